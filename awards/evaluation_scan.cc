@@ -4,8 +4,11 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <exception>
 #include <functional>
+#include <memory>
 #include <numeric>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -243,6 +246,21 @@ void sideBySide(const First& first, const Second& second) {
   first();
 }
 
+// Runs work(part) for each of `parts` parts: part 0 here, the others on threads of their own (or
+// here as well when no thread can be had).
+template <typename Work>
+void onThreads(std::uint32_t parts, const Work& work) {
+  std::vector<std::thread> threads;
+  std::uint32_t part = 1;
+  try {
+    for (; part < parts; ++part) threads.emplace_back(work, part);
+  } catch (const std::system_error&) {
+    for (; part < parts; ++part) work(part);
+  }
+  work(0);
+  for (std::thread& t : threads) t.join();
+}
+
 // Sorts keys[0, n) ascending with recnos[0, n) alongside, stably, so that equal keys keep their
 // record order; only the low `bits` bits of a key may be set. The sorted pairs end in `keys` and
 // `recnos`, which trade places with the spare arrays when an odd number of passes ran. A digit all
@@ -342,9 +360,179 @@ bool plainAscii(std::string_view bytes) {
 constexpr std::uint32_t kRejected = 0xFFFFFFFE;
 constexpr std::uint32_t kDecoded = 0xFFFFFFFD;
 
+// The parts a large log's records are scanned in, side by side.
+constexpr std::uint32_t kScanParts = 4;
+
 // The sort key of a record: key field part, band part and class letter above the date code.
 constexpr int kClassShift = kDateBits, kBandShift = kClassShift + 8, kKeyShift = kBandShift + 12;
 constexpr std::uint64_t kDateMask = (std::uint64_t{1} << kDateBits) - 1;
+
+// Key fields of up to 8 bytes are kept as words of their bytes during the scan; kNoWord where the
+// entry's key part is known already.
+constexpr std::uint64_t kNoWord = ~std::uint64_t{0};
+// The most distinct key and band parts the sort key holds.
+constexpr std::size_t kMostKeyParts = std::size_t{1} << (64 - kKeyShift);
+constexpr std::size_t kMostBandParts = std::size_t{1} << (kKeyShift - kBandShift);
+
+// What every part of one gathering reads alike.
+struct GatherRules {
+  const std::array<StoredField, kQsoFields>& fields;
+  bool upper, lotw;
+  const LogSelection& selection;
+  std::uint32_t length, dateFrom, dateTo;
+  bool keyAsWord;
+  std::uint64_t keyWordMask;
+};
+
+// The entries one part of the scan gathers, in record order, with numbers of its own for the key
+// and band parts. An entry whose record must be read decoded is held with its record number only
+// (in `decoded`), for the area's thread to fill in afterwards.
+class GatheredPart {
+ public:
+  GatheredPart(const GatherRules& rules, std::size_t records)
+      : keyParts(rules.fields[kKey].width),
+        bandParts(3),
+        rules_(rules),
+        keyMemo_({rules.fields[kKey]}, rules.length),
+        bandAndClassMemo_({rules.fields[kBand], rules.fields[kEqsl], rules.fields[kLotwState]},
+                          rules.length),
+        qso_(rules.fields) {
+    for (QsoField f : kTestableFields)
+      if (testsField(rules.selection, f))
+        tests_.emplace_back(f, FieldMemo({rules.fields[f]}, rules.length));
+    sortKeys.reserve(records);
+    recnos.reserve(records);
+    if (rules.keyAsWord) keyWords_.reserve(records);
+  }
+
+  // Gathers the records of `scan`; false when they have more distinct parts than the sort key
+  // holds.
+  template <typename Scan>
+  bool gather(Scan& scan) {
+    while (scan.next())
+      if (!add(scan.record(), scan.recNo())) return false;
+    return wordsLookedUp();
+  }
+
+  DistinctTexts keyParts, bandParts;
+  std::vector<std::uint64_t> sortKeys;
+  std::vector<std::uint32_t> recnos;
+  std::vector<std::uint32_t> decoded;  // the entries (by index) whose record is read decoded
+
+ private:
+  std::uint32_t keyNumber() {
+    part_.clear();
+    appendKeyField(qso_, rules_.upper, part_);
+    return keyParts.number(part_);
+  }
+  // The value of a memo for the record, decided by `decide` on the QSO the first time.
+  template <typename Decide>
+  std::uint32_t value(FieldMemo& memo, std::string_view record, const Decide& decide) {
+    std::uint32_t v = memo.find(record);
+    if (v == FieldMemo::kUnknown) {
+      qso_.view(record);
+      v = plainAscii(memo.bytes()) ? decide() : kDecoded;
+      memo.decide(v);
+    }
+    return v;
+  }
+
+  bool add(std::string_view record, std::uint32_t recno) {
+    const StoredField& datum = rules_.fields[kDatum];
+    const std::uint32_t date = dateCode(record.substr(datum.offset, 8));
+    if (date < rules_.dateFrom || date > rules_.dateTo) return true;
+    bool plain = true, admitted = true;
+    // Not a structured binding: clang 14 cannot capture one in a lambda.
+    for (auto& test : tests_) {
+      const QsoField field = test.first;
+      const std::uint32_t v = value(test.second, record, [&] {
+        return admitsField(rules_.selection, field, qso_) ? 0 : kRejected;
+      });
+      admitted = admitted && v != kRejected;
+      plain = plain && v != kDecoded;
+    }
+    if (plain && !admitted) return true;
+    // A key field of plain ASCII read as a word waits for the pass after the scan.
+    std::uint32_t keyPart = 0;
+    std::uint64_t word = kNoWord;
+    if (rules_.keyAsWord) {
+      std::memcpy(&word, record.data() + rules_.fields[kKey].offset, sizeof word);
+      word &= rules_.keyWordMask;
+      if (word & 0x8080808080808080ull) {
+        keyPart = kDecoded;
+        word = kNoWord;
+      }
+    } else {
+      keyPart = value(keyMemo_, record, [&] { return keyNumber(); });
+    }
+    // The band part above the class letter, as the sort key holds them.
+    const std::uint32_t bandAndClass = value(bandAndClassMemo_, record, [&] {
+      part_.clear();
+      appendBand(qso_, part_);
+      return bandParts.number(part_) << 8 |
+             static_cast<unsigned char>(classLetter(qso_, rules_.lotw));
+    });
+    if (!plain || keyPart == kDecoded || bandAndClass == kDecoded) {
+      decoded.push_back(static_cast<std::uint32_t>(sortKeys.size()));
+      sortKeys.push_back(0);
+      word = kNoWord;
+    } else {
+      sortKeys.push_back(std::uint64_t{keyPart} << kKeyShift |
+                         std::uint64_t{bandAndClass} << kClassShift | date);
+    }
+    recnos.push_back(recno);
+    if (rules_.keyAsWord) keyWords_.push_back(word);
+    return keyParts.size() <= kMostKeyParts && bandParts.size() <= kMostBandParts;
+  }
+
+  // The key parts of the words: looked up after the scan rather than in it, whose stream of
+  // records would push a table of thousands of keys out of the cache between two looks at one
+  // entry.
+  bool wordsLookedUp() {
+    if (!rules_.keyAsWord) return true;
+    const StoredField& key = rules_.fields[kKey];
+    std::string stored(rules_.length, ' ');
+    for (std::size_t i = 0; i < keyWords_.size(); ++i) {
+      if (keyWords_[i] == kNoWord) continue;
+      std::memcpy(stored.data() + key.offset, &keyWords_[i], key.width);
+      sortKeys[i] |= std::uint64_t{value(keyMemo_, stored, [&] { return keyNumber(); })}
+                     << kKeyShift;
+    }
+    keyWords_ = {};
+    return keyParts.size() <= kMostKeyParts;
+  }
+
+  const GatherRules& rules_;
+  FieldMemo keyMemo_, bandAndClassMemo_;
+  std::vector<std::pair<QsoField, FieldMemo>> tests_;
+  StoredQso qso_;
+  std::string part_;
+  std::vector<std::uint64_t> keyWords_;
+};
+
+// Appends the entries of `part` to `all`, its key and band parts renumbered as `all` has them.
+void appendPart(GatheredPart& all, GatheredPart& part) {
+  std::vector<std::uint64_t> keyOf(part.keyParts.size()), bandOf(part.bandParts.size());
+  for (std::uint32_t n = 0; n < keyOf.size(); ++n)
+    keyOf[n] = std::uint64_t{all.keyParts.number(part.keyParts.text(n))} << kKeyShift;
+  for (std::uint32_t n = 0; n < bandOf.size(); ++n)
+    bandOf[n] = std::uint64_t{all.bandParts.number(part.bandParts.text(n))} << kBandShift;
+  const std::size_t base = all.sortKeys.size();
+  constexpr std::uint64_t kBelowBand = (std::uint64_t{1} << kBandShift) - 1;
+  auto decoded = part.decoded.begin();
+  for (std::size_t i = 0; i < part.sortKeys.size(); ++i) {
+    const std::uint64_t k = part.sortKeys[i];
+    if (decoded != part.decoded.end() && *decoded == i) {
+      ++decoded;
+      all.decoded.push_back(static_cast<std::uint32_t>(base + i));
+      all.sortKeys.push_back(0);
+    } else {
+      all.sortKeys.push_back(keyOf[k >> kKeyShift] | bandOf[(k >> kBandShift) & 0xFFF] |
+                             (k & kBelowBand));
+    }
+  }
+  all.recnos.insert(all.recnos.end(), part.recnos.begin(), part.recnos.end());
+}
 
 }  // namespace
 
@@ -358,118 +546,105 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
                                                         const table::OrderSpec& spec) {
   std::array<StoredField, kQsoFields> fields{};
   if (!locateFields(log, key, fields)) return std::nullopt;
-  table::RawScan scan(log);
-  if (!scan.ansi()) return std::nullopt;
-  const std::uint32_t length = scan.recordLength();
-  std::vector<std::pair<QsoField, FieldMemo>> tests;
-  for (QsoField f : kTestableFields)
-    if (testsField(selection, f)) tests.emplace_back(f, FieldMemo({fields[f]}, length));
-  // BAND and the class letter's fields are decided together: one look-up a record.
-  FieldMemo keyMemo({fields[kKey]}, length),
-      bandAndClassMemo({fields[kBand], fields[kEqsl], fields[kLotwState]}, length);
-  const std::uint32_t dateFrom = selection.floor ? dateCode(xbase::DTOS(*selection.floor)) : 0;
-  const std::uint32_t dateTo =
-      selection.ceiling ? dateCode(xbase::DTOS(*selection.ceiling)) : 0xFFFFFFFF;
+  // A large log in parts of its records, each scanned on a thread of its own straight from the
+  // file (each with its read-ahead: on four cores, four parts took least); the first part's
+  // entries come first, as one scan has them.
+  const std::uint32_t records = log.lastRec();
+  const std::uint32_t partCount = records >= recordsForTwoThreads() ? kScanParts : 1;
+  std::vector<std::unique_ptr<table::RangeScan>> parts;
+  const auto partEnd = [&](std::uint32_t p) {
+    return p + 1 == partCount
+               ? 0xFFFFFFFF
+               : static_cast<std::uint32_t>(std::uint64_t{records} * (p + 1) / partCount);
+  };
+  for (std::uint32_t p = 0; partCount > 1 && p < partCount; ++p) {
+    parts.push_back(std::make_unique<table::RangeScan>(log, p == 0 ? 1 : partEnd(p - 1) + 1,
+                                                       partEnd(p), p == 0));
+    if (!parts.back()->stored()) {
+      parts.clear();
+      break;
+    }
+  }
+  std::optional<table::RawScan> scan;
+  if (parts.empty()) scan.emplace(log);
+  if (parts.empty() ? !scan->ansi() : !parts.front()->ansi()) return std::nullopt;
+  const std::uint32_t length = log.recordLength();
+  const StoredField& keyField = fields[kKey];
+  const GatherRules rules{
+      .fields = fields,
+      .upper = key.upper,
+      .lotw = lotw,
+      .selection = selection,
+      .length = length,
+      .dateFrom = selection.floor ? dateCode(xbase::DTOS(*selection.floor)) : 0,
+      .dateTo = selection.ceiling ? dateCode(xbase::DTOS(*selection.ceiling)) : 0xFFFFFFFF,
+      .keyAsWord = keyField.width <= 8 && keyField.offset + 8 <= length,
+      .keyWordMask =
+          keyField.width >= 8 ? kNoWord : (std::uint64_t{1} << (8 * keyField.width)) - 1};
+  const std::size_t keyWidth = keyField.width, keyLength = keyWidth + 12;
 
-  const std::size_t keyWidth = fields[kKey].width, keyLength = keyWidth + 12;
-  DistinctTexts keyParts(keyWidth), bandParts(3);
-  std::vector<std::uint64_t> sortKeys;
-  std::vector<std::uint32_t> recnos;
-  sortKeys.reserve(log.lastRec());
-  recnos.reserve(log.lastRec());
-  StoredQso qso(fields);
-  std::string part, decoded;
-  const auto keyNumber = [&] {
-    part.clear();
-    appendKeyField(qso, key.upper, part);
-    return keyParts.number(part);
-  };
-  // Key fields of up to 8 bytes are kept as words of their bytes (kNoWord where the record's key
-  // part is known already).
-  constexpr std::uint64_t kNoWord = ~std::uint64_t{0};
-  const bool keyAsWord = fields[kKey].width <= 8 && fields[kKey].offset + 8 <= length;
-  const std::uint64_t keyWordMask =
-      fields[kKey].width >= 8 ? kNoWord : (std::uint64_t{1} << (8 * fields[kKey].width)) - 1;
-  std::vector<std::uint64_t> keyWords;
-  if (keyAsWord) keyWords.reserve(log.lastRec());
-  // The value of a memo for the record, decided by `decide` on the QSO the first time.
-  const auto value = [&](FieldMemo& memo, std::string_view record, const auto& decide) {
-    std::uint32_t v = memo.find(record);
-    if (v == FieldMemo::kUnknown) {
-      qso.view(record);
-      v = plainAscii(memo.bytes()) ? decide() : kDecoded;
-      memo.decide(v);
-    }
-    return v;
-  };
-  while (scan.next()) {
-    const std::string_view record = scan.record();
-    const std::uint32_t date = dateCode(record.substr(fields[kDatum].offset, 8));
-    if (date < dateFrom || date > dateTo) continue;
-    bool plain = true, admitted = true;
-    // Not a structured binding: clang 14 cannot capture one in a lambda.
-    for (auto& test : tests) {
-      const QsoField field = test.first;
-      const std::uint32_t v = value(
-          test.second, record, [&] { return admitsField(selection, field, qso) ? 0 : kRejected; });
-      admitted = admitted && v != kRejected;
-      plain = plain && v != kDecoded;
-    }
-    if (plain && !admitted) continue;
-    // A key field of plain ASCII read as a word waits for the pass after the scan.
-    std::uint32_t keyPart = 0;
-    std::uint64_t word = kNoWord;
-    if (keyAsWord) {
-      std::memcpy(&word, record.data() + fields[kKey].offset, sizeof word);
-      word &= keyWordMask;
-      if (word & 0x8080808080808080ull) {
-        keyPart = kDecoded;
-        word = kNoWord;
+  GatheredPart all(rules, records);
+  if (parts.empty()) {
+    const bool fits = all.gather(*scan);
+    scan.reset();
+    if (!fits) return std::nullopt;
+  } else {
+    std::vector<std::unique_ptr<GatheredPart>> rest;
+    for (std::uint32_t p = 1; p < partCount; ++p)
+      rest.push_back(std::make_unique<GatheredPart>(rules, records / partCount + 1));
+    std::vector<char> fits(partCount, 1);
+    std::vector<std::exception_ptr> failed(partCount);
+    const auto gatherPart = [&](std::uint32_t p) {
+      try {
+        // A part whose reads failed leaves the build to the table layer, which reports them.
+        fits[p] = (p == 0 ? all : *rest[p - 1]).gather(*parts[p]) && !parts[p]->failed();
+      } catch (...) {
+        failed[p] = std::current_exception();
       }
-    } else {
-      keyPart = value(keyMemo, record, keyNumber);
-    }
-    // The band part above the class letter, as the sort key holds them.
-    const std::uint32_t bandAndClass = value(bandAndClassMemo, record, [&] {
-      part.clear();
-      appendBand(qso, part);
-      return bandParts.number(part) << 8 | static_cast<unsigned char>(classLetter(qso, lotw));
-    });
-    std::uint64_t sortKey =
-        std::uint64_t{keyPart == kDecoded ? 0 : keyPart} << kKeyShift |
-        std::uint64_t{bandAndClass == kDecoded ? 0 : bandAndClass} << kClassShift | date;
-    if (!plain || keyPart == kDecoded || bandAndClass == kDecoded) {
-      // As the table layer's build reads it.
-      word = kNoWord;
-      log.goTo(scan.recNo());
-      if (spec.condition && !spec.condition(log.record())) continue;
-      decoded = xbase::utf8ToCp1252(spec.key(log.record()).asString());
-      decoded.resize(keyLength, ' ');
-      const std::string_view k = decoded, dtos = k.substr(keyWidth + 4);
-      if (dateCode(dtos) == 0 && dtos != "        ") return std::nullopt;
-      sortKey = std::uint64_t{keyParts.number(k.substr(0, keyWidth))} << kKeyShift |
-                std::uint64_t{bandParts.number(k.substr(keyWidth, 3))} << kBandShift |
-                std::uint64_t{static_cast<unsigned char>(k[keyWidth + 3])} << kClassShift |
-                dateCode(dtos);
-    }
-    if (keyParts.size() > (std::size_t{1} << (64 - kKeyShift)) ||
-        bandParts.size() > (std::size_t{1} << (kKeyShift - kBandShift)))
-      return std::nullopt;  // more distinct parts than the sort key holds
-    sortKeys.push_back(sortKey);
-    recnos.push_back(scan.recNo());
-    if (keyAsWord) keyWords.push_back(word);
+    };
+    onThreads(partCount, gatherPart);
+    parts.clear();
+    for (const std::exception_ptr& e : failed)
+      if (e) std::rethrow_exception(e);
+    if (std::find(fits.begin(), fits.end(), 0) != fits.end()) return std::nullopt;
+    for (auto& part : rest) appendPart(all, *part);
   }
-  // The key parts of the words: looked up here rather than in the scan, whose stream of records
-  // would push a table of thousands of keys out of the cache between two looks at one entry.
-  if (keyAsWord) {
-    std::string stored(length, ' ');
-    for (std::size_t i = 0; i < keyWords.size(); ++i) {
-      if (keyWords[i] == kNoWord) continue;
-      std::memcpy(stored.data() + fields[kKey].offset, &keyWords[i], fields[kKey].width);
-      sortKeys[i] |= std::uint64_t{value(keyMemo, stored, keyNumber)} << kKeyShift;
+
+  // The entries of records read decoded, as the table layer's build reads them.
+  std::string decoded;
+  bool dropped = false;
+  for (const std::uint32_t i : all.decoded) {
+    log.goTo(all.recnos[i]);
+    if (spec.condition && !spec.condition(log.record())) {
+      all.recnos[i] = 0;
+      dropped = true;
+      continue;
     }
-    if (keyParts.size() > (std::size_t{1} << (64 - kKeyShift))) return std::nullopt;
+    decoded = xbase::utf8ToCp1252(spec.key(log.record()).asString());
+    decoded.resize(keyLength, ' ');
+    const std::string_view k = decoded, dtos = k.substr(keyWidth + 4);
+    if (dateCode(dtos) == 0 && dtos != "        ") return std::nullopt;
+    all.sortKeys[i] = std::uint64_t{all.keyParts.number(k.substr(0, keyWidth))} << kKeyShift |
+                      std::uint64_t{all.bandParts.number(k.substr(keyWidth, 3))} << kBandShift |
+                      std::uint64_t{static_cast<unsigned char>(k[keyWidth + 3])} << kClassShift |
+                      dateCode(dtos);
   }
+  if (all.keyParts.size() > kMostKeyParts || all.bandParts.size() > kMostBandParts)
+    return std::nullopt;
+  std::vector<std::uint64_t>& sortKeys = all.sortKeys;
+  std::vector<std::uint32_t>& recnos = all.recnos;
+  if (dropped) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < recnos.size(); ++i)
+      if (recnos[i] != 0) {
+        sortKeys[kept] = sortKeys[i];
+        recnos[kept++] = recnos[i];
+      }
+    sortKeys.resize(kept);
+    recnos.resize(kept);
+  }
+  DistinctTexts& keyParts = all.keyParts;
+  DistinctTexts& bandParts = all.bandParts;
 
   // In key order: by the parts' ranks in byte order, then by date, then by record.
   const std::vector<std::uint32_t> keyRank = keyParts.ranks(), bandRank = bandParts.ranks();
@@ -538,8 +713,16 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
       std::copy(bandText.begin(), bandText.end(), headText.begin() + keyWidth);
       headText[keyWidth + 3] = letterOfRank[group.head % letterSpan];
       char* to = out.keys.data() + std::size_t{group.begin} * keyLength;
+      // A head of 8 to 16 bytes (most key fields) as two words of fixed size, which overlap.
+      const std::size_t headLength = headText.size();
+      const bool twoWords = headLength >= 8 && headLength <= 16;
       for (std::uint32_t i = group.begin; i < group.end; ++i, to += keyLength) {
-        std::memcpy(to, headText.data(), headText.size());
+        if (twoWords) {
+          std::memcpy(to, headText.data(), 8);
+          std::memcpy(to + headLength - 8, headText.data() + headLength - 8, 8);
+        } else {
+          std::memcpy(to, headText.data(), headLength);
+        }
         const auto day = static_cast<std::uint32_t>(sortKeys[i] & dateMask);
         if (days.empty())
           putDtos(to + headText.size(), day + firstDate);

@@ -12,8 +12,9 @@
 
 namespace awards {
 
-// The number of admitted records from which the keys are sorted and written on two threads, each
-// with its own part (the result is the same); a test lowers it to take that path on a small log.
+// The number of records from which the log is scanned in parts side by side, and of admitted
+// records from which the keys are sorted and written on two threads, each with its own part (the
+// result is the same); a test lowers it to take those paths on a small log.
 std::size_t& recordsForTwoThreads();
 
 // The keys and records of `spec` (the evaluation index of `key`, `lotw` and `selection`, with its

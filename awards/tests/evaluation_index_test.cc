@@ -15,6 +15,12 @@ namespace {
 using testing::Qso;
 using EvaluationIndexTest = testing::AwardTest;
 
+// recordsForTwoThreads() as it was before a test changed it.
+struct KeptSplit {
+  std::size_t kept = recordsForTwoThreads();
+  ~KeptSplit() { recordsForTwoThreads() = kept; }
+};
+
 // Record numbers in the order of the area's controlling order.
 std::vector<std::uint32_t> walk(table::WorkArea& area) {
   std::vector<std::uint32_t> order;
@@ -121,31 +127,36 @@ TEST_F(EvaluationIndexTest, StoredTextsAdmitAndOrderAsTheNativeBuildUnderEveryDa
        {"USSTATE", true},
        true},
   };
-  for (const char* format : {"DD.MM.YYYY", "MM/DD/YYYY"}) {
-    xbase::DateFormatGuard guard(format);
-    for (const Case& c : cases) {
-      const std::string text = conditionText(c.selection);
-      SCOPED_TRACE(std::string(format) + " " + text);
-      EXPECT_FALSE(text.ends_with(" .and. "));
-      table::WorkArea native;
-      std::string error;
-      ASSERT_TRUE(buildEvaluationIndex(native, scratch_ / "EVAL.CDX", "eval", c.key, c.lotw,
-                                       c.selection, &error))
-          << error;
-      table::WorkArea stored;
-      stored.use(data::logTablePath(), "", {.shared = true});
-      stored.clearIndex();
-      ASSERT_EQ(
-          table::createOrder(stored, scratch_ / "TEXT.CDX",
-                             table::OrderSpec("eval", evaluationKeyText(c.key, c.lotw), text)),
-          table::CreateResult::kOk);
-      EXPECT_EQ(walk(native), walk(stored));
-      if (c.selection.modes && c.selection.modes->back() == "MFSK") {
-        EXPECT_EQ(walk(native).size(), 3u);  // FT4, JS8, RTTY
+  // On one thread, and with the log's records scanned in two halves (the decoded and left out
+  // records in the second).
+  const KeptSplit split;
+  for (const std::size_t twoThreadsFrom : {split.kept, std::size_t{1}})
+    for (const char* format : {"DD.MM.YYYY", "MM/DD/YYYY"}) {
+      recordsForTwoThreads() = twoThreadsFrom;
+      xbase::DateFormatGuard guard(format);
+      for (const Case& c : cases) {
+        const std::string text = conditionText(c.selection);
+        SCOPED_TRACE(std::string(format) + " " + text + " from " + std::to_string(twoThreadsFrom));
+        EXPECT_FALSE(text.ends_with(" .and. "));
+        table::WorkArea native;
+        std::string error;
+        ASSERT_TRUE(buildEvaluationIndex(native, scratch_ / "EVAL.CDX", "eval", c.key, c.lotw,
+                                         c.selection, &error))
+            << error;
+        table::WorkArea stored;
+        stored.use(data::logTablePath(), "", {.shared = true});
+        stored.clearIndex();
+        ASSERT_EQ(
+            table::createOrder(stored, scratch_ / "TEXT.CDX",
+                               table::OrderSpec("eval", evaluationKeyText(c.key, c.lotw), text)),
+            table::CreateResult::kOk);
+        EXPECT_EQ(walk(native), walk(stored));
+        if (c.selection.modes && c.selection.modes->back() == "MFSK") {
+          EXPECT_EQ(walk(native).size(), 3u);  // FT4, JS8, RTTY
+        }
+        EXPECT_EQ(native.orderInfo()->forExpr, text);
       }
-      EXPECT_EQ(native.orderInfo()->forExpr, text);
     }
-  }
   EXPECT_EQ(conditionText(cases[0].selection), "datum >= STOD('19451115')");
   EXPECT_EQ(conditionText(with([](LogSelection& s) {
               s.maxPower = 5;
@@ -159,10 +170,7 @@ TEST_F(EvaluationIndexTest, StoredTextsAdmitAndOrderAsTheNativeBuildUnderEveryDa
 }
 
 TEST_F(EvaluationIndexTest, KeysSortedAndWrittenInTwoHalvesComeInTheOrderOfOneSort) {
-  struct Split {
-    std::size_t kept = recordsForTwoThreads();
-    ~Split() { recordsForTwoThreads() = kept; }
-  } split;
+  const KeptSplit split;
   // The gathered keys and records, on one thread and in two halves, and the index of the latter.
   const auto sameAsOneSort = [&] {
     table::WorkArea log;

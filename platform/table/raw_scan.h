@@ -8,12 +8,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace table {
 
 class WorkArea;
 struct FieldDescriptor;
+struct BlockReadAhead;
 
 class RawScan {
  public:
@@ -56,7 +58,6 @@ class RawScan {
   std::string text(int pos) const;
 
  private:
-  struct ReadAhead;
   void convert(char* record) const;
   // Reads the block from `recno` on into block_; its count, 0 at the end of the file.
   std::uint32_t readBlock(std::uint32_t recno);
@@ -70,9 +71,55 @@ class RawScan {
   std::vector<char> block_;  // records blockFirst_ .. blockFirst_ + blockCount_ - 1
   std::uint32_t blockFirst_ = 0;
   std::uint32_t blockCount_ = 0;
-  std::string_view current_;          // the current record, inside block_
-  std::uint32_t blocks_ = 0;          // blocks read by next() one after the other
-  std::unique_ptr<ReadAhead> ahead_;  // from the second such block on, for a long scan
+  std::string_view current_;               // the current record, inside block_
+  std::uint32_t blocks_ = 0;               // blocks read by next() one after the other
+  std::unique_ptr<BlockReadAhead> ahead_;  // from the second such block on, for a long scan
+};
+
+// The stored records first..last of the table a work area holds, read in blocks straight from
+// its file, the next block on a thread of its own: one part of a pass split over threads, each
+// part scanned on a thread of the caller's. Made on the area's thread (which writes the area's
+// changed record first); it neither reads nor tells the records the process caches, so no record
+// of the table may be written until it ends (the caller holds the file lock and writes nothing).
+class RangeScan {
+ public:
+  // Records past the end of the file are left out. A range that holds records not yet written to
+  // the file (appends a work area of this process holds) is not scanned: stored() is false.
+  // `writeChanged` false for the further parts of one pass, whose first part's scan wrote it.
+  RangeScan(WorkArea& area, std::uint32_t first, std::uint32_t last, bool writeChanged = true);
+  ~RangeScan();
+  RangeScan(const RangeScan&) = delete;
+  RangeScan& operator=(const RangeScan&) = delete;
+
+  bool stored() const { return stored_; }
+  // As RawScan's.
+  bool ansi() const { return map_ == nullptr; }
+  // Moves to the next record of the range; false at its end, on a read error or when !stored().
+  bool next();
+  // True once a read failed (the file lost records the range named, or the disk failed): the
+  // scan then ended before the range did.
+  bool failed() const { return failed_; }
+  // As RawScan's, valid after next() returned true.
+  std::uint32_t recNo() const { return recno_; }
+  std::string_view record() const { return current_; }
+
+ private:
+  // Reads the block from `recno` on into block_ (the one read ahead when it is that block);
+  // its count, 0 at the end of the range or on a read error.
+  std::uint32_t readBlock(std::uint32_t recno);
+
+  int fd_ = -1;
+  std::int64_t offset_ = 0;  // of record first_ in the file
+  std::uint32_t recordLength_;
+  std::uint32_t first_, last_ = 0, blockRecords_;
+  bool stored_ = false, failed_ = false;
+  const char* map_;                                                  // as RawScan's
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> textFields_;  // offset, width
+  std::uint32_t recno_ = 0;
+  std::vector<char> block_;
+  std::uint32_t blockFirst_ = 0, blockCount_ = 0;
+  std::string_view current_;
+  std::unique_ptr<BlockReadAhead> ahead_;
 };
 
 }  // namespace table

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -64,6 +65,11 @@ class PageWriter {
   bool flushIfFull() { return buffer_.size() < (1u << 20) || flush(); }
   bool flush() {
     if (!buffer_.empty() && !writeAt(written_, buffer_.data(), buffer_.size())) ok_ = false;
+    // The disk writes of each megabyte start as it is written, so that the file's sync at the
+    // end waits for little more than the last one (where the file cannot, nothing changes).
+    if (ok_ && !buffer_.empty())
+      ::sync_file_range(fd_, static_cast<off_t>(written_), static_cast<off_t>(buffer_.size()),
+                        SYNC_FILE_RANGE_WRITE);
     written_ += buffer_.size();
     buffer_.clear();
     return ok_;
@@ -380,8 +386,30 @@ std::unique_ptr<KeyMerge> KeyList::merge() const {
 
 bool KeyList::isSorted() const {
   if (sorted_) return true;
+  // Eight bytes at a time, as big-endian words: a million keys handed over sorted are checked in
+  // a few milliseconds.
+  const std::size_t length = keyLength_;
+  const auto order = [length](const char* a, const char* b) {
+    std::size_t j = 0;
+    for (; j + 8 <= length; j += 8) {
+      std::uint64_t x, y;
+      std::memcpy(&x, a + j, 8);
+      std::memcpy(&y, b + j, 8);
+      if (x == y) continue;
+      if constexpr (std::endian::native == std::endian::little) {
+        x = __builtin_bswap64(x);
+        y = __builtin_bswap64(y);
+      }
+      return x < y ? -1 : 1;
+    }
+    for (; j < length; ++j)
+      if (a[j] != b[j])
+        return static_cast<unsigned char>(a[j]) < static_cast<unsigned char>(b[j]) ? -1 : 1;
+    return 0;
+  };
   for (std::size_t i = 1; i < size(); ++i) {
-    int c = key(i - 1).compare(key(i));
+    const char* k = keys_.data() + i * length;
+    const int c = order(k - length, k);
     if (c > 0 || (c == 0 && recnos_[i - 1] >= recnos_[i])) return false;
   }
   return true;

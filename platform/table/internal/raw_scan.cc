@@ -61,8 +61,8 @@ ReadAheadSizes& readAheadSizes() {
 
 // The read of the next block on a thread of its own: one request at a time, into a buffer of
 // its own that the scan takes in exchange for its current one.
-struct RawScan::ReadAhead {
-  ~ReadAhead() {
+struct BlockReadAhead {
+  ~BlockReadAhead() {
     {
       std::lock_guard lock(mutex);
       stop = true;
@@ -180,7 +180,7 @@ std::uint32_t RawScan::readBlock(std::uint32_t recno) {
                                      file.recordCount() - std::min(after - 1, file.recordCount()));
     const TableFile::StoredRun stored = file.storedRun(after, n);
     if (!ahead_ && stored.fd >= 0) {
-      ahead_ = std::make_unique<ReadAhead>();
+      ahead_ = std::make_unique<BlockReadAhead>();
       if (!ahead_->start()) ahead_.reset();
     }
     if (ahead_ && stored.fd >= 0) ahead_->request(after, n, stored, file.changes());
@@ -244,6 +244,84 @@ std::string_view RawScan::field(int pos) const {
 
 std::string RawScan::text(int pos) const {
   return textFromFile(field(pos), CodePage::kAnsi);
+}
+
+RangeScan::RangeScan(WorkArea& area, std::uint32_t first, std::uint32_t last, bool writeChanged)
+    : recordLength_(area.recordLength()),
+      first_(std::max(first, 1u)),
+      blockRecords_(std::max(1u, readAheadSizes().blockBytes / std::max(recordLength_, 1u))),
+      map_(area.file()->codePage() != CodePage::kAnsi ? mapOf(area.file()->codePage()).data()
+                                                      : nullptr) {
+  if (writeChanged) area.skip(0);  // writes a changed record buffer
+  TableFile& file = *area.file();
+  last_ = std::min(last, file.recordCount());
+  for (const auto& f : file.header().fields)
+    if (f.type == 'C' || f.type == 'V') textFields_.emplace_back(f.offset, f.width);
+  if (first_ > last_) {
+    stored_ = true;  // nothing to read
+    return;
+  }
+  const TableFile::StoredRun run = file.storedRun(first_, last_ - first_ + 1);
+  fd_ = run.fd;
+  offset_ = run.offset;
+  stored_ = run.fd >= 0;
+}
+
+RangeScan::~RangeScan() = default;
+
+std::uint32_t RangeScan::readBlock(std::uint32_t recno) {
+  if (recno > last_) return 0;
+  const std::uint32_t n = std::min(blockRecords_, last_ - recno + 1);
+  const auto runOf = [&](std::uint32_t from, std::uint32_t count) {
+    return TableFile::StoredRun{
+        fd_, static_cast<off_t>(offset_ + std::int64_t{from - first_} * recordLength_),
+        std::size_t{count} * recordLength_};
+  };
+  if (ahead_ && ahead_->first == recno && ahead_->wait()) {
+    block_.swap(ahead_->buffer);
+  } else {
+    if (ahead_) ahead_->wait();
+    block_.resize(std::size_t{n} * recordLength_);
+    const TableFile::StoredRun run = runOf(recno, n);
+    if (!preadAll(run.fd, block_.data(), run.bytes, run.offset)) {
+      failed_ = true;
+      return 0;
+    }
+  }
+  const std::uint32_t after = recno + n;
+  if (after <= last_) {
+    if (!ahead_) {
+      ahead_ = std::make_unique<BlockReadAhead>();
+      if (!ahead_->start()) ahead_.reset();
+    }
+    const std::uint32_t next = std::min(blockRecords_, last_ - after + 1);
+    if (ahead_) ahead_->request(after, next, runOf(after, next), 0);
+  }
+  if (map_)
+    for (std::uint32_t i = 0; i < n; ++i)
+      for (const auto& [offset, width] : textFields_)
+        for (char* b = block_.data() + std::size_t{i} * recordLength_ + offset;
+             b != block_.data() + std::size_t{i} * recordLength_ + offset + width; ++b)
+          *b = map_[static_cast<unsigned char>(*b)];
+  return n;
+}
+
+bool RangeScan::next() {
+  if (fd_ < 0) return false;
+  const std::uint32_t recno = recno_ == 0 ? first_ : recno_ + 1;
+  if (recno >= blockFirst_ + blockCount_ || recno < blockFirst_) {
+    const std::uint32_t got = readBlock(recno);
+    blockFirst_ = recno;
+    blockCount_ = got;
+    if (got == 0) {
+      current_ = {};
+      return false;
+    }
+  }
+  recno_ = recno;
+  current_ = std::string_view(block_.data() + std::size_t{recno - blockFirst_} * recordLength_,
+                              recordLength_);
+  return true;
 }
 
 }  // namespace table

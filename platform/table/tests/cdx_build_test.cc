@@ -276,6 +276,32 @@ TEST(CdxBuild, KeysSortByBytesThenRecordAtEveryKeyLength) {
   }
 }
 
+// Keys handed over in stored order are checked, not sorted again: a pair out of order at any
+// byte (above 0x7F too, inside and past the whole words) or equal keys whose records do not
+// ascend make the list unsorted.
+TEST(CdxBuild, AdoptedKeysAreCheckedForStoredOrder) {
+  for (std::size_t length : {1, 7, 8, 9, 16, 22, 25}) {
+    for (std::size_t at = 0; at < length; ++at) {
+      SCOPED_TRACE(std::to_string(length) + " at " + std::to_string(at));
+      std::string low(length, 'A'), high = low;
+      low[at] = '\x7F';
+      high[at] = '\x80';
+      if (at + 1 < length) low[at + 1] = '\xFF', high[at + 1] = '\0';  // the later byte lower
+      KeyList keys(length);
+      keys.adopt(low + high + high, {9, 1, 2});
+      EXPECT_TRUE(keys.isSorted());
+      keys.adopt(high + low, {1, 2});
+      EXPECT_FALSE(keys.isSorted());
+    }
+    KeyList keys(length);
+    const std::string key(length, '\xFF');
+    keys.adopt(key + key, {2, 2});
+    EXPECT_FALSE(keys.isSorted()) << length;
+    keys.adopt(key + key, {3, 2});
+    EXPECT_FALSE(keys.isSorted()) << length;
+  }
+}
+
 TEST(CdxBuild, DeepTreesBehaveLikeASortedList) {
   ScratchFolder dir;
   std::mt19937 rng(7);

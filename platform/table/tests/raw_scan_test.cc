@@ -1,9 +1,11 @@
 #include "platform/table/raw_scan.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
+#include <thread>
 
 #include "internal/raw_scan.h"
 #include "platform/table/create.h"
@@ -106,6 +108,78 @@ TEST_F(RawScanTest, ReadsAheadInOrderAndSeesRecordsWrittenMeanwhile) {
   }
   EXPECT_EQ(seen, 3000u);
   sizes = kept;
+}
+
+// The parts of one pass, each on a thread of its own, read straight from the file: every record
+// of its range in order (blocks of 256 records, the next read ahead), OEM text as ANSI, a range
+// beyond the file cut at its end; the area's changed record is written first, and a range with
+// appends the area still holds is not scanned.
+TEST_F(RawScanTest, RangeScansReadTheirRecordsOnThreadsOfTheirOwn) {
+  const std::string path = dir / "parts.dbf";
+  ASSERT_TRUE(createTable(path, {{"CALL", 'C', 6, 0}, {"TEXT", 'C', 1, 0}}));
+  {
+    WorkArea w;
+    w.use(path, {}, {false, false});
+    for (int i = 1; i <= 3000; ++i) {
+      w.append();
+      w.fieldPut(1, "K" + std::to_string(i));
+      w.fieldPutRaw(2, i == 1 ? "\x84" : "x");  // ä in code page 850
+    }
+  }
+  std::FILE* f = std::fopen(path.c_str(), "r+b");
+  std::fseek(f, 29, SEEK_SET);
+  std::fputc(0x02, f);
+  std::fclose(f);
+  ReadAheadSizes& sizes = readAheadSizes();
+  const ReadAheadSizes kept = sizes;
+  sizes = {0, 8 * 256};
+  WorkArea w;
+  w.use(path, {}, {.shared = true});
+  w.goTo(1500);
+  w.fieldPut(1, "DL1ABC");  // in the buffer until a scan writes it
+  RangeScan low(w, 1, 1500), high(w, 1501, 9999, false);
+  ASSERT_TRUE(low.stored() && high.stored());
+  EXPECT_FALSE(low.ansi());
+  std::vector<std::string> calls(3001);
+  std::uint32_t lowLast = 0, highLast = 0;
+  const auto read = [&](RangeScan& scan, std::uint32_t& last) {
+    while (scan.next()) {
+      if (scan.recNo() != last + 1 && last != 0) return;
+      last = scan.recNo();
+      calls[last] = std::string(scan.record().substr(1, 6));
+    }
+  };
+  std::thread other([&] { read(high, highLast); });
+  read(low, lowLast);
+  other.join();
+  EXPECT_EQ(lowLast, 1500u);
+  EXPECT_EQ(highLast, 3000u);
+  for (std::uint32_t r : {2u, 1499u, 1501u, 1756u, 3000u})
+    EXPECT_EQ(calls[r], "K" + std::to_string(r) + std::string(5 - std::to_string(r).size(), ' '));
+  EXPECT_EQ(calls[1500], "DL1ABC");
+  RangeScan first(w, 1, 1);
+  ASSERT_TRUE(first.next());
+  EXPECT_EQ(first.record().substr(7, 1), "\xE4");
+  EXPECT_FALSE(first.next());
+  RangeScan none(w, 3001, 4000);
+  EXPECT_TRUE(none.stored());
+  EXPECT_FALSE(none.next());
+  EXPECT_FALSE(low.failed() || high.failed() || none.failed());
+  // Records cut off the file while the scan runs end it early, as failed.
+  RangeScan cut(w, 1, 3000);
+  ASSERT_EQ(::truncate(path.c_str(), w.headerLength() + 1000 * w.recordLength()), 0);
+  std::uint32_t before = 0;
+  while (cut.next()) ++before;
+  EXPECT_LE(before, 1000u);
+  EXPECT_TRUE(cut.failed());
+  sizes = kept;
+
+  WorkArea held;
+  held.use(make(0x03, {"a", "b"}, {false, false}), {}, {false, false});
+  held.append();
+  held.fieldPut("CALL", "OE1XYZ");
+  EXPECT_FALSE(RangeScan(held, 2, 3).stored());
+  EXPECT_TRUE(RangeScan(held, 1, 1).stored());
 }
 
 TEST_F(RawScanTest, SeesTheAreasPendingChangesAndAppends) {
