@@ -118,7 +118,9 @@ TEST(LayoutInvariants, EveryTextNumberIsInBothLanguages) {
   }
 }
 
-// Names of controls the code looks up by a literal (`control("K_SOUNDCB")`), with where.
+// Names of controls the code looks up by a literal (`control("K_SOUNDCB")`), with where. Each
+// window's look-ups while it is made and shown are held to its own table (control_lookups_test);
+// this holds the literals of every other path to some table at least.
 std::multimap<std::string, std::string> controlsLookedUp() {
   namespace fs = std::filesystem;
   static const std::regex lookup(R"re(\bcontrol\("([A-Za-z0-9_]+)"\))re");

@@ -13,6 +13,7 @@
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/layout_registry.h"
 #include "platform/gui/listview.h"
+#include "platform/gui/lookup_misses.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
 
@@ -209,6 +210,9 @@ Window* Layout::control(xbase::Symbol name) const {
   for (const Entry& e : entries_)
     if (e.name == name)
       if (Window* w = findWindow(e.control)) return w;
+  if (lookupMissesRecorded() && std::none_of(entries_.begin(), entries_.end(),
+                                             [&](const Entry& e) { return e.name == name; }))
+    noteLookupMiss(spec_ ? spec_->name : std::string_view(), std::string(name.name()));
   return nullptr;
 }
 
@@ -216,6 +220,9 @@ Window* Layout::control(int id) const {
   for (const Entry& e : entries_)
     if (e.id == id)
       if (Window* w = findWindow(e.control)) return w;
+  if (lookupMissesRecorded() &&
+      std::none_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; }))
+    noteLookupMiss(spec_ ? spec_->name : std::string_view(), "#" + std::to_string(id));
   return nullptr;
 }
 
