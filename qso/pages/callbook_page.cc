@@ -15,7 +15,7 @@
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
-#include "qso/data_page.h"
+#include "qso/data_page_link.h"
 #include "qso/entry/entry_rules.h"
 #include "qso/entry_form.h"
 #include "qso/layouts/form_factory.h"
