@@ -139,6 +139,7 @@ const LayoutSpec* findLayout(std::string_view name) {
 
 Layout::Layout(Window& owner, const LayoutSpec& spec)
     : spec_(&spec), designSize_(dluToPixels(spec.dlu)) {
+  noteLayoutBuilt(spec);
   std::vector<const ControlSpec*> order;
   order.reserve(spec.controls.size());
   for (const ControlSpec& c : spec.controls) order.push_back(&c);

@@ -264,6 +264,10 @@ TEST_F(LayoutTest, ARecordNamesTheLookUpsOfControlsTheTableLacks) {
   EXPECT_EQ(record.take(), (std::vector<LookupMiss>{{"Small_vo", "NOSUCH"}, {"Small_vo", "#777"}}));
   EXPECT_EQ(Layout().control(5), nullptr);  // a layout of no table
   EXPECT_EQ(record.take(), (std::vector<LookupMiss>{{"", "#5"}}));
+  EXPECT_TRUE(record.takeBuilt().empty());  // the layout came before the record
+  Layout again(*owner_, kSmallLayout);
+  Layout twice(*owner_, kSmallLayout);
+  EXPECT_EQ(record.takeBuilt(), (std::vector<const LayoutSpec*>{&kSmallLayout}));
 }
 
 TEST_F(LayoutTest, UnknownClassIsATableFault) {
