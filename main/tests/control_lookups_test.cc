@@ -49,7 +49,8 @@ constexpr SharedLookup kSharedLookups[] = {
 // program or for the daemon's port, whose answer comes later from a thread of its own.
 constexpr std::string_view kNotMade[] = {"RIGCTLDLINK", "TRXMANAGEROLE"};
 
-// What making a window shows on the fixture's folder, which has no transceiver and no DOK list.
+// What making a window shows on the fixture's folder, which has no transceiver, no packet
+// radio port and no DOK list.
 struct Shown {
   std::string_view className;
   gui::test::BoxMatch box;
@@ -58,6 +59,7 @@ struct Shown {
 const Shown kShown[] = {
     {"CATCONTROL", {"Error", "Cannot open port"}},
     {"DOKSUM", {"DOK summary", "dok.dbf"}},
+    {"PACKET", {"Error", "Cannot open port"}},
     {"_QSONOTES_DRUCK", {}, "QSONOTIZPRINT"},
 };
 
@@ -105,7 +107,9 @@ class ControlLookupsTest : public shell::testing::ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     velmar::registerFolderClasses();
-    configure("TESTLOG", 3);
+    // The packet terminal opens its port as it is made: a device that is not there, never a
+    // real one.
+    configure("TESTLOG", 3, "[velmar_packet]\nPacketCom=" + folder.str() + "/no-port\n");
     start();
   }
 
@@ -121,6 +125,7 @@ class ControlLookupsTest : public shell::testing::ProgramTest {
 
   // Makes the window with the shell as owner and shows it; a modal dialog is cancelled.
   void makeAndShow(Symbol name) {
+    SCOPED_TRACE(std::string(name.name()));
     expectWhatMakingShows(name);
     driver.run([&] {
       const xbase::Value made = xbase::createInstance(name, {app->shell()->value()});
