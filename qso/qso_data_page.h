@@ -14,7 +14,7 @@
 #include "platform/gui/window_handle.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/value.h"
-#include "qso/data_page.h"
+#include "qso/data_page_link.h"
 #include "qso/entry_form.h"
 #include "qso/layouts/qsoin_vo.h"
 
@@ -302,7 +302,7 @@ class TABQSOIN : public QSOIN_VO, public QsoDataPage {
 };
 
 // The by-name members of the page's own operations (qso_data_page.cc) and of the engine's block
-// (qso_engine_members.cc); registerQsoClasses() gives both to one TABQSOIN definition.
+// (qso_data_page_members.cc); registerQsoClasses() gives both to one TABQSOIN definition.
 void definePageMembers(xbase::ClassDef<TABQSOIN>& def);
 void defineEngineMembers(xbase::ClassDef<TABQSOIN>& def);
 

@@ -17,6 +17,7 @@
 #include "qso/matrix_kind.h"
 #include "qso/prefix_dialog.h"
 #include "qso/qso_data_page.h"
+#include "qso/qso_distance.h"
 #include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
 #include "radio/call_split.h"

@@ -1,15 +1,13 @@
 #include "qso/qso_prev_search.h"
 #include "qso/scope_page.h"
 
-#include <cmath>
-
 #include "data/log_file.h"
-#include "framework/global_store.h"
 #include "platform/gui/edit.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qso/qso_data_page.h"
+#include "qso/qso_distance.h"
 #include "qso/qso_page_helpers.h"
 #include "radio/bands.h"
 #include "radio/distance.h"
@@ -25,37 +23,7 @@ using xbase::Value;
 constexpr int kPrevCallKeyWidth = 10;
 constexpr int kPrevDxccWidth = 5;
 
-std::string rightAligned(double value, int width) {
-  return xbase::PADL(std::to_string(std::lround(value)), width);
-}
-
-double prevGlobalNumber(const char* name) {
-  const Value v = framework::GETGLOBAL(Symbol(name));
-  return v.isNumber() ? v.asNumber() : 0.0;
-}
-
 }  // namespace
-
-DistanceBeam distanceBeamTexts(double distanceKm, double heading) {
-  if (distanceKm == 0 && heading == 0) return {"     ", "   °(   )", 0};
-  const double longPath = heading <= 180 ? heading + 180 : heading - 180;
-  return {rightAligned(distanceKm, 5),
-          rightAligned(heading, 3) + "°(" + rightAligned(longPath, 3) + ")",
-          static_cast<int>(std::lround(distanceKm))};
-}
-
-double partnerLongitude() {
-  return prevGlobalNumber("GNDXLAENGE");
-}
-
-double partnerLatitude() {
-  return prevGlobalNumber("GNDXBREITE");
-}
-
-void setPartnerPosition(double longitude, double latitude) {
-  framework::SETGLOBAL(Symbol("GNDXLAENGE"), Value(longitude));
-  framework::SETGLOBAL(Symbol("GNDXBREITE"), Value(latitude));
-}
 
 bool isBlank(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;

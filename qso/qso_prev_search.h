@@ -1,6 +1,6 @@
-// What the previous-QSO search and the entity look-ups share: the distance and beam texts of the
-// QSO information group, the partner's position that other windows read, and the rule by which
-// an earlier contact with the call counts for a band-worked flag array.
+// The rules of the previous-QSO search that the entity look-ups and the entry window share: the
+// search key of a callsign and the rule by which an earlier contact with the call counts for a
+// band-worked flag array.
 #pragma once
 
 #include <string>
@@ -9,19 +9,6 @@
 #include "platform/table/dbserver.h"
 
 namespace qso {
-
-struct DistanceBeam {
-  std::string qrb;   // whole km right-aligned in 5, or 5 blanks
-  std::string beam;  // short path + "°(" + long path + ")", each right-aligned in 3
-  int points = 0;    // the distance in whole km
-};
-// Both texts blank (and no points) when distance and heading are both 0.
-DistanceBeam distanceBeamTexts(double distanceKm, double heading);
-
-// The partner's position (degrees; GNDXLAENGE, GNDXBREITE of the named store), 0 until set.
-double partnerLongitude();
-double partnerLatitude();
-void setPartnerPosition(double longitude, double latitude);
 
 // Whether a form text holds nothing but blanks (or nothing at all).
 bool isBlank(std::string_view text);

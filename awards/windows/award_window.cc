@@ -87,10 +87,15 @@ AWARDDIPLOM::AWARDDIPLOM(gui::Window* owner, const AwardMember& member, table::D
   caption("DIPLACTTITEL", member.actText);
   if (member.waeAwards) caption("DIPLINFOPKTGB", 2266);
   if (member.hasDeletedRow()) caption("DIPLDELTITEL", member.delText);
-  if (member.zeroCounters)
-    for (const char* name : {"DIPLALLCOUNT", "DIPLDELCOUNT", "DIPLCFMDACTCOUNT", "DIPLCFMDDELCOUNT",
-                             "DIPLWRKDACTCOUNT", "DIPLWRKDDELCOUNT", "DIPLWRKDMISSEDCOUNT"})
+  if (member.zeroCounters) {
+    for (const char* name :
+         {"DIPLALLCOUNT", "DIPLCFMDACTCOUNT", "DIPLWRKDACTCOUNT", "DIPLWRKDMISSEDCOUNT"})
       setCounter(name, "0");
+    // The deleted-entity counters stand only in the tables that have their row.
+    if (member.hasDeletedRow())
+      for (const char* name : {"DIPLDELCOUNT", "DIPLCFMDDELCOUNT", "DIPLWRKDDELCOUNT"})
+        setCounter(name, "0");
+  }
   buildGrid();
 }
 

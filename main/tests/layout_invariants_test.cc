@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "main/tests/all_layouts.h"
+#include "main/tests/product_sources.h"
 #include "platform/lang/resource_file.h"
 
 namespace {
@@ -108,33 +109,15 @@ TEST(LayoutInvariants, EveryTextNumberIsInBothLanguages) {
   }
 }
 
-// Names of controls the code looks up by a literal (`control("K_SOUNDCB")`), with where.
+// Names of controls the code looks up by a literal (`control("K_SOUNDCB")`), with where. Each
+// window's look-ups while it is made and shown are held to its own table (control_lookups_test);
+// this holds the literals of every other path to some table at least.
 std::multimap<std::string, std::string> controlsLookedUp() {
-  namespace fs = std::filesystem;
   static const std::regex lookup(R"re(\bcontrol\("([A-Za-z0-9_]+)"\))re");
-  // Tests make controls of their own; the beacon clock is a program apart, with its own layout.
-  auto skipped = [](const std::string& folder) {
-    return folder.ends_with("tests") || folder == "test" || folder.starts_with("build") ||
-           folder == "beaconclock" || folder == ".git";
-  };
   std::multimap<std::string, std::string> found;
-  const fs::path root(VELMAR_SOURCE_DIR);
-  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
-       ++it) {
-    const std::string leaf = it->path().filename().string();
-    if (it->is_directory() && skipped(leaf)) {
-      it.disable_recursion_pending();
-      continue;
-    }
-    if (!it->is_regular_file() || it->path().extension() != ".cc") continue;
-    std::ifstream in(it->path());
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string source = text.str();
-    for (std::sregex_iterator m(source.begin(), source.end(), lookup), end; m != end; ++m) {
-      found.emplace(upperControlName((*m)[1].str()), fs::relative(it->path(), root).string());
-    }
-  }
+  for (const velmar::testing::ProductSource& file : velmar::testing::productSources())
+    for (std::sregex_iterator m(file.text.begin(), file.text.end(), lookup), end; m != end; ++m)
+      found.emplace(upperControlName((*m)[1].str()), file.path);
   return found;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/layout_registry.h"
 #include "platform/gui/listview.h"
+#include "platform/gui/lookup_misses.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
 
@@ -138,6 +139,7 @@ const LayoutSpec* findLayout(std::string_view name) {
 
 Layout::Layout(Window& owner, const LayoutSpec& spec)
     : spec_(&spec), designSize_(dluToPixels(spec.dlu)) {
+  noteLayoutBuilt(spec);
   std::vector<const ControlSpec*> order;
   order.reserve(spec.controls.size());
   for (const ControlSpec& c : spec.controls) order.push_back(&c);
@@ -209,6 +211,9 @@ Window* Layout::control(xbase::Symbol name) const {
   for (const Entry& e : entries_)
     if (e.name == name)
       if (Window* w = findWindow(e.control)) return w;
+  if (lookupMissesRecorded() && std::none_of(entries_.begin(), entries_.end(),
+                                             [&](const Entry& e) { return e.name == name; }))
+    noteLookupMiss(spec_ ? spec_->name : std::string_view(), std::string(name.name()));
   return nullptr;
 }
 
@@ -216,6 +221,9 @@ Window* Layout::control(int id) const {
   for (const Entry& e : entries_)
     if (e.id == id)
       if (Window* w = findWindow(e.control)) return w;
+  if (lookupMissesRecorded() &&
+      std::none_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; }))
+    noteLookupMiss(spec_ ? spec_->name : std::string_view(), "#" + std::to_string(id));
   return nullptr;
 }
 

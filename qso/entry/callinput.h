@@ -17,7 +17,7 @@
 
 #include "platform/gui/font_handle.h"
 #include "platform/xbase/value.h"
-#include "qso/data_page.h"
+#include "qso/data_page_link.h"
 #include "qso/entry/clock_owner.h"
 #include "qso/entry/entry_keys.h"
 #include "qso/entry_form.h"
@@ -309,7 +309,7 @@ class CALLINPUT : public CALLINPUT_VO,
   std::string cReportedFieldLayout;
 
   // ---- QSL managers, callbook and QSL image, copying and refreshing -----------------------------
-  // In callinput_qslmgr.cc and callinput_copy.cc, registered by
+  // In callinput_qsl_callbook.cc and callinput_prevqso_copy.cc, registered by
   // defineQslMgrMembers().
   // The managers of `call` from the installed outside list into the QSL-manager working table;
   // nothing while the callbook supplies managers or no list is installed.

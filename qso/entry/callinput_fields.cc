@@ -20,6 +20,7 @@
 #include "qso/entry/side_pages.h"
 #include "qso/layouts/grid_pages_vo.h"
 #include "qso/matrix_kind.h"
+#include "qso/qso_distance.h"
 #include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
 #include "radio/bands.h"

@@ -14,6 +14,7 @@
 #include "qso/entry/callinput.h"
 #include "qso/entry/callinput_internal.h"
 #include "qso/entry/side_pages.h"
+#include "qso/qso_distance.h"
 #include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
 #include "radio/bands.h"

@@ -5,7 +5,7 @@
 #include "platform/gui/edit.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/strings.h"
-#include "qso/data_page.h"
+#include "qso/data_page_link.h"
 #include "qso/qso_page_helpers.h"
 #include "settings/settings.h"
 

@@ -12,7 +12,7 @@
 #include "platform/xbase/class_registry.h"
 #include "qso/layouts/form_factory.h"
 #include "qso/page_host.h"
-#include "qso/pages/qso_cell_edit.h"
+#include "qso/pages/page_owners.h"
 #include "qso/qso_page_helpers.h"
 
 namespace qso {

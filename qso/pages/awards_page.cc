@@ -14,7 +14,7 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
-#include "qso/data_page.h"
+#include "qso/data_page_link.h"
 #include "qso/entry/entry_keys.h"
 #include "qso/layouts/form_factory.h"
 #include "qso/page_host.h"

@@ -14,6 +14,7 @@
 #include "qso/entry_form.h"
 #include "qso/layouts/form_factory.h"
 #include "qso/page_host.h"
+#include "qso/pages/page_owners.h"
 #include "qso/pages/qso_cell_edit.h"
 #include "qso/qso_page_helpers.h"
 #include "settings/settings.h"

@@ -10,6 +10,7 @@
 #include "qso/layouts/form_factory.h"
 #include "qso/page_host.h"
 #include "qso/pages/copy_prevqso_dialog.h"
+#include "qso/pages/page_owners.h"
 #include "qso/pages/qso_cell_edit.h"
 #include "settings/settings.h"
 

@@ -8,7 +8,7 @@
 #include "platform/xbase/class_registry.h"
 #include "qso/layouts/form_factory.h"
 #include "qso/page_host.h"
-#include "qso/pages/qso_cell_edit.h"
+#include "qso/pages/page_owners.h"
 
 namespace qso {
 

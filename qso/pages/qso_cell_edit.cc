@@ -4,22 +4,9 @@
 #include "platform/grid/grid.h"
 #include "platform/gui/window.h"
 #include "platform/xbase/object_model.h"
-#include "qso/entry_pages.h"
-#include "qso/qso_page_helpers.h"
+#include "qso/pages/page_owners.h"
 
 namespace qso {
-
-gui::Window* entryWindowOf(gui::Window& page) {
-  for (gui::Window* w = page.owner(); w; w = w->owner())
-    if (entryPagesOf(w)) return w;
-  return nullptr;
-}
-
-gui::Window* shellOf(gui::Window& page) {
-  gui::Window* entry = entryWindowOf(page);
-  gui::Window* start = entry ? entry->owner() : page.owner();
-  return start ? ownerWith(start, "GETCHILD") : nullptr;
-}
 
 xbase::Value QSOCELLEDIT(gui::Window& page, const xbase::Value& event, int otherPage) {
   const int pages[] = {otherPage};

@@ -1,5 +1,4 @@
-// In-place editing of log records on the last-QSO and previous-QSO pages, and the entry window
-// and shell a page lies in.
+// In-place editing of log records on the last-QSO and previous-QSO pages.
 #pragma once
 
 #include "browse/log_cell_edit.h"
@@ -17,10 +16,5 @@ using browse::placeEditorCaret;
 // number of the entry window's page whose log view must show the change (6 or 7); an open log
 // editor re-reads too (browse::LOGCELLEDIT).
 xbase::Value QSOCELLEDIT(gui::Window& page, const xbase::Value& event, int otherPage);
-
-// The shell the entry window of `page` lies in; null when none is found.
-gui::Window* shellOf(gui::Window& page);
-// The entry window `page` belongs to; null when none.
-gui::Window* entryWindowOf(gui::Window& page);
 
 }  // namespace qso

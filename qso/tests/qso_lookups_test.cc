@@ -13,7 +13,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qso/prefix_dialog.h"
-#include "qso/qso_prev_search.h"
+#include "qso/qso_distance.h"
 #include "qso/tests/engine_fixture.h"
 
 namespace qso::testing {

@@ -1,7 +1,7 @@
 // The previous-QSO search and the band-worked arrays on a small log: what the form receives,
 // which contacts the copy rules see, the previous-QSO page's scope, the DXCC and field rules of
 // the arrays, and the distance and beam texts.
-#include "qso/qso_prev_search.h"
+#include "qso/qso_distance.h"
 
 #include <cmath>
 

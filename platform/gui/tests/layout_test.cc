@@ -14,6 +14,7 @@
 #include "platform/gui/edit.h"
 #include "platform/gui/fixed_text.h"
 #include "platform/gui/font_handle.h"
+#include "platform/gui/lookup_misses.h"
 #include "platform/gui/owner_alignment.h"
 #include "platform/gui/test/big_layout.h"
 #include "platform/gui/test/driver.h"
@@ -245,6 +246,28 @@ TEST_F(LayoutTest, ResizingPlacesControlsByTheirCodes) {
   EXPECT_EQ(layout.control(100)->rect(), dluToPixels(Rect{4, 4, 40, 8}));
   layout.align(layout.designSize());
   EXPECT_EQ(layout.control(1)->rect(), dluToPixels(Rect{10, 60, 40, 14}));
+}
+
+// What a check is told: the names and ids the table lacks, each once; a control of the table
+// that is gone since, and anything looked up while no record is open, are no misses.
+TEST_F(LayoutTest, ARecordNamesTheLookUpsOfControlsTheTableLacks) {
+  Layout layout(*owner_, kSmallLayout);
+  EXPECT_EQ(layout.control(Symbol("NOSUCH")), nullptr);  // before the record: not written down
+  LookupMissRecord record;
+  EXPECT_EQ(layout.control(Symbol("nosuch")), nullptr);
+  EXPECT_EQ(layout.control(Symbol("NOSUCH")), nullptr);
+  EXPECT_EQ(layout.control(777), nullptr);
+  EXPECT_NE(layout.control(Symbol("callsign")), nullptr);
+  layout.control(Symbol("QSL"))->destroy();
+  EXPECT_EQ(layout.control(Symbol("QSL")), nullptr);
+  EXPECT_EQ(layout.control(103), nullptr);
+  EXPECT_EQ(record.take(), (std::vector<LookupMiss>{{"Small_vo", "NOSUCH"}, {"Small_vo", "#777"}}));
+  EXPECT_EQ(Layout().control(5), nullptr);  // a layout of no table
+  EXPECT_EQ(record.take(), (std::vector<LookupMiss>{{"", "#5"}}));
+  EXPECT_TRUE(record.takeBuilt().empty());  // the layout came before the record
+  Layout again(*owner_, kSmallLayout);
+  Layout twice(*owner_, kSmallLayout);
+  EXPECT_EQ(record.takeBuilt(), (std::vector<const LayoutSpec*>{&kSmallLayout}));
 }
 
 TEST_F(LayoutTest, UnknownClassIsATableFault) {

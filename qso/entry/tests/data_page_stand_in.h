@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "qso/data_page.h"
+#include "qso/data_page_link.h"
 
 namespace qso::testing {
 

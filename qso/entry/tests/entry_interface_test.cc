@@ -16,7 +16,7 @@
 #include "qso/entry/tests/entry_window_fixture.h"
 #include "qso/pages/locator_page.h"
 #include "qso/pages/notes_page.h"
-#include "qso/qso_prev_search.h"
+#include "qso/qso_distance.h"
 #include "radio/bands.h"
 #include "radio/locator.h"
 
