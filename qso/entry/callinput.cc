@@ -55,10 +55,10 @@ constexpr PageRow kPages[kTabPageCount] = {
 };
 
 // The pages made with the window; the others are made when first shown or asked for. Page 1
-// holds the form's data, pages 3 and 7 are handed to it, and the locator page takes the focus
-// as it is made, which only the window's own making may let it do.
+// holds the form's data, and the locator page takes the focus as it is made, which only the
+// window's own making may let it do.
 bool madeAtOpen(int page) {
-  return page == 1 || page == 3 || page == 7 || page == 11;
+  return page == 1 || page == 11;
 }
 
 void setEnabled(gui::Window* w, bool on) {
@@ -146,10 +146,6 @@ void CALLINPUT::construct() {
   }
 
   tables.oLogServer = std::make_shared<data::LOG_FILE>(Value(false));
-  PUT_ADDDXCC(aTabPages.at(3));
-  PUT_PREVQSO(aTabPages.at(7));
-  if (auto* page = dynamic_cast<TABQSOADDDXCC*>(madePage(3))) page->SET_SCOPE("#");
-  if (auto* page = dynamic_cast<TABQSOPREVQSO*>(madePage(7))) page->SETSCOPE("#");
   PUT_QSO_DB(tables.oLogServer.get());
   PUT_QSO_FIELDS();
 
@@ -339,6 +335,9 @@ void CALLINPUT::pageMade(Symbol name, gui::Window& page) {
   if (n < 1 || n > int(aTabPages.size())) return;
   aTabPages.items()[std::size_t(n - 1)] = Value::checked(page);
   if (n <= int(pageAsked_.size())) pageAsked_[n - 1] = true;
+  // The data page scopes these two by the contact it analyses.
+  if (n == 3) PUT_ADDDXCC(Value::checked(page));
+  if (n == 7) PUT_PREVQSO(Value::checked(page));
   // A page made after the window's start shows what the last cleared contact left on the pages
   // that were there: every operation that puts a contact's data on a page makes the page first.
   if (!madeAtOpen(n)) clearContactOnPage(*this, n);

@@ -115,8 +115,8 @@ class CALLINPUT : public CALLINPUT_VO,
 
   // ---- Construction and tab pages ---------------------------------------------------------------
   // Appends one tab per row {class, caption, [image], [tooltip]} and selects the start page.
-  // On a TABSTANDARD the pages 1, 3, 7 and 11 are made at once, every other page when it is
-  // first shown or asked for (tabPage, GETTABPAGES); on another tab control all at once.
+  // On a TABSTANDARD the pages 1 and 11 are made at once, every other page when it is first
+  // shown or asked for (tabPage, GETTABPAGES); on another tab control all at once.
   void ADDTABPAGES(gui::TabControl& tabs, const xbase::Array& table);
   // Every page, those not made yet made now.
   xbase::Array GETTABPAGES() const;

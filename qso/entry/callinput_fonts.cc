@@ -125,8 +125,10 @@ void CALLINPUT::SETBBFONT() {
   std::optional<settings::FontSpec> f = browse::storeFont("FONTBBROWSER");
   if (!f) return;
   const gui::Font font = browse::guiFont(*f);
+  // The additional-DXCC grid would start with its own font: every grid page is made first.
   for (int n : {3, 5, 6, 7, 9})
-    if (grid::Grid* grid = pageGrid(*this, n)) grid->setCellFont(font);
+    if (tabPage(n))
+      if (grid::Grid* grid = pageGrid(*this, n)) grid->setCellFont(font);
 }
 
 void CALLINPUT::MODIFYCONTROLS() {

@@ -159,14 +159,12 @@ TEST_F(CallInputLookTest, ColoursAndFontsLeaveTxAntennaAndUsFieldsAlone) {
   EXPECT_EQ(w.QSO_DXCC_VAR->background(), 0xAABBCCu);
   EXPECT_NE(w.QSO_NAME_VAR->font(), fontsBefore[0]);
 
-  // The grids of the pages 3, 5, 6, 7 and 9 take the grid font: those made with the window at
-  // once, the others as they are made.
+  // The grids of the pages 3, 5, 6, 7 and 9 take the grid font.
   framework::SETGLOBAL(Symbol("FONTBBROWSER"),
                        settings::fontValue({"Courier New", 9, true, false}));
   w.SETBBFONT();
   for (int n : {3, 5, 6, 7, 9}) {
     SCOPED_TRACE(n);
-    w.tabPage(n);
     grid::Grid* grid = pageGrid(w, n);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->cellFont().face, "Courier New");

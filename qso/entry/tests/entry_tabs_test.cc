@@ -129,7 +129,7 @@ TEST_F(EntryTabsTest, PagesOtherThanTheFormsOwnAreMadeWhenFirstShownOrAskedFor) 
   CALLINPUT& w = *window;
   for (int n = 1; n <= kTabPageCount; ++n) {
     SCOPED_TRACE(n);
-    const bool atOpen = n == 1 || n == 3 || n == 7 || n == 11;
+    const bool atOpen = n == 1 || n == 11;
     EXPECT_EQ(w.madePage(n) != nullptr, atOpen);
   }
   // A new contact leaves the pages not made as they are.
