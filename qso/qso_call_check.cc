@@ -143,7 +143,7 @@ void TABQSOIN::CALL_CHECK(bool changed) {
     } else {
       std::string scope = xbase::PADR(analysis.O_CALL, 10);
       if (d.DEF_PREVQSO) scope += infoText(Info::kDxcc);
-      if (ScopePage* page = scopePageOf(PREVQSO_PAGE)) page->setScope(scope);
+      if (ScopePage* page = scopePageOf(prevQsoPage())) page->setScope(scope);
     }
   }
   setPostponed(false);

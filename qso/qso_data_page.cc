@@ -95,6 +95,16 @@ void TABQSOIN::endCellList() {
   cellListHandle_ = gui::kNoHandle;
 }
 
+framework::TABWINDOW* TABQSOIN::addDxccPage() const {
+  if (ADDDXCC_PAGE) return ADDDXCC_PAGE;
+  return dynamic_cast<framework::TABWINDOW*>(tabPage(entryWindow(), 3));
+}
+
+framework::TABWINDOW* TABQSOIN::prevQsoPage() const {
+  if (PREVQSO_PAGE) return PREVQSO_PAGE;
+  return dynamic_cast<framework::TABWINDOW*>(tabPage(entryWindow(), 7));
+}
+
 void TABQSOIN::CLOSE_ADDDXCC() {
   if (!ADDDXCC_PAGE) return;
   ADDDXCC_PAGE->destroy();

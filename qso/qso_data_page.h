@@ -267,8 +267,13 @@ class TABQSOIN : public QSOIN_VO, public QsoDataPage {
   QsoValues qsoValues;
   ReferenceData refs;
   WorkedState workedState;
-  framework::TABWINDOW* ADDDXCC_PAGE = nullptr;  // the additional-DXCC page of the window
-  framework::TABWINDOW* PREVQSO_PAGE = nullptr;  // the previous-QSO page of the window
+  // The additional-DXCC and previous-QSO pages handed over; null until the window made them.
+  framework::TABWINDOW* ADDDXCC_PAGE = nullptr;
+  framework::TABWINDOW* PREVQSO_PAGE = nullptr;
+  // The page handed over, else the entry window's page 3 / 7, made now when it is not yet; what
+  // only empties a page reads the members, as a page made later starts empty.
+  framework::TABWINDOW* addDxccPage() const;
+  framework::TABWINDOW* prevQsoPage() const;
   data::LOG_FILE* QSO_DB = nullptr;  // the entry window's log server; the window owns it
 
   // Links to the entry controls of the QSO entry window.

@@ -123,21 +123,22 @@ void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*ca
   const std::string listKey = scanned ? analysis.LAST_WPR : wpr;
   // The date choice starts from the reference's first record.
   la.goTo(first);
-  constexpr const char* addDxccPage = "TABQSOADDDXCC";
-  ScopePage* addDxcc = scopePageOf(ADDDXCC_PAGE);
-  if (listKey != "    " && !noAddDxcc && scanned && addDxcc) {
+  constexpr const char* addDxccTab = "TABQSOADDDXCC";
+  ScopePage* addDxcc =
+      listKey != "    " && !noAddDxcc && scanned ? scopePageOf(addDxccPage()) : nullptr;
+  if (addDxcc) {
     addDxcc->setScope(listKey);
     xbase::Object* list = addDxcc->scopeTable();
     const Value count = callIfPresent(list, "ORDERKEYCNT");
     if (count.isNumber() && count.asNumber() > 0) {
-      if (form) form->SETTABICON(addDxccPage, 1);
+      if (form) form->SETTABICON(addDxccTab, 1);
       os::messageBeep(os::kBeepAsterisk);
     } else {
       callIfPresent(list, "RESET_SCOPE");
-      if (form) form->SETTABICON(addDxccPage, 0);
+      if (form) form->SETTABICON(addDxccTab, 0);
     }
   } else {
-    if (form) form->SETTABICON(addDxccPage, 0);
+    if (form) form->SETTABICON(addDxccTab, 0);
   }
 
   std::string country = kUnknownCountry, zone = "  ", continent = "  ", itu = "  ", dxcc = "     ",

@@ -137,7 +137,7 @@ void TABQSOIN::CALL_SUCH() {
 }
 
 void TABQSOIN::scopePreviousQsos(const std::string& key, bool toLast) {
-  ScopePage* page = scopePageOf(PREVQSO_PAGE);
+  ScopePage* page = scopePageOf(prevQsoPage());
   if (page == nullptr) return;
   page->setScope(key);
   if (auto* log = toLast ? dynamic_cast<table::DbServer*>(page->scopeTable()) : nullptr)

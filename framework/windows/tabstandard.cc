@@ -51,6 +51,7 @@ void TABSTANDARD::CREATEPAGE(xbase::Symbol name, gui::Window* owner) {
   placePage(*page);
   page->hide();
   made_.emplace_back(name, page->handle());
+  if (pageMade_) pageMade_(name, *page);
 }
 
 gui::Window* TABSTANDARD::GETPAGESYM(xbase::Symbol name) const {

@@ -1,11 +1,13 @@
 // TABSTANDARD: the tab control of the system's windows. A tab's name is the class name of its
 // page: a tab appended without a page gets its page window, made by class name with (owner
-// window, 0), on its first selection, and keeps it. Tabs can be disabled: a click on one does
-// nothing, Home, End, Left and Right skip them (without wrapping), and they are painted grey.
+// window, 0), on its first selection, and keeps it; an owner that makes pages only when they are
+// first wanted learns of each page made through onPageMade(). Tabs can be disabled: a click on one
+// does nothing, Home, End, Left and Right skip them (without wrapping), and they are painted grey.
 // On every left click the owner's SELTABCI hook runs first (the QSO entry window puts the focus
 // back into its entry field). GUI thread only.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,11 @@ class TABSTANDARD : public gui::TabControl {
   // Makes the page of the tab `name` from the class of that name, with (owner, 0); nothing when
   // there is no such tab or no such page class.
   void CREATEPAGE(xbase::Symbol name, gui::Window* owner);
+  // `made` is called with every page CREATEPAGE makes from now on, however it was asked for
+  // (selection, CHECKPAGE, CREATEPAGE), once the page is placed and before it is shown.
+  void onPageMade(std::function<void(xbase::Symbol, gui::Window&)> made) {
+    pageMade_ = std::move(made);
+  }
   // The page of the named tab / of the 1-based tab number; null when none yet.
   gui::Window* GETPAGESYM(xbase::Symbol name) const;
   gui::Window* GETPAGENUM(int number) const { return tabPage(number - 1); }
@@ -84,6 +91,7 @@ class TABSTANDARD : public gui::TabControl {
   std::vector<std::pair<int, int>> keyMap_;  // {virtual key, search mode}
   std::vector<xbase::Symbol> disabled_;      // no duplicates, in the order disabled
   xbase::Symbol currentTab_;                 // the name last given to SELECTTAB
+  std::function<void(xbase::Symbol, gui::Window&)> pageMade_;  // see onPageMade()
 };
 
 }  // namespace framework

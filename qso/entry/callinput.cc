@@ -20,6 +20,7 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qso/entry/callinput_internal.h"
 #include "qso/entry/ccutczeit.h"
 #include "qso/entry/entry_keys.h"
 #include "qso/entry/side_pages.h"
@@ -52,6 +53,13 @@ constexpr PageRow kPages[kTabPageCount] = {
     {"TABQSOPOSTPONE", 1372, "&9: QSO-Runde"}, {"TABQSODIPLFIELDS", 1108, "&0: Felder"},
     {"TABQSOLOCATOR", 1107, "Locator"},
 };
+
+// The pages made with the window; the others are made when first shown or asked for. Page 1
+// holds the form's data, and the locator page takes the focus as it is made, which only the
+// window's own making may let it do.
+bool madeAtOpen(int page) {
+  return page == 1 || page == 11;
+}
 
 void setEnabled(gui::Window* w, bool on) {
   if (w) w->enable(on);
@@ -125,6 +133,8 @@ void CALLINPUT::construct() {
   contact.lPostponed = false;
 
   setStartPage(1);
+  // The maps page sets the map size when it is made; the window sets it the same without it.
+  if (!madeAtOpen(2)) storeStartMapSize();
   xbase::Array table;
   for (const PageRow& p : kPages)
     table.add(xbase::Array{Value(p.className), Value(lang::textOr(p.textId, p.caption))});
@@ -136,10 +146,6 @@ void CALLINPUT::construct() {
   }
 
   tables.oLogServer = std::make_shared<data::LOG_FILE>(Value(false));
-  PUT_ADDDXCC(aTabPages.at(3));
-  PUT_PREVQSO(aTabPages.at(7));
-  if (auto* page = dynamic_cast<TABQSOADDDXCC*>(tabPage(3))) page->SET_SCOPE("#");
-  if (auto* page = dynamic_cast<TABQSOPREVQSO*>(tabPage(7))) page->SETSCOPE("#");
   PUT_QSO_DB(tables.oLogServer.get());
   PUT_QSO_FIELDS();
 
@@ -258,25 +264,34 @@ void CALLINPUT::withdrawQrgAndMode() {
 
 void CALLINPUT::ADDTABPAGES(gui::TabControl& tabs, const xbase::Array& table) {
   aTabPages = xbase::Array();
+  pageAsked_.assign(table.size(), false);
   auto* standard = dynamic_cast<framework::TABSTANDARD*>(&tabs);
+  pageTabs_ = standard ? standard->handle() : gui::kNoHandle;
   // The pages lie where the tab control lies: on the window's form surface.
   gui::Window* pageOwner = tabs.owner() ? tabs.owner() : this;
+  if (standard)
+    standard->onPageMade([this](Symbol name, gui::Window& page) { pageMade(name, page); });
   for (const Value& row : table.items()) {
     const xbase::Array& r = row.asArray();
     const Symbol name(r.at(1).asString());
     const std::string caption = r.at(2).asString();
-    gui::Window* page = nullptr;
+    const int n = int(aTabPages.size()) + 1;
+    aTabPages.add(Value());  // pageMade() fills it in
     if (standard) {
-      // The tab control makes, places and keeps the page of its tab.
+      // The tab control makes, places and keeps the page of its tab, now or when it is first
+      // wanted.
       standard->appendTab(name, caption, nullptr, 0);
-      standard->CREATEPAGE(name, pageOwner);
-      page = standard->GETPAGESYM(name);
+      if (madeAtOpen(n)) {
+        pageAsked_[n - 1] = true;
+        standard->CREATEPAGE(name, pageOwner);
+      }
     } else {
-      page = xbase::createInstance(name, {Value::checked(*pageOwner), Value(0)})
-                 .objectAs<gui::Window>();
+      pageAsked_[n - 1] = true;
+      gui::Window* page = xbase::createInstance(name, {Value::checked(*pageOwner), Value(0)})
+                              .objectAs<gui::Window>();
       tabs.appendTab(name, caption, page, 0);
+      if (page) aTabPages.items().back() = Value::checked(*page);
     }
-    aTabPages.add(page ? Value::checked(*page) : Value());
     if (r.size() >= 3 && !r.at(3).isNil()) tabs.setTabImage(name, int(r.at(3).asNumber()));
     if (r.size() >= 4 && !r.at(4).isNil()) tabs.addTipText(name, r.at(4).asString());
   }
@@ -295,8 +310,37 @@ void CALLINPUT::ADDTABPAGES(gui::TabControl& tabs, const xbase::Array& table) {
 }
 
 gui::Window* CALLINPUT::tabPage(int n) const {
+  if (gui::Window* page = madePage(n)) return page;
+  auto* tabs = dynamic_cast<framework::TABSTANDARD*>(gui::findWindow(pageTabs_));
+  if (!tabs || lClosing || n < 1 || n > int(pageAsked_.size()) || pageAsked_[n - 1]) return nullptr;
+  // Asked for once: a page that could not be made, or was destroyed, is not made again.
+  pageAsked_[n - 1] = true;
+  tabs->CHECKPAGE(tabs->tabName(n - 1));
+  return madePage(n);
+}
+
+gui::Window* CALLINPUT::madePage(int n) const {
   if (n < 1 || n > int(aTabPages.size())) return nullptr;
   return aTabPages.at(n).objectAs<gui::Window>();
+}
+
+xbase::Array CALLINPUT::GETTABPAGES() const {
+  for (int n = 1; n <= int(aTabPages.size()); ++n) tabPage(n);
+  return aTabPages;
+}
+
+void CALLINPUT::pageMade(Symbol name, gui::Window& page) {
+  auto* tabs = dynamic_cast<framework::TABSTANDARD*>(gui::findWindow(pageTabs_));
+  const int n = tabs ? tabs->tabIndex(name) + 1 : 0;
+  if (n < 1 || n > int(aTabPages.size())) return;
+  aTabPages.items()[std::size_t(n - 1)] = Value::checked(page);
+  if (n <= int(pageAsked_.size())) pageAsked_[n - 1] = true;
+  // The data page scopes these two by the contact it analyses.
+  if (n == 3) PUT_ADDDXCC(Value::checked(page));
+  if (n == 7) PUT_PREVQSO(Value::checked(page));
+  // A page made after the window's start shows what the last cleared contact left on the pages
+  // that were there: every operation that puts a contact's data on a page makes the page first.
+  if (!madeAtOpen(n)) clearContactOnPage(*this, n);
 }
 
 QsoDataPage* CALLINPUT::dataPage() const {
@@ -342,7 +386,7 @@ bool CALLINPUT::QUERYCLOSE() {
   }
   // A cell still being edited on a grid page reaches the log while everything it notifies is there.
   for (int n : {5, 6, 7, 9, 10})
-    if (auto* page = dynamic_cast<LogGridPageVo*>(tabPage(n)))
+    if (auto* page = dynamic_cast<LogGridPageVo*>(madePage(n)))
       if (framework::BRWBBROWSER* g = page->grid()) g->storeOpenEdit();
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   lClosing = true;
@@ -361,10 +405,13 @@ bool CALLINPUT::QUERYCLOSE() {
   for (Value* list : {&lists.oQslMatrix, &lists.oCountyList, &lists.oIotaList})
     if (auto* w = list->objectAs<gui::Window>()) w->destroy();
 
+  // The postponed contacts are those of the window's table, which page 9 shows when it is made.
   std::uint32_t postponed = 0;
-  if (auto* page = dynamic_cast<TABQSOPOSTPONE*>(tabPage(9))) {
+  if (auto* page = dynamic_cast<TABQSOPOSTPONE*>(madePage(9))) {
     postponed = page->recordCount();
     page->destroy();
+  } else if (tables.oPostponeServer && tables.oPostponeServer->used()) {
+    postponed = tables.oPostponeServer->lastRec();
   }
   tables.oPostponeServer.reset();
   offerPostponedQsos(postponed);
@@ -373,7 +420,7 @@ bool CALLINPUT::QUERYCLOSE() {
   if (tables.oQslMgrServer) tables.oQslMgrServer->close();
   if (tables.oLogServer) tables.oLogServer->close();
   for (int n : {6, 10, 7, 5})
-    if (gui::Window* page = tabPage(n)) page->destroy();
+    if (gui::Window* page = madePage(n)) page->destroy();
   CLOSE_ADDDXCC();
 
   if (shell) {
@@ -496,7 +543,7 @@ void registerCallInputClass() {
              [](C& w, gui::Window* tabs, xbase::Array table) {
                if (auto* t = dynamic_cast<gui::TabControl*>(tabs)) w.ADDTABPAGES(*t, table);
              })
-      .access("GETTABPAGES", &C::GETTABPAGES)
+      .access("GETTABPAGES", [](C& w) { return w.GETTABPAGES(); })
       .access("TABCONTROL", [](C& w) -> gui::Window* { return w.TABCONTROL; })
       .method("TEXTCTRLSAVE", &C::TEXTCTRLSAVE)
       .method("REGISTERTEXTCTRL", &C::REGISTERTEXTCTRL)

@@ -114,11 +114,18 @@ class CALLINPUT : public CALLINPUT_VO,
   xbase::Symbol className() const override;
 
   // ---- Construction and tab pages ---------------------------------------------------------------
-  // Creates one page per row {class, caption, [image], [tooltip]} and selects the start page.
+  // Appends one tab per row {class, caption, [image], [tooltip]} and selects the start page.
+  // On a TABSTANDARD the pages 1 and 11 are made at once, every other page when it is first
+  // shown or asked for (tabPage, GETTABPAGES); on another tab control all at once.
   void ADDTABPAGES(gui::TabControl& tabs, const xbase::Array& table);
-  xbase::Array GETTABPAGES() const { return aTabPages; }
-  // Page n (1-based) of the tab pages; null outside 1..11 or once destroyed.
+  // Every page, those not made yet made now.
+  xbase::Array GETTABPAGES() const;
+  // Page n (1-based) of the tab pages, made now when it is not yet; null outside 1..11, for a
+  // page that cannot be made and once destroyed.
   gui::Window* tabPage(int n) const;
+  // Page n only when it is made: for what a page made later starts with anyway (a cleared
+  // contact, the fonts and colours of the store) and for closing.
+  gui::Window* madePage(int n) const;
   xbase::Object* entryPage(int n) const override { return tabPage(n); }
   // Page 1, the QSO data page; null while there is none.
   QsoDataPage* dataPage() const;
@@ -372,7 +379,7 @@ class CALLINPUT : public CALLINPUT_VO,
   OpenLists lists;
   PeerLinks peers;
   PrevCopySwitches prevCopy;
-  xbase::Array aTabPages;                    // checked references: NIL once a page is destroyed
+  xbase::Array aTabPages;  // checked references: NIL until a page is made and once destroyed
   gui::Window* oCurrentEditField = nullptr;  // the entry field the focus returns to
   std::vector<std::string> aCwDigiModes;     // modes whose reports take three digits
   bool lClosing = false;                     // QUERYCLOSE has agreed; the window is going
@@ -383,6 +390,8 @@ class CALLINPUT : public CALLINPUT_VO,
   std::vector<framework::SLEBACKGROUND*> aEntryFields;
 
   void construct();
+  // TABSTANDARD made the page of tab `name`, now or later.
+  void pageMade(xbase::Symbol name, gui::Window& page);
   void focusLastEntryField();
   void applyEntryFonts();
   void setUpRotor();
@@ -397,6 +406,8 @@ class CALLINPUT : public CALLINPUT_VO,
   void writeTimePlaceholder(gui::Edit* field);
 
   bool writingTimePlaceholder_ = false;
+  gui::Handle pageTabs_ = gui::kNoHandle;  // the TABSTANDARD that makes the pages
+  mutable std::vector<bool> pageAsked_;    // per page: made, or asked for once
 
   // The fonts of the call field and of the other fields; the controls hold only their handles.
   std::optional<gui::SharedFont> callFontHeld_, fieldFontHeld_;

@@ -96,9 +96,7 @@ gui::Edit* entryFieldAt(CALLINPUT& w, int position) {
 }
 
 xbase::Object* pageOf(CALLINPUT& w, int n) {
-  if (n < 1 || static_cast<int>(w.aTabPages.size()) < n) return nullptr;
-  const Value& page = w.aTabPages.at(n);
-  return page.isObject() ? page.asObject() : nullptr;
+  return w.madePage(n);
 }
 
 grid::Grid* pageGrid(CALLINPUT& w, int n) {
@@ -287,7 +285,7 @@ void CALLINPUT::INIT_QSO() {
   if (page) page->PUT_NVALID_CALL(2);
   framework::SETGLOBAL(xbase::Symbol("GLLOC_CALCU"), Value(false));
   SET_NOTIZ(std::string(10, ' '));
-  if (auto* page = dynamic_cast<TABQSODIPLFIELDS*>(pageOf(*this, 10))) page->CLEARFIELDS();
+  clearContactOnPage(*this, 10);
 
   gui::Window* shell = ownerWith(this, "GETCHILD");
   const Value image =

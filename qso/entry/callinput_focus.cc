@@ -85,11 +85,20 @@ void leaveDxcc(CALLINPUT& w) {
   if (QsoDataPage* page = w.dataPage()) page->FND_DXCC(xbase::PADR(fieldText(w.QSO_DXCC_VAR), 5));
 }
 
+void clearContactOnPage(CALLINPUT& w, int n) {
+  xbase::Object* page = pageOf(w, n);
+  if (auto* prev = dynamic_cast<TABQSOPREVQSO*>(page); prev && n == 7) prev->SETSCOPE("#");
+  if (auto* add = dynamic_cast<TABQSOADDDXCC*>(page); add && n == 3) add->SET_SCOPE("#");
+  if (auto* maps = dynamic_cast<TABQSOMAPS*>(page); maps && n == 2) maps->CLEAR_SELMAPS();
+  if (auto* cd = dynamic_cast<TABQSOCALLBOOK*>(page); cd && n == 4) cd->CLR_CD_FIELDS();
+  if (auto* notes = dynamic_cast<TABQSOQSONOTIZ*>(page); notes && n == 8)
+    notes->SET_TEXT(std::string(10, ' '));
+  if (auto* awards = dynamic_cast<TABQSODIPLFIELDS*>(page); awards && n == 10)
+    awards->CLEARFIELDS();
+}
+
 void clearSidePages(CALLINPUT& w) {
-  if (auto* page = dynamic_cast<TABQSOPREVQSO*>(pageOf(w, 7))) page->SETSCOPE("#");
-  if (auto* page = dynamic_cast<TABQSOADDDXCC*>(pageOf(w, 3))) page->SET_SCOPE("#");
-  if (auto* page = dynamic_cast<TABQSOMAPS*>(pageOf(w, 2))) page->CLEAR_SELMAPS();
-  if (auto* page = dynamic_cast<TABQSOCALLBOOK*>(pageOf(w, 4))) page->CLR_CD_FIELDS();
+  for (int n : {7, 3, 2, 4}) clearContactOnPage(w, n);
 }
 
 void CALLINPUT::editFocusChange(gui::Window& edit, bool gained) {

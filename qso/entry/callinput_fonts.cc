@@ -118,15 +118,17 @@ void CALLINPUT::SETQSOINFONT() {
            QSO_DXCC_VAR, QSO_WPX_VAR, QSO_WAE_VAR, QSO_STAT_ITU_VAR, QSO_STAT_WAZ_VAR,
            QSO_CONTINENT_VAR, QSO_DISTRICT_VAR, QSO_QSLTYPE_VAR, QSO_LOTW_VAR})
     if (info) info->setFont(fieldFontHeld_->handle());
-  if (auto* page = dynamic_cast<TABQSODIPLFIELDS*>(tabPage(10))) page->SETAWARDFONT();
+  if (auto* page = dynamic_cast<TABQSODIPLFIELDS*>(madePage(10))) page->SETAWARDFONT();
 }
 
 void CALLINPUT::SETBBFONT() {
   std::optional<settings::FontSpec> f = browse::storeFont("FONTBBROWSER");
   if (!f) return;
   const gui::Font font = browse::guiFont(*f);
+  // The additional-DXCC grid would start with its own font: every grid page is made first.
   for (int n : {3, 5, 6, 7, 9})
-    if (grid::Grid* grid = pageGrid(*this, n)) grid->setCellFont(font);
+    if (tabPage(n))
+      if (grid::Grid* grid = pageGrid(*this, n)) grid->setCellFont(font);
 }
 
 void CALLINPUT::MODIFYCONTROLS() {
@@ -170,7 +172,7 @@ void CALLINPUT::_BROWSERCOLOR() {
                                               {7, "BROWSERPREVQSO"},
                                               {9, "BROWSERPOSTPONEQSO"}};
   for (const GridSection& s : kSections) {
-    gui::Window* page = tabPage(s.page);
+    gui::Window* page = madePage(s.page);
     if (!page || !page->isVisible()) continue;
     const LogGridPage* logGrid = logGridOf(page);
     browse::OPENBROWSERCOLOR(*this, s.section, *page,

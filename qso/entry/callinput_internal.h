@@ -14,7 +14,7 @@ class Grid;
 
 namespace qso {
 
-// Tab page n (1-based) of the window; null when there is none.
+// Tab page n (1-based) of the window when it is made; null otherwise.
 xbase::Object* pageOf(CALLINPUT& w, int n);
 // The grid of tab page n (its BROWSER); null for a page without one.
 grid::Grid* pageGrid(CALLINPUT& w, int n);
@@ -36,6 +36,10 @@ void setBandFromFrequency(CALLINPUT& w);
 EntryTimeFields entryTimeFields(CALLINPUT& w);
 // The end time to now, as leaving a field does.
 void endTimeNow(CALLINPUT& w);
+// What a cleared contact leaves on page n when it is made: previous QSOs (7) and additional
+// entities (3) scoped to none, no maps (2), no callbook data (4), no note (8), empty award
+// fields (10); nothing for the other pages.
+void clearContactOnPage(CALLINPUT& w, int n);
 // The side pages of an ended contact: previous QSOs, additional DXCC, maps and callbook.
 void clearSidePages(CALLINPUT& w);
 // Colours of the named store on a field.

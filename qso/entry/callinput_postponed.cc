@@ -9,6 +9,7 @@
 #include "platform/lang/texts.h"
 #include "platform/xbase/object_model.h"
 #include "qso/entry/callinput.h"
+#include "qso/entry/callinput_internal.h"
 #include "qso/entry/callinput_save_steps.h"
 #include "qso/entry/qso_writer.h"
 #include "qso/entry/side_pages.h"
@@ -51,7 +52,7 @@ void afterMove(CALLINPUT& w) {
 void CALLINPUT::QSO_POSTPONE_CLICK() {
   contact.lPostponed = false;
   if (tables.oPostponeServer) SAVEQSODATA(*tables.oPostponeServer, false);
-  if (auto* page = dynamic_cast<TABQSOPREVQSO*>(tabPage(7))) page->SETSCOPE("#");
+  clearContactOnPage(*this, 7);
   // A refused contact leaves the list as it was; the mark says only that it holds some.
   if (tables.oPostponeServer && tables.oPostponeServer->lastRec() > 0) markTab(*this, 1);
 }

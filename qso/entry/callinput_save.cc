@@ -40,7 +40,8 @@ using xbase::Symbol;
 using xbase::Value;
 
 void refreshPageTable(const CALLINPUT& w, int n, bool goBottom) {
-  auto* page = dynamic_cast<gui::DataWindow*>(w.tabPage(n));
+  // A page made later reads its table as it is then.
+  auto* page = dynamic_cast<gui::DataWindow*>(w.madePage(n));
   table::DbServer* table = page ? page->server() : nullptr;
   if (!table) return;
   table->notify(table::kNotifyFileChange);
@@ -56,7 +57,7 @@ void showLogCount(CALLINPUT& w, table::DbServer& log) {
 namespace {
 
 std::string noteText(const CALLINPUT& w) {
-  auto* page = dynamic_cast<TABQSOQSONOTIZ*>(w.tabPage(8));
+  auto* page = dynamic_cast<TABQSOQSONOTIZ*>(w.madePage(8));
   gui::MultiLineEdit* editor = page ? page->GET_QSONOTIZ() : nullptr;
   return editor ? editor->textValue() : std::string();
 }
@@ -272,7 +273,7 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
     shell::UPDATEPACKETDXCC(qso->text(QSOEINGABE::kDxcc), qso->text(QSOEINGABE::kEqsl),
                             qso->text(QSOEINGABE::kMode), int(qso->GETBAND()));
     refreshPageTable(*this, 6, true);
-    if (auto* page = dynamic_cast<TABQSOPREVQSO*>(tabPage(7))) page->SETSCOPE("#");
+    clearContactOnPage(*this, 7);
     if (QslMatrixLink* matrix = qslMatrix()) matrix->CLEARIT();
     showLogCount(*this, target);
     advanceLastQsoDate(qso->GETDATUM());

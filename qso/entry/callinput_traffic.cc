@@ -79,7 +79,9 @@ void CALLINPUT::SETQSOADDVAL(const xbase::Value& values) {
 }
 
 void CALLINPUT::SET_NOTIZ(const std::string& call) {
-  if (auto* page = dynamic_cast<TABQSOQSONOTIZ*>(tabPage(8))) page->SET_TEXT(call);
+  // No callsign leaves a page made later as it starts.
+  gui::Window* page = xbase::TRIM(call).empty() ? madePage(8) : tabPage(8);
+  if (auto* notes = dynamic_cast<TABQSOQSONOTIZ*>(page)) notes->SET_TEXT(call);
 }
 
 void CALLINPUT::SETSELMAPS(int list) {

@@ -44,7 +44,7 @@ std::string tempPicture() {
 
 TABQSOMAPS::TABQSOMAPS(gui::Window* owner, int id, table::DbServer* server, xbase::Value extra)
     : QSOMAPS_VO(owner, id, server, std::move(extra)) {
-  setSize(framework::GETSCREENX() < 1024);
+  setSize(storeStartMapSize());
   maps_ = data::readMaps();
   xbase::Array titles;
   for (const data::MapRecord& m : maps_) titles.add(Value(m.title));
@@ -57,11 +57,25 @@ xbase::Symbol TABQSOMAPS::className() const {
   return name;
 }
 
+namespace {
+
+void storeMapSize(bool small) {
+  framework::SETGLOBAL(Symbol("MAPSSIZESMALL"), Value(small));
+  framework::SETGLOBAL(Symbol("MAPSBMPMODE"), Value(small ? 1.0 : 3.0));
+}
+
+}  // namespace
+
+bool storeStartMapSize() {
+  const bool small = framework::GETSCREENX() < 1024;
+  storeMapSize(small);
+  return small;
+}
+
 void TABQSOMAPS::setSize(bool small) {
   if (MAPS640RB) MAPS640RB->setCheckState(small ? gui::BST_CHECKED : gui::BST_UNCHECKED);
   if (MAPS800RB) MAPS800RB->setCheckState(small ? gui::BST_UNCHECKED : gui::BST_CHECKED);
-  framework::SETGLOBAL(Symbol("MAPSSIZESMALL"), Value(small));
-  framework::SETGLOBAL(Symbol("MAPSBMPMODE"), Value(small ? 1.0 : 3.0));
+  storeMapSize(small);
   sizeMode_ = small ? 1 : 3;
 }
 

@@ -58,6 +58,10 @@ class TABQSOMAPS : public QSOMAPS_VO {
   std::array<int, 4> pixels_{};
 };
 
+// Stores the map size a new maps page starts with in MAPSSIZESMALL and MAPSBMPMODE: the small
+// pictures on a screen narrower than 1,024 pixels. True for the small ones.
+bool storeStartMapSize();
+
 // Registers TABQSOMAPS by name.
 void registerMapsPageClass();
 

@@ -199,5 +199,29 @@ TEST_F(TabTest, PagesLeaveTheTabStripFreeAtTheTopOrAtTheBottom) {
   }
 }
 
+TEST_F(TabTest, TheOwnerLearnsOfEveryPageMadeHoweverItWasAskedFor) {
+  xbase::defineClass<TestPage>("TESTTABPAGE")
+      .inherits("WINDOW")
+      .factory([](gui::Window* owner, Value) { return gui::create<TestPage>(owner).get(); });
+  auto tabs = gui::create<TABSTANDARD>(&window_->surface(), 302);
+  tabs->setRect({10, 20, 300, 150});
+  tabs->appendTab(Symbol("A"), "None");
+  tabs->appendTab(Symbol("TESTTABPAGE"), "Page");
+  std::vector<std::pair<Symbol, gui::Window*>> made;
+  tabs->onPageMade([&](Symbol name, gui::Window& page) {
+    EXPECT_FALSE(page.isVisible());
+    made.emplace_back(name, &page);
+  });
+  tabs->CHECKPAGE(Symbol("A"));  // no such page class
+  EXPECT_TRUE(made.empty());
+  tabs->SELECTTAB(Symbol("TESTTABPAGE"));
+  tabs->CHECKPAGE(Symbol("TESTTABPAGE"));
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0].first, Symbol("TESTTABPAGE"));
+  EXPECT_EQ(made[0].second, tabs->GETPAGESYM(Symbol("TESTTABPAGE")));
+  EXPECT_TRUE(made[0].second->isVisible());
+  tabs->destroy();
+}
+
 }  // namespace
 }  // namespace framework::testing

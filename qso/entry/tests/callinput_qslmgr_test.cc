@@ -197,6 +197,7 @@ class CallbookStandIn : public Recorder, public CallbookCopy {
 TEST_F(QslManagerTest, CallbookKeysActOnlyWhileTheCallbookPageIsCurrent) {
   CALLINPUT& w = open();
   auto page = gui::create<CallbookStandIn>(&w, Symbol("TESTCALLBOOKPAGE"));
+  w.tabPage(4);  // made first, so that the stand-in stays in its place
   w.aTabPages.at(4) = Value::checked(*page);
 
   w.QSO_NAME_VAR->setFocus();

@@ -2,6 +2,7 @@
 // comes back to the entry field after each move.
 #include <gtest/gtest.h>
 
+#include "platform/gui/multiline_edit.h"
 #include "platform/gui/test/driver.h"
 #include "qso/entry/side_pages.h"
 #include "qso/entry/tests/entry_window_fixture.h"
@@ -122,6 +123,45 @@ TEST_F(EntryTabsTest, F3EntersThePageOfTheCurrentTab) {
   w.tabPage(8)->show(gui::SW_HIDE);
   w.SWITCHTOTAB();
   EXPECT_TRUE(w.tabPage(8)->isVisible());
+}
+
+TEST_F(EntryTabsTest, PagesOtherThanTheFormsOwnAreMadeWhenFirstShownOrAskedFor) {
+  CALLINPUT& w = *window;
+  for (int n = 1; n <= kTabPageCount; ++n) {
+    SCOPED_TRACE(n);
+    const bool atOpen = n == 1 || n == 11;
+    EXPECT_EQ(w.madePage(n) != nullptr, atOpen);
+  }
+  // A new contact leaves the pages not made as they are.
+  w.QSO_NEU_PB_CLICK();
+  EXPECT_EQ(w.madePage(8), nullptr);
+  EXPECT_EQ(w.madePage(4), nullptr);
+
+  // Shown: made, visible, and the focus back in the entry field.
+  w.MENUCOMMAND("TAB6");
+  ASSERT_NE(w.madePage(6), nullptr);
+  EXPECT_TRUE(w.madePage(6)->isVisible());
+  EXPECT_EQ(focused(), w.QSO_NAME_VAR);
+  EXPECT_EQ(w.madePage(9), nullptr);
+
+  // Asked for: made hidden, with what a cleared contact leaves on it.
+  auto* notes = dynamic_cast<TABQSOQSONOTIZ*>(w.tabPage(8));
+  ASSERT_NE(notes, nullptr);
+  EXPECT_FALSE(notes->isVisible());
+  EXPECT_EQ(notes->TITEL2->caption(), std::string(10, ' '));
+  EXPECT_EQ(notes->GET_QSONOTIZ()->textValue(), "");
+  auto* callbook = dynamic_cast<TABQSOCALLBOOK*>(w.tabPage(4));
+  ASSERT_NE(callbook, nullptr);
+  EXPECT_FALSE(callbook->CD_FELDER_ALL_BUTTON->isEnabled());
+  EXPECT_EQ(w.tabPage(4), callbook);
+  EXPECT_EQ(w.TABCONTROL->GETPAGESYM(Symbol("TABQSOCALLBOOK")), callbook);
+  EXPECT_EQ(focused(), w.QSO_NAME_VAR);
+
+  // Every page by name; a destroyed page is not made again.
+  EXPECT_EQ(w.GETTABPAGES().size(), std::size_t(kTabPageCount));
+  for (int n = 1; n <= kTabPageCount; ++n) EXPECT_NE(w.madePage(n), nullptr) << n;
+  w.madePage(5)->destroy();
+  EXPECT_EQ(w.tabPage(5), nullptr);
 }
 
 TEST_F(EntryTabsTest, TabMarksComeAndGo) {

@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "framework/controls/slebackground.h"
+#include "framework/global_store.h"
 #include "framework/inifile.h"
+#include "framework/window_helpers.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/recording_canvas.h"
 #include "platform/gui/test/driver.h"
@@ -43,6 +45,16 @@ TEST_F(EntryWindowTest, OpensWithElevenPagesTheFirstSelectedAndTheInfoImage) {
   EXPECT_EQ(w.TABCONTROL->imageList()->at(0)->source, "VELINFO");
   EXPECT_EQ(focused(), w.QSO_CALL_VAR);
   EXPECT_EQ(w.minSize(), w.size());
+}
+
+TEST_F(EntryWindowTest, OpeningSetsTheMapSizeAsItsMapsPageWouldBeforeThePageIsMade) {
+  const bool small = framework::GETSCREENX() < 1024;
+  framework::SETGLOBAL(Symbol("MAPSSIZESMALL"), Value(!small));
+  framework::SETGLOBAL(Symbol("MAPSBMPMODE"), Value(5.0));
+  CALLINPUT& w = open();
+  EXPECT_EQ(w.madePage(2), nullptr);
+  EXPECT_EQ(framework::GETGLOBAL(Symbol("MAPSSIZESMALL")), Value(small));
+  EXPECT_EQ(framework::GETGLOBAL(Symbol("MAPSBMPMODE")), Value(small ? 1.0 : 3.0));
 }
 
 TEST_F(EntryWindowTest, EntryFieldsAndLabelsFollowTheFixedOrder) {

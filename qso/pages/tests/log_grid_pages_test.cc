@@ -607,6 +607,7 @@ TEST_F(LogGridPagesTest, F12TakesAPostponedQsoBackAfterTheQuestion) {
 
 TEST_F(LogGridPagesTest, ARenamedAwardFieldShowsOnEveryPageAtOnce) {
   open();
+  for (int n : {6, 7, 9}) window->tabPage(n);  // made before the field is renamed
   scratch_.write("VelCfg/Test.cfg", configText() + "[QsoAwardFields]\nQsoAwardField5=Island\n");
   for (int n : {6, 7, 9}) {
     SCOPED_TRACE(n);
