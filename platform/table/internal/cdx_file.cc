@@ -707,6 +707,17 @@ Status CdxFile::removeKey(const TagInfo& tag, KeyType type, std::string_view key
   return TreeUpdate(this, tag, type).remove(key, recno);
 }
 
+Status CdxFile::handOverKey(const TagInfo& tag, KeyType type, std::string_view key,
+                            std::uint32_t recno, const std::function<std::uint32_t()>& follower) {
+  if (!writable_ || key.size() != tag.keyLength) return Status::kInvalid;
+  std::uint32_t next = 0;
+  bool handed = false;
+  Status st = TreeUpdate(this, tag, type).handOver(key, recno, follower, &next, &handed);
+  if (st != Status::kOk || handed || next == 0) return st;
+  st = TreeUpdate(this, tag, type).insert(key, next);
+  return st == Status::kInvalid ? Status::kOk : st;
+}
+
 Status CdxFile::deferInsert(const TagInfo& tag, KeyType type, std::string_view key,
                             std::uint32_t recno) {
   if (!writable_ || key.size() != tag.keyLength) return Status::kInvalid;

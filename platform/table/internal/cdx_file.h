@@ -20,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -138,6 +139,12 @@ class CdxFile {
   // Removes exactly that entry, merging and freeing pages as they empty; kNotFound when it is
   // not there. Otherwise as insertKey.
   Status removeKey(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno);
+  // For unique tags, a key's entry leaving its record in one change of its leaf: removes exactly
+  // that entry and puts the entry of `follower()` (asked only when the entry is there; 0 for
+  // none) of the same key in its place (a follower's entry there already stays). kNotFound,
+  // nothing changed, when the entry is not there. Otherwise as insertKey.
+  Status handOverKey(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno,
+                     const std::function<std::uint32_t()>& follower);
 
   // Queues an entry for insertKey, for a writer that adds many (a batch's appended records): the
   // queued entries of a tag go in together, sorted, leaf by leaf (TreeUpdate::insertRun). They go

@@ -288,6 +288,32 @@ Status TreeUpdate::remove(std::string_view key, std::uint32_t recno) {
   return finish(path, false);
 }
 
+Status TreeUpdate::handOver(std::string_view key, std::uint32_t recno,
+                            const std::function<std::uint32_t()>& follower, std::uint32_t* next,
+                            bool* handed) {
+  *next = 0;
+  *handed = false;
+  Path path;
+  Status st = descend(key, recno, &path);
+  if (st != Status::kOk) return st;
+  Node& leaf = path.leaf;
+  const std::size_t at = leaf.lowerBound(key, recno);
+  if (at == leaf.size() || compareEntry(leaf.key(at), leaf.recnos[at], key, recno) != 0)
+    return Status::kNotFound;
+  *next = follower();
+  // With other keys on both sides on this page, the follower's entry stands where the leaving
+  // one stood: the record number changes in place. Otherwise it goes in by a walk of its own.
+  if (*next != 0 && at > 0 && at + 1 < leaf.size() && leaf.key(at - 1) != key &&
+      leaf.key(at + 1) != key) {
+    leaf.recnos[at] = *next;
+    *handed = true;
+    return finish(path, false);
+  }
+  shrinking_ = true;
+  leaf.erase(at, at + 1);
+  return finish(path, false);
+}
+
 // Writes the changed leaf and carries the change up: each level's node replaces its range of
 // the parent's entries by the pieces it was written as. Stops where a parent stays the same.
 Status TreeUpdate::finish(Path& path, bool fillLeft) {

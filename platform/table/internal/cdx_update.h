@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,11 @@ class TreeUpdate {
   Status remove(std::string_view key, std::uint32_t recno);
   // See CdxFile::insertFirst.
   Status insertFirst(std::string_view key, std::uint32_t recno, std::uint32_t* holder);
+  // See CdxFile::handOverKey: *next is what follower() gave; *handed false when the entry was
+  // only removed (its neighbours on the page unknown), and the caller then inserts *next.
+  Status handOver(std::string_view key, std::uint32_t recno,
+                  const std::function<std::uint32_t()>& follower, std::uint32_t* next,
+                  bool* handed);
 
   // One entry to insert.
   struct Entry {

@@ -35,19 +35,13 @@ void KeyRecords::seal() {
 RecordSet& KeyRecords::at(std::string_view key) {
   const std::uint64_t h = hashOf(key);
   auto [it, fresh] = sets_.try_emplace(h);
-  if (!it->second) it->second = std::make_unique<RecordSet>();
-  RecordSet& set = *it->second;
+  RecordSet& set = it->second;
   if (!fresh || starts_.empty()) return set;
   const auto high = static_cast<std::uint32_t>(h >> 32), low = static_cast<std::uint32_t>(h);
   const std::size_t b = bucketOf(high);
   for (std::uint32_t i = starts_[b]; i < starts_[b + 1]; ++i)
     if (built_[i].high == high && built_[i].low == low) set.insert(built_[i].record);
   return set;
-}
-
-void KeyRecords::dropIfEmpty(std::string_view key) {
-  auto it = sets_.find(hashOf(key));
-  if (it != sets_.end() && it->second && it->second->empty()) it->second.reset();
 }
 
 }  // namespace table

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -30,10 +29,10 @@ class KeyRecords {
   void absorb(KeyRecords& part);
   void seal();
 
-  // The records of `key`'s hash, taken out of the built pairs on first use.
+  // The records of `key`'s hash, taken out of the built pairs on first use. The set stays valid
+  // as long as this object; once emptied, its user may give its memory back (`set = {}`): the
+  // built pairs stay taken.
   RecordSet& at(std::string_view key);
-  // Forgets the set of `key`'s hash once it is empty (the built pairs stay taken).
-  void dropIfEmpty(std::string_view key);
 
  private:
   struct Pair {
@@ -46,9 +45,9 @@ class KeyRecords {
   std::vector<Pair> built_;
   std::vector<std::uint32_t> starts_;  // bucket b holds built_[starts_[b], starts_[b + 1])
   unsigned shift_ = 32;
-  // The hashes taken out of the built pairs, each with its set; null once it was emptied. One
-  // look-up a use: the maps of a long run hold a key per record, far beyond the caches.
-  std::unordered_map<std::uint64_t, std::unique_ptr<RecordSet>> sets_;
+  // The hashes taken out of the built pairs, each with its set (held in the map's node: one
+  // look-up a use, and the maps of a long run hold a key per record, far beyond the caches).
+  std::unordered_map<std::uint64_t, RecordSet> sets_;
 };
 
 }  // namespace table

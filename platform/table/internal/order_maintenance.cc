@@ -206,11 +206,6 @@ void buildCandidates(Bag& bag, TableFile& table, const RecordView& like,
   bc.built = true;
 }
 
-void dropCandidate(KeyRecords& sets, const std::string& key, std::uint32_t record) {
-  sets.at(key).erase(record);
-  sets.dropIfEmpty(key);
-}
-
 // The lowest candidate with `key` that still has it, checked against the file (the map may hold
 // records another area changed without this bag); stale candidates are dropped, those of another
 // key with the same hash kept for it.
@@ -340,6 +335,9 @@ class UniqueCandidates {
   // that time is the map built again under the lock. False when the lock cannot be taken again.
   bool prepare(std::vector<KeyChange>& changes, cdx::CdxFile& file, std::uint32_t recno,
                const RecordView& after, UpdateLock& lock) {
+    // A current map tells who follows; whether the record holds its old key the removal of its
+    // entry tells (KeyWriter), without a seek of its own.
+    if (current_) return true;
     bool needNext = false;
     for (auto& c : changes)
       if (c.order->tag.unique && c.inOld) {
@@ -484,28 +482,27 @@ class KeyWriter {
 
   void writeUnique(const KeyChange& c) {
     const Order& order = *c.order;
-    auto* sets = candidates_.of(order.tag.name);
-    if (sets && c.inOld) dropCandidate(*sets, c.oldKey, recno_);
+    KeyRecords* sets = candidates_.of(order.tag.name);
+    RecordSet* oldSet = sets && c.inOld ? &sets->at(c.oldKey) : nullptr;
+    if (oldSet) oldSet->erase(recno_);
     if (sets && c.inNew) sets->at(c.newKey).insert(recno_);
-    const bool representative =
-        c.known ? c.representative : c.inOld && firstWith(file_, order, c.oldKey) == recno_;
-    if (representative) leave(order, c.oldKey, sets);
+    if (oldSet) {
+      // A unique tag holds the record's entry exactly when the record is its key's
+      // representative: the map tells who follows it, in the same change of the leaf.
+      const cdx::Status st = file_.handOverKey(order.tag, order.type, c.oldKey, recno_, [&] {
+        return nextCandidate(*oldSet, order, table_, after_, c.oldKey, read_);
+      });
+      if (st != cdx::Status::kNotFound) check(order, st);
+      if (oldSet->empty()) *oldSet = {};
+    } else if (c.inOld &&
+               (c.known ? c.representative : firstWith(file_, order, c.oldKey) == recno_)) {
+      remove(order, c.oldKey, recno_);
+    }
     if (!c.inNew) return;
     if (defer_)
       check(order, file_.deferInsert(order.tag, order.type, c.newKey, recno_));
     else
       enter(order, c.newKey);
-  }
-
-  // The record, the representative of `key`, leaves it; the next candidate takes its place.
-  void leave(const Order& order, const std::string& key, KeyRecords* sets) {
-    remove(order, key, recno_);
-    std::uint32_t next = 0;
-    if (sets) {
-      next = nextCandidate(sets->at(key), order, table_, after_, key, read_);
-      sets->dropIfEmpty(key);
-    }
-    if (next) insert(order, key, next);
   }
 
   // The record enters `key` when it is lower than the key's present entry, which leaves.

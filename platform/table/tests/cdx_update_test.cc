@@ -182,12 +182,30 @@ TEST_P(CdxRandomUpdate, TagStaysASortedListThroughRandomChanges) {
         Entry missing{randomKey(), randomRecno()};
         if (!ref.count(missing)) {
           ASSERT_EQ(file->removeKey(tag, c.type, missing.first, missing.second), Status::kNotFound);
+          ASSERT_EQ(file->handOverKey(tag, c.type, missing.first, missing.second,
+                                      [] {
+                                        ADD_FAILURE() << "asked for a follower";
+                                        return 1u;
+                                      }),
+                    Status::kNotFound);
           continue;
         }
         it = ref.find(missing);
       }
-      ASSERT_EQ(file->removeKey(tag, c.type, it->first, it->second), Status::kOk) << op;
-      ref.erase(it);
+      const Entry gone = *it;
+      if (!draining && rng() % 3 == 0) {
+        // The entry hands its key to another record (none now and then): in its place, or
+        // beside entries of the same key.
+        const std::uint32_t follower = rng() % 4 ? randomRecno() : 0;
+        ASSERT_EQ(file->handOverKey(tag, c.type, gone.first, gone.second, [&] { return follower; }),
+                  Status::kOk)
+            << op;
+        ref.erase(it);
+        if (follower != 0) ref.insert({gone.first, follower});
+      } else {
+        ASSERT_EQ(file->removeKey(tag, c.type, gone.first, gone.second), Status::kOk) << op;
+        ref.erase(it);
+      }
       sawEmpty = sawEmpty || ref.empty();
     }
     if (op % 500 == 0) {

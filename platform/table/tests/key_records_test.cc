@@ -33,9 +33,9 @@ TEST(KeyRecords, AKeysSetIsTakenFromTheBuildOnceAndThenFollowsTheWrites) {
   EXPECT_EQ(map.at("KEY1").first(), 4u);
   EXPECT_EQ(map.at("KEY0").first(), 1u);
 
-  // An emptied set is forgotten, and the key does not get its built records back.
+  // An emptied set gives its memory back, and the key does not get its built records back.
   for (std::uint32_t r : walk(map.at("KEY2"))) map.at("KEY2").erase(r);
-  map.dropIfEmpty("KEY2");
+  map.at("KEY2") = {};
   EXPECT_TRUE(map.at("KEY2").empty());
   map.at("KEY2").insert(7);
   EXPECT_EQ(walk(map.at("KEY2")), std::vector<std::uint32_t>{7});

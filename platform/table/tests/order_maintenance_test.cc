@@ -126,6 +126,15 @@ TEST_F(LogTable, UniqueOrdersNormaliseTheStatusAndKeepTheFirstRecordPerKey) {
   EXPECT_EQ(seekRecno(e), 4u);
   add("DL1EEE", "DL", 20, "J", "CW");
   EXPECT_EQ(seekRecno(j), 1u);
+  // Candidates known by now: a record behind the representative leaves its key untouched, and
+  // the representative's leaving hands it on.
+  add("DL1FFF", "DL", 20, "E", "CW");
+  set(6, "MODE", "SSB");
+  EXPECT_EQ(seekRecno(e), 4u);
+  EXPECT_EQ(seekRecno("DL    20ESSB"), 6u);
+  set(4, "MODE", "SSB");
+  EXPECT_EQ(seekRecno(e), 0u);
+  EXPECT_EQ(seekRecno("DL    20ESSB"), 4u);
   expectSameAsFreshBuild(area_, dir_, dir_ / "log");
 }
 
