@@ -820,13 +820,18 @@ Status CdxFile::insertQueued(std::uint32_t header) {
   return result;
 }
 
-void CdxFile::applyChange(std::unordered_map<std::uint32_t, std::string> pages,
-                          std::uint64_t size) {
+void CdxFile::applyChange(std::unordered_map<std::uint32_t, std::string> pages, std::uint64_t size,
+                          std::span<const std::uint32_t> offsets, const unsigned char* images) {
   Shared& sh = *shared_;
   for (auto& [offset, bytes] : pages) {
     auto data = makePage(bytes.data());
     sh.cache.put(offset, data);
     sh.dirty[offset] = data;
+  }
+  for (std::size_t i = 0; i < offsets.size(); ++i) {
+    auto data = makePage(reinterpret_cast<const char*>(images) + i * kPageSize);
+    sh.dirty[offsets[i]] = data;
+    sh.cache.put(offsets[i], std::move(data));
   }
   sh.size = size;
   ++sh.changes;

@@ -122,9 +122,9 @@ struct TreeUpdate::Merge {
   std::vector<std::uint32_t> pool;  // the tag's own pages, in file order
   std::vector<Page> leaves;         // its leaves, left to right
   // The new leaves, kPageSize bytes each, their siblings not yet linked, with the greatest
-  // entry of each.
+  // entry of each (lastKeys: keyLength bytes each, one after another).
   std::vector<unsigned char> images;
-  std::vector<std::string> lastKeys;
+  std::string lastKeys;
   std::vector<std::uint32_t> lastRecnos;
 };
 
