@@ -730,6 +730,7 @@ Status CdxFile::deferInsert(const TagInfo& tag, KeyType type, std::string_view k
   // time in proportion to its entries, not to their square. The memory stays bounded by
   // kMostQueued entries a tag.
   constexpr std::size_t kFewestQueued = 131072, kMostQueued = 1048576;
+  if (it->recnos.size() < kFewestQueued) return Status::kOk;  // below any limit: no look-up
   const std::size_t limit = static_cast<std::size_t>(
       std::clamp<std::uint64_t>(sh.putIn[tag.header] / 4, kFewestQueued, kMostQueued));
   if (it->recnos.size() >= limit) return insertQueued(tag.header);

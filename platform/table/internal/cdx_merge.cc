@@ -120,6 +120,9 @@ Status TreeUpdate::planMerge(const std::vector<Entry>& entries, Merge* merge, bo
 Status TreeUpdate::buildMerge(const std::vector<Entry>& entries, Merge* merge) const {
   // The old leaves merged with the entries, filled page by page.
   LeafEncoder enc(keyLength_, trail_);
+  // Room for what buildEstimate counts on, taken at once: growing by doubling would hold up to
+  // three times the leaves while they are copied.
+  merge->images.reserve((merge->leaves.size() + merge->leaves.size() / 8 + 1) * kPageSize);
   auto flush = [&] {
     const std::size_t at = merge->images.size();
     merge->images.resize(at + kPageSize);
@@ -289,16 +292,13 @@ std::size_t buildEstimate(const TreeUpdate::Merge& merge) {
   return (merge.leaves.size() + merge.leaves.size() / 8 + 1) * kPageSize;
 }
 
-// The new leaves of the tags begun and not placed may hold about this much at once.
-constexpr std::size_t kBuildBudget = std::size_t{48} << 20;
-
 // Builds of tags 0 .. n-1 on up to one thread per core, each placed by the calling thread in
 // order once built; a build begins while the estimates of those begun and not placed stay
-// within kBuildBudget (or when none is). Rethrows the first exception, once every build has
+// within the budget (or when none is). Rethrows the first exception, once every build has
 // ended.
 class TagBuilds {
  public:
-  explicit TagBuilds(std::size_t n) : estimate(n), built_(n, 0) {}
+  TagBuilds(std::size_t n, std::size_t budget) : estimate(n), budget_(budget), built_(n, 0) {}
 
   template <typename Build, typename Place>
   void run(Build build, Place place) {
@@ -309,9 +309,8 @@ class TagBuilds {
         {
           std::unique_lock<std::mutex> lock(mutex_);
           // In order: a later tag begun first would hold memory that waits for this one.
-          changed_.wait(lock, [&] {
-            return begun_ == k && (held_ == 0 || held_ + estimate[k] <= kBuildBudget);
-          });
+          changed_.wait(
+              lock, [&] { return begun_ == k && (held_ == 0 || held_ + estimate[k] <= budget_); });
           ++begun_;
           held_ += estimate[k];
           changed_.notify_all();
@@ -366,6 +365,7 @@ class TagBuilds {
   std::vector<std::size_t> estimate;  // what each build holds, about
 
  private:
+  const std::size_t budget_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::atomic<std::size_t> next_ = 0;  // the first build not begun
@@ -377,7 +377,7 @@ class TagBuilds {
 
 }  // namespace
 
-void mergeTags(CdxFile* file, std::vector<TagEntries>& tags) {
+void mergeTags(CdxFile* file, std::vector<TagEntries>& tags, std::size_t budget) {
   sideBySide(tags.size(), [&](std::size_t i) {
     std::sort(tags[i].entries.begin(), tags[i].entries.end(), [](const Entry& a, const Entry& b) {
       int c = a.key.compare(b.key);
@@ -398,7 +398,7 @@ void mergeTags(CdxFile* file, std::vector<TagEntries>& tags) {
   // get placed after all builds), as soon as they are built: this thread's pages take the memory
   // of the old ones they replace, and few tags' new leaves are held at once. Builds begin while
   // what is held stays within a budget, whatever the number of cores.
-  TagBuilds builds(building.size());
+  TagBuilds builds(building.size(), budget);
   for (std::size_t k = 0; k < building.size(); ++k)
     builds.estimate[k] = buildEstimate(merges[building[k]]);
   builds.run(
