@@ -24,6 +24,11 @@ constexpr std::size_t kRunCost = 6;
 
 using Entry = TreeUpdate::Entry;
 
+// What the new leaves of a tag being built hold, about: its old leaves and an eighth more.
+std::size_t buildEstimate(const TreeUpdate::Merge& merge) {
+  return (merge.leaves.size() + merge.leaves.size() / 8 + 1) * kPageSize;
+}
+
 }  // namespace
 
 // The pages of each level from the root down, left to right, and the greatest entry of every
@@ -122,7 +127,7 @@ Status TreeUpdate::buildMerge(const std::vector<Entry>& entries, Merge* merge) c
   LeafEncoder enc(keyLength_, trail_);
   // Room for what buildEstimate counts on, taken at once: growing by doubling would hold up to
   // three times the leaves while they are copied.
-  merge->images.reserve((merge->leaves.size() + merge->leaves.size() / 8 + 1) * kPageSize);
+  merge->images.reserve(buildEstimate(*merge));
   auto flush = [&] {
     const std::size_t at = merge->images.size();
     merge->images.resize(at + kPageSize);
@@ -285,11 +290,6 @@ void sideBySide(std::size_t n, Work work) {
   for (auto& w : workers) w.join();
   for (auto& e : failed)
     if (e) std::rethrow_exception(e);
-}
-
-// What the new leaves of a tag being built hold, about: its old leaves and an eighth more.
-std::size_t buildEstimate(const TreeUpdate::Merge& merge) {
-  return (merge.leaves.size() + merge.leaves.size() / 8 + 1) * kPageSize;
 }
 
 // Builds of tags 0 .. n-1 on up to one thread per core, each placed by the calling thread in
