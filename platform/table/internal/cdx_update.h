@@ -137,7 +137,7 @@ struct TagEntries {
   Status status = Status::kOk;
 };
 // What the new leaves of the tags being built and not yet placed may hold at once, about.
-inline constexpr std::size_t kMergeBuildBudget = std::size_t{48} << 20;
+inline constexpr std::size_t kMergeBuildBudget = std::size_t{96} << 20;
 // Sorts each tag's entries and writes anew every tag where TreeUpdate::planMerge finds that worth
 // it; the sorting and the building of the new leaves run side by side, one tag a thread, as
 // many builds at once as `budget` (bytes of new leaves held) lets begin, and always one. The
