@@ -741,6 +741,7 @@ Status CdxFile::deferInsert(const TagInfo& tag, KeyType type, std::string_view k
   // time in proportion to its entries, not to their square. The memory stays bounded by
   // kMostQueued entries a tag.
   constexpr std::size_t kFewestQueued = 131072, kMostQueued = 1048576;
+  if (it->recnos.size() < kFewestQueued) return Status::kOk;  // below any limit: no look-up
   const std::size_t limit = static_cast<std::size_t>(
       std::clamp<std::uint64_t>(sh.putIn[tag.header] / 4, kFewestQueued, kMostQueued));
   if (it->recnos.size() >= limit) return insertQueued(tag.header);
@@ -831,13 +832,18 @@ Status CdxFile::insertQueued(std::uint32_t header) {
   return result;
 }
 
-void CdxFile::applyChange(std::unordered_map<std::uint32_t, std::string> pages,
-                          std::uint64_t size) {
+void CdxFile::applyChange(std::unordered_map<std::uint32_t, std::string> pages, std::uint64_t size,
+                          std::span<const std::uint32_t> offsets, const unsigned char* images) {
   Shared& sh = *shared_;
   for (auto& [offset, bytes] : pages) {
     auto data = makePage(bytes.data());
     sh.cache.put(offset, data);
     sh.dirty[offset] = data;
+  }
+  for (std::size_t i = 0; i < offsets.size(); ++i) {
+    auto data = makePage(reinterpret_cast<const char*>(images) + i * kPageSize);
+    sh.dirty[offsets[i]] = data;
+    sh.cache.put(offsets[i], std::move(data));
   }
   sh.size = size;
   ++sh.changes;

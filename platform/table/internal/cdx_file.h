@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -288,7 +289,11 @@ class CdxFile {
   Status checkMarks(const unsigned char* header);  // kCorrupt for a dead writer's mark
   Status writeMark(unsigned char value);
   // Puts the pages of one finished change into the cache (to be written) and counts the change.
-  void applyChange(std::unordered_map<std::uint32_t, std::string> pages, std::uint64_t size);
+  // `images`: kPageSize bytes for each of `offsets` after them, one after another (a tag's new
+  // leaves), each made a page as the one it replaces goes, so that the new take the old's memory.
+  void applyChange(std::unordered_map<std::uint32_t, std::string> pages, std::uint64_t size,
+                   std::span<const std::uint32_t> offsets = {},
+                   const unsigned char* images = nullptr);
   // Puts the queued entries in: those of the tag whose header lies at `header`, or all (0).
   Status insertQueued(std::uint32_t header);
 

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
-#include <unordered_set>
 
 #include "internal/cdx_update.h"
 
@@ -24,14 +24,22 @@ constexpr std::size_t kRunCost = 6;
 
 using Entry = TreeUpdate::Entry;
 
+// What the new leaves of a tag being built hold, about: its old leaves and an eighth more.
+std::size_t buildEstimate(const TreeUpdate::Merge& merge) {
+  return (merge.leaves.size() + merge.leaves.size() / 8 + 1) * kPageSize;
+}
+
 }  // namespace
 
 // The pages of each level from the root down, left to right, and the greatest entry of every
 // leaf (the separators of the lowest interior level; none for a tree that is one leaf).
 struct TreeUpdate::Levels {
   std::vector<std::vector<std::uint32_t>> pages;
-  std::vector<std::string> lastKeys;
+  std::string lastKeys;  // keyLength bytes each
   std::vector<std::uint32_t> lastRecnos;
+  std::string_view lastKey(std::size_t leaf, std::size_t keyLength) const {
+    return std::string_view(lastKeys).substr(leaf * keyLength, keyLength);
+  }
 };
 
 Status TreeUpdate::readLevels(Levels* out, std::vector<Page>* leafPages) {
@@ -39,18 +47,19 @@ Status TreeUpdate::readLevels(Levels* out, std::vector<Page>* leafPages) {
   Status st = file_->rootOf(tag_, &root);
   if (st != Status::kOk) return st;
   size_ = file_->size();
-  std::unordered_set<std::uint32_t> seen;
+  std::vector<bool> seen(size_ / kPageSize + 1);  // by page number: a page met twice is a loop
   std::vector<std::uint32_t> level = {root};
   for (int depth = 0;; ++depth) {
     if (depth > kMaxTreeDepth) return Status::kCorrupt;
     std::vector<std::uint32_t> below;
-    std::vector<std::string> lastKeys;
+    std::string lastKeys;
     std::vector<std::uint32_t> lastRecnos;
     std::vector<Page> pages;
     bool leaves = false;
     for (std::size_t k = 0; k < level.size(); ++k) {
       const std::uint32_t offset = level[k];
-      if (!validNodeOffset(offset, size_) || !seen.insert(offset).second) return Status::kCorrupt;
+      if (!validNodeOffset(offset, size_) || seen[offset / kPageSize]) return Status::kCorrupt;
+      seen[offset / kPageSize] = true;
       const Page* cached = nullptr;
       const unsigned char* page = read(offset, &st, &cached);
       if (!page) return st;
@@ -65,7 +74,7 @@ Status TreeUpdate::readLevels(Levels* out, std::vector<Page>* leafPages) {
       if ((st = decodeInterior(page, keyLength_, &node)) != Status::kOk) return st;
       for (std::size_t i = 0; i < node.count; ++i) {
         below.push_back(node.child(i));
-        lastKeys.emplace_back(node.key(i));
+        lastKeys.append(node.key(i));
         lastRecnos.push_back(node.recno(i));
       }
     }
@@ -93,8 +102,8 @@ Status TreeUpdate::planMerge(const std::vector<Entry>& entries, Merge* merge, bo
   std::size_t touched = 0, leaf = 0;
   bool counted = false;
   for (const Entry& e : entries) {
-    while (leaf + 1 < leaves &&
-           compareEntry(e.key, e.recno, levels.lastKeys[leaf], levels.lastRecnos[leaf]) > 0) {
+    while (leaf + 1 < leaves && compareEntry(e.key, e.recno, levels.lastKey(leaf, keyLength_),
+                                             levels.lastRecnos[leaf]) > 0) {
       ++leaf;
       counted = false;
     }
@@ -116,11 +125,14 @@ Status TreeUpdate::planMerge(const std::vector<Entry>& entries, Merge* merge, bo
 Status TreeUpdate::buildMerge(const std::vector<Entry>& entries, Merge* merge) const {
   // The old leaves merged with the entries, filled page by page.
   LeafEncoder enc(keyLength_, trail_);
+  // Room for what buildEstimate counts on, taken at once: growing by doubling would hold up to
+  // three times the leaves while they are copied.
+  merge->images.reserve(buildEstimate(*merge));
   auto flush = [&] {
     const std::size_t at = merge->images.size();
     merge->images.resize(at + kPageSize);
     enc.encode(kNodeLeaf, kNoPage, kNoPage, merge->images.data() + at);
-    merge->lastKeys.emplace_back(enc.lastKey());
+    merge->lastKeys.append(enc.lastKey());
     merge->lastRecnos.push_back(enc.lastRecno());
     enc.clear();
   };
@@ -186,18 +198,23 @@ Status TreeUpdate::placeMerge(Merge* merge) {
   Status st = Status::kOk;
   const std::size_t count = merge->images.size() / kPageSize;
   std::vector<std::uint32_t> offsets(count);
-  for (std::uint32_t& offset : offsets)
+  for (std::uint32_t& offset : offsets) {
     if ((st = take(&offset)) != Status::kOk) return st;
+    pending_.erase(offset);  // a page taken new: its leaf goes there whole
+  }
+  // The leaves go to the file from their images, linked here.
   for (std::size_t i = 0; i < count; ++i) {
-    unsigned char* page = fresh(offsets[i]);
-    std::memcpy(page, merge->images.data() + i * kPageSize, kPageSize);
+    unsigned char* page = merge->images.data() + i * kPageSize;
     put32(page + kNodeLeftOffset, i == 0 ? kNoPage : offsets[i - 1]);
     put32(page + kNodeRightOffset, i + 1 == count ? kNoPage : offsets[i + 1]);
     if (count == 1) put16(page + kNodeAttrOffset, kNodeLeaf | kNodeRoot);
   }
-  merge->images = {};
-  std::vector<std::string> lastKeys = std::move(merge->lastKeys);
+  const std::vector<std::uint32_t> leafOffsets = offsets;
+  std::string lastKeys = std::move(merge->lastKeys);
   std::vector<std::uint32_t> lastRecnos = std::move(merge->lastRecnos);
+  auto lastKey = [&](std::size_t i) {
+    return std::string_view(lastKeys).substr(i * keyLength_, keyLength_);
+  };
 
   // The interior levels over them, entries spread evenly over as few pages as hold them.
   const std::size_t capacity = InteriorEncoder(keyLength_).capacity();
@@ -206,7 +223,7 @@ Status TreeUpdate::placeMerge(Merge* merge) {
     const std::size_t pages = (n + capacity - 1) / capacity;
     const std::size_t per = (n + pages - 1) / pages;
     std::vector<std::uint32_t> up;
-    std::vector<std::string> upKeys;
+    std::string upKeys;
     std::vector<std::uint32_t> upRecnos;
     for (std::size_t from = 0; from < n; from += per) {
       std::uint32_t offset = 0;
@@ -216,10 +233,10 @@ Status TreeUpdate::placeMerge(Merge* merge) {
     for (std::size_t p = 0; p < up.size(); ++p) {
       const std::size_t from = p * per, to = std::min(n, from + per);
       InteriorEncoder node(keyLength_);
-      for (std::size_t i = from; i < to; ++i) node.add(lastKeys[i], lastRecnos[i], offsets[i]);
+      for (std::size_t i = from; i < to; ++i) node.add(lastKey(i), lastRecnos[i], offsets[i]);
       node.encode(up.size() == 1 ? kNodeRoot : 0, p == 0 ? kNoPage : up[p - 1],
                   p + 1 == up.size() ? kNoPage : up[p + 1], fresh(up[p]));
-      upKeys.push_back(std::move(lastKeys[to - 1]));
+      upKeys.append(lastKey(to - 1));
       upRecnos.push_back(lastRecnos[to - 1]);
     }
     offsets = std::move(up);
@@ -229,7 +246,8 @@ Status TreeUpdate::placeMerge(Merge* merge) {
   for (; used < pool.size(); ++used)
     if ((st = release(pool[used])) != Status::kOk) return st;
   if ((st = setRoot(offsets.front())) != Status::kOk) return st;
-  file_->applyChange(std::move(pending_), size_);
+  file_->applyChange(std::move(pending_), size_, leafOffsets, merge->images.data());
+  merge->images = {};
   return Status::kOk;
 }
 
@@ -274,9 +292,92 @@ void sideBySide(std::size_t n, Work work) {
     if (e) std::rethrow_exception(e);
 }
 
+// Builds of tags 0 .. n-1 on up to one thread per core, each placed by the calling thread in
+// order once built; a build begins while the estimates of those begun and not placed stay
+// within the budget (or when none is). Rethrows the first exception, once every build has
+// ended.
+class TagBuilds {
+ public:
+  TagBuilds(std::size_t n, std::size_t budget) : estimate(n), budget_(budget), built_(n, 0) {}
+
+  template <typename Build, typename Place>
+  void run(Build build, Place place) {
+    const std::size_t n = built_.size();
+    auto work = [&] {
+      for (std::size_t k; (k = next_++) < n;) {
+        bool skip = false;
+        {
+          std::unique_lock<std::mutex> lock(mutex_);
+          // In order: a later tag begun first would hold memory that waits for this one.
+          changed_.wait(
+              lock, [&] { return begun_ == k && (held_ == 0 || held_ + estimate[k] <= budget_); });
+          ++begun_;
+          held_ += estimate[k];
+          changed_.notify_all();
+          skip = failed_ != nullptr;
+        }
+        try {
+          if (!skip) build(k);
+        } catch (...) {
+          std::lock_guard<std::mutex> lock(mutex_);
+          if (!failed_) failed_ = std::current_exception();
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        built_[k] = 1;
+        changed_.notify_all();
+      }
+    };
+    std::vector<std::thread> workers;
+    try {
+      for (std::size_t t = 0; t < std::min(n, usableCores()); ++t) workers.emplace_back(work);
+    } catch (const std::system_error&) {
+      // No more threads to be had: those running do the work.
+    }
+    if (workers.empty()) {
+      // Alone: each tag built and placed in turn.
+      for (std::size_t k = 0; k < n; ++k) {
+        build(k);
+        place(k);
+      }
+      return;
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+      bool skip = false;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return built_[k] != 0; });
+        skip = failed_ != nullptr;
+      }
+      try {
+        if (!skip) place(k);
+      } catch (...) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!failed_) failed_ = std::current_exception();
+      }
+      std::lock_guard<std::mutex> lock(mutex_);
+      held_ -= estimate[k];
+      changed_.notify_all();
+    }
+    for (auto& w : workers) w.join();
+    if (failed_) std::rethrow_exception(failed_);
+  }
+
+  std::vector<std::size_t> estimate;  // what each build holds, about
+
+ private:
+  const std::size_t budget_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::atomic<std::size_t> next_ = 0;  // the first build not begun
+  std::size_t begun_ = 0;              // builds begun, guarded by mutex_
+  std::size_t held_ = 0;               // guarded by mutex_
+  std::vector<char> built_;            // guarded by mutex_
+  std::exception_ptr failed_;          // guarded by mutex_
+};
+
 }  // namespace
 
-void mergeTags(CdxFile* file, std::vector<TagEntries>& tags) {
+void mergeTags(CdxFile* file, std::vector<TagEntries>& tags, std::size_t budget) {
   sideBySide(tags.size(), [&](std::size_t i) {
     std::sort(tags[i].entries.begin(), tags[i].entries.end(), [](const Entry& a, const Entry& b) {
       int c = a.key.compare(b.key);
@@ -292,25 +393,25 @@ void mergeTags(CdxFile* file, std::vector<TagEntries>& tags) {
     tags[i].status = updates[i]->planMerge(tags[i].entries, &merges[i], &tags[i].merged);
     if (tags[i].status == Status::kOk && tags[i].merged) building.push_back(i);
   }
-  // A tag is placed as soon as it and the tags before it are built, by one thread at a time and
-  // in tag order (each gets the pages it would get placed after all builds), while the others
-  // build on: few tags' new leaves are held at once. Builds read only their own leaves and
-  // entries, never the file.
-  std::mutex placing;
-  std::size_t placed = 0;                       // building[0 .. placed) are placed
-  std::vector<char> built(building.size(), 0);  // guarded by placing
-  sideBySide(building.size(), [&](std::size_t k) {
-    const std::size_t i = building[k];
-    tags[i].status = updates[i]->buildMerge(tags[i].entries, &merges[i]);
-    std::lock_guard<std::mutex> lock(placing);
-    built[k] = 1;
-    for (; placed < building.size() && built[placed]; ++placed) {
-      const std::size_t j = building[placed];
-      if (tags[j].status == Status::kOk) tags[j].status = updates[j]->placeMerge(&merges[j]);
-      if (tags[j].status != Status::kOk) tags[j].merged = false;
-      merges[j] = {};
-    }
-  });
+  // The new leaves are built on other threads, one tag each, reading only their own leaves and
+  // entries, never the file; they are placed here, in tag order (each gets the pages it would
+  // get placed after all builds), as soon as they are built: this thread's pages take the memory
+  // of the old ones they replace, and few tags' new leaves are held at once. Builds begin while
+  // what is held stays within a budget, whatever the number of cores.
+  TagBuilds builds(building.size(), budget);
+  for (std::size_t k = 0; k < building.size(); ++k)
+    builds.estimate[k] = buildEstimate(merges[building[k]]);
+  builds.run(
+      [&](std::size_t k) {
+        const std::size_t i = building[k];
+        tags[i].status = updates[i]->buildMerge(tags[i].entries, &merges[i]);
+      },
+      [&](std::size_t k) {
+        const std::size_t j = building[k];
+        if (tags[j].status == Status::kOk) tags[j].status = updates[j]->placeMerge(&merges[j]);
+        if (tags[j].status != Status::kOk) tags[j].merged = false;
+        merges[j] = {};
+      });
 }
 
 }  // namespace table::cdx

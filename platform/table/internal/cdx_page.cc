@@ -245,14 +245,44 @@ std::size_t LeafEncoder::entryBytes(std::uint32_t maxRecno) const {
 }
 
 bool LeafEncoder::add(std::string_view key, std::uint32_t recno) {
+  constexpr bool kLittle = std::endian::native == std::endian::little;
   std::size_t tail = 0;
-  while (tail < keyLength_ && key[keyLength_ - 1 - tail] == trail_) ++tail;
+  if constexpr (kLittle) {
+    // Eight bytes at a time from the end: the first that differ from the trail byte end it.
+    const std::uint64_t trailWord = 0x0101010101010101ull * static_cast<unsigned char>(trail_);
+    while (tail + 8 <= keyLength_) {
+      std::uint64_t w;
+      std::memcpy(&w, key.data() + keyLength_ - tail - 8, 8);
+      if (w != trailWord) {
+        tail += static_cast<std::size_t>(std::countl_zero(w ^ trailWord)) / 8;
+        break;
+      }
+      tail += 8;
+    }
+    if (tail % 8 == 0)
+      while (tail < keyLength_ && key[keyLength_ - 1 - tail] == trail_) ++tail;
+  } else {
+    while (tail < keyLength_ && key[keyLength_ - 1 - tail] == trail_) ++tail;
+  }
   std::size_t dup = 0;
   if (!recnos_.empty()) {
     std::size_t limit = keyLength_ - tail;
-    // Sorted keys share long heads: eight bytes at a time while they agree.
-    while (dup + 8 <= limit && std::memcmp(last_.data() + dup, key.data() + dup, 8) == 0) dup += 8;
-    while (dup < limit && last_[dup] == key[dup]) ++dup;
+    // Sorted keys share long heads: eight bytes at a time while they agree, the first byte that
+    // differs found in the word.
+    bool differs = false;
+    while (dup + 8 <= limit) {
+      std::uint64_t a, b;
+      std::memcpy(&a, last_.data() + dup, 8);
+      std::memcpy(&b, key.data() + dup, 8);
+      if (a != b && kLittle) {
+        dup += static_cast<std::size_t>(std::countr_zero(a ^ b)) / 8;
+        differs = true;
+        break;
+      }
+      if (a != b) break;
+      dup += 8;
+    }
+    while (!differs && dup < limit && last_[dup] == key[dup]) ++dup;
   }
   std::size_t stored = keyLength_ - dup - tail;
   std::uint32_t maxRecno = std::max(maxRecno_, recno);

@@ -128,9 +128,9 @@ struct TreeUpdate::Merge {
   std::vector<std::uint32_t> pool;  // the tag's own pages, in file order
   std::vector<Page> leaves;         // its leaves, left to right
   // The new leaves, kPageSize bytes each, their siblings not yet linked, with the greatest
-  // entry of each.
+  // entry of each (lastKeys: keyLength bytes each, one after another).
   std::vector<unsigned char> images;
-  std::vector<std::string> lastKeys;
+  std::string lastKeys;
   std::vector<std::uint32_t> lastRecnos;
 };
 
@@ -142,9 +142,14 @@ struct TagEntries {
   bool merged = false;                     // the tag was written anew with them
   Status status = Status::kOk;
 };
+// What the new leaves of the tags being built and not yet placed may hold at once, about.
+inline constexpr std::size_t kMergeBuildBudget = std::size_t{96} << 20;
 // Sorts each tag's entries and writes anew every tag where TreeUpdate::planMerge finds that worth
-// it; the sorting and the building of the new leaves run side by side, one tag a thread.
-void mergeTags(CdxFile* file, std::vector<TagEntries>& tags);
+// it; the sorting and the building of the new leaves run side by side, one tag a thread, as
+// many builds at once as `budget` (bytes of new leaves held) lets begin, and always one. The
+// budget changes when the tags are built, never what is written.
+void mergeTags(CdxFile* file, std::vector<TagEntries>& tags,
+               std::size_t budget = kMergeBuildBudget);
 
 // What checkTag counts.
 struct TagStats {

@@ -386,6 +386,63 @@ TEST(CdxUpdate, TagsOfOneFileWrittenAnewSideBySide) {
   check(*again);
 }
 
+// The memory budget of a merge decides only how many tags are built at once: with room for one
+// build at a time and with room for all, the same entries write the same file, byte for byte,
+// and every tag holds what was there and what was queued.
+TEST(CdxUpdate, TheBudgetOfAMergeChangesNothingWritten) {
+  auto written = [](std::size_t budget) {
+    ScratchFolder dir;
+    std::mt19937 rng(11);
+    auto key = [&](std::size_t length) {
+      std::string s;
+      for (std::size_t i = 0; i < std::min<std::size_t>(length, 6); ++i) s += char('A' + rng() % 8);
+      return characterKey(s, length);
+    };
+    const std::vector<std::size_t> lengths = {12, 8, 30, 20, 16};
+    std::vector<TagBuild> builds;
+    for (std::size_t t = 0; t < lengths.size(); ++t) {
+      KeyList keys(lengths[t]);
+      std::vector<Entry> initial;
+      for (std::uint32_t r = 1; r <= 5000; ++r) initial.emplace_back(key(lengths[t]), r);
+      std::sort(initial.begin(), initial.end());
+      for (const Entry& e : initial) keys.add(e.first, e.second);
+      keys.sort();
+      builds.push_back(
+          {{"T" + std::to_string(t), "KEY", "", false, false, KeyType::kCharacter, lengths[t]},
+           std::move(keys)});
+    }
+    const std::string path = dir / "t.cdx";
+    EXPECT_EQ(writeCdx(path, builds), Status::kOk);
+    Status st;
+    auto file = CdxFile::open(path, true, &st);
+    EXPECT_NE(file, nullptr);
+    if (!file) return std::string();
+    std::vector<std::vector<std::string>> keys(lengths.size());
+    std::vector<TagEntries> tags(lengths.size());
+    for (std::size_t t = 0; t < lengths.size(); ++t) {
+      for (int i = 0; i < 3000; ++i) keys[t].push_back(key(lengths[t]));
+      tags[t].tag = &file->tags()[t];
+      for (std::size_t i = 0; i < keys[t].size(); ++i)
+        tags[t].entries.push_back({keys[t][i], 5001 + std::uint32_t(i)});
+    }
+    mergeTags(file.get(), tags, budget);
+    for (std::size_t t = 0; t < lengths.size(); ++t) {
+      EXPECT_TRUE(tags[t].merged);
+      EXPECT_EQ(tags[t].status, Status::kOk);
+      TagStats stats;
+      EXPECT_EQ(checkTag(*file, file->tags()[t], KeyType::kCharacter, &stats), Status::kOk);
+      EXPECT_EQ(stats.keys, 8000u);
+    }
+    EXPECT_EQ(file->flush(), Status::kOk);
+    return dir.read("t.cdx");
+  };
+  const std::string one = written(0);
+  EXPECT_FALSE(one.empty());
+  EXPECT_EQ(written(std::size_t{1} << 40), one);
+  // Room for some tags together but not for the largest: builds still begin in order.
+  for (std::size_t pages : {40, 200, 400}) EXPECT_EQ(written(kPageSize * pages), one);
+}
+
 // A cursor standing on "D" (record 4) of B D F H while the tag changes under it.
 TEST(CdxUpdate, InsertFirstKeepsTheLowestRecordOfAKey) {
   ScratchFolder dir;
