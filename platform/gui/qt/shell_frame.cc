@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QPixmap>
 #include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
@@ -366,6 +367,10 @@ Margins Screen::frameMargins(const Window& w) {
   // The shell's bars are known once its frame is shown; a document placed before then would lie
   // in a canvas as high as the whole frame.
   if (w.owner()->isVisible() && w.owner()->frameMargins() == Margins{}) impl_->sync();
+  return documentFrameMargins();
+}
+
+Margins documentFrameMargins() {
   // The style draws every sub-window alike: one, measured once.
   static const Margins document = [] {
     QMdiArea area;
@@ -373,6 +378,19 @@ Margins Screen::frameMargins(const Window& w) {
     return Margins{m.left(), m.top(), m.right(), m.bottom()};
   }();
   return document;
+}
+
+void warmUpDocumentFrame(const QString& title) {
+  documentFrameMargins();
+  // A sub-window's first paint decodes its title bar's buttons and lays out its title.
+  QMdiArea area;
+  area.resize(400, 120);
+  QMdiSubWindow* sub = area.addSubWindow(new QWidget);
+  sub->setWindowTitle(title);
+  sub->setGeometry(0, 0, 400, 120);
+  sub->show();
+  QPixmap canvas(area.size());
+  area.render(&canvas);
 }
 
 bool isToolBar(Window& w) {

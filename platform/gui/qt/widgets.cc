@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -26,6 +27,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "platform/gui/buttons.h"
 #include "platform/gui/combobox.h"
@@ -179,12 +181,20 @@ class ModelLabel : public QLabel {
   int escapement_ = 0;
 };
 
+// Set on a combo box once its list has dropped down: Qt makes the list's view at its first
+// asking, and a box whose list never showed has none to look at.
+constexpr const char* kListMadeProperty = "velmarListMade";
+
 // The combo box's list drops down when the model says so; a choice in it is the user's
 // selection in the model, and closing it closes the model's list.
 class ModelComboBox : public QComboBox {
  public:
   ModelComboBox(Handle h, QWidget* parent) : QComboBox(parent), handle_(h) {
     QObject::connect(this, &QComboBox::activated, [this](int index) { choose(index); });
+  }
+  void showPopup() override {
+    setProperty(kListMadeProperty, true);
+    QComboBox::showPopup();
   }
   void hidePopup() override {
     QComboBox::hidePopup();
@@ -553,8 +563,11 @@ void updateComboBox(ComboBox& c, QComboBox& q) {
     for (int i = 0; i < c.itemCount(); ++i) q.addItem(qs(c.itemText(i)));
   }
   if (q.currentIndex() != c.selectedIndex()) q.setCurrentIndex(c.selectedIndex());
-  if (c.droppedDown() && !q.view()->isVisible() && q.isVisible()) q.showPopup();
-  if (!c.droppedDown() && q.view()->isVisible()) q.hidePopup();
+  // The list's view is made at its first asking; a box whose list never dropped down has none
+  // to hide, and making it for every box of a window took more than the rest of their update.
+  const bool listMade = q.property(kListMadeProperty).toBool();
+  if (c.droppedDown() && (!listMade || !q.view()->isVisible()) && q.isVisible()) q.showPopup();
+  if (!c.droppedDown() && listMade && q.view()->isVisible()) q.hidePopup();
   if (Edit* e = c.edit(); e && q.lineEdit()) updateLineEdit(*e, *q.lineEdit());
 }
 
@@ -732,6 +745,39 @@ void updateControl(Window& w, Mirror& m) {
     default:
       return;
   }
+}
+
+void warmUpControls(const QString& text, const std::vector<QFont>& fonts) {
+  QWidget sample;
+  int y = 0;
+  auto place = [&](QWidget* w, const QFont& font) {
+    w->setFont(font);
+    w->setGeometry(0, y, 900, 24);
+    y += 24;
+  };
+  for (const QFont& font : fonts) {
+    // The glyphs once; each kind of control with a short caption, for the style's first drawing.
+    auto* label = new ModelLabel(text, &sample);
+    label->setTextFormat(Qt::PlainText);
+    place(label, font);
+    const QString caption = QStringLiteral("Ag");
+    auto* group = new QGroupBox(caption, &sample);
+    place(group, font);
+    place(new QLineEdit(caption, &sample), font);
+    place(new QPushButton(caption, &sample), font);
+    auto* check = new CaptionCheckBox(&sample);
+    check->setText(caption);
+    place(check, font);
+    auto* radio = new CaptionRadioButton(&sample);
+    radio->setText(caption);
+    place(radio, font);
+    auto* combo = new QComboBox(&sample);
+    combo->addItem(caption);
+    place(combo, font);
+  }
+  sample.resize(900, std::max(y, 1));
+  QPixmap canvas(sample.size());
+  sample.render(&canvas);
 }
 
 void followApplicationStyle() {
