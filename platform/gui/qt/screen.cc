@@ -324,6 +324,7 @@ void Screen::Impl::warmUp() {
   bold.weight = FW_BOLD;
   warmUpControls(text, {shownFont(Font()).font, shownFont(bold).font});
   warmUpDocumentFrame(text);
+  warmUpToolBarStrip();
 }
 
 // --- Mirrors ---

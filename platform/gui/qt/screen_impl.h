@@ -99,7 +99,7 @@ struct Screen::Impl {
   // Qt's first uses for documents are due at the next idle: set when a shell is first shown.
   bool warmUpDue = false;
   bool warmedUp = false;
-  int syncing = 0;           // geometry changes made by sync are no user's
+  int syncing = 0;  // geometry changes made by sync are no user's
   bool ownApp = false;
   QString nativeStyle;  // the style Qt chose for the desktop, the look with themes on
   Handle lastActive = kNoHandle;
@@ -160,6 +160,8 @@ Margins documentFrameMargins();
 // Draws a sub-window titled `title` once, out of sight: what Qt makes at a sub-window's first
 // paint is made then.
 void warmUpDocumentFrame(const QString& title);
+// Decodes the strip tool bars start with.
+void warmUpToolBarStrip();
 // Draws a control of each common kind once, out of sight, with `text` in each of `fonts`: the
 // style's first drawing of each and the fonts' glyphs are made then (widgets.cc).
 void warmUpControls(const QString& text, const std::vector<QFont>& fonts);

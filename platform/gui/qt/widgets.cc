@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +129,17 @@ QStyle* indicatorStyle() {
   return style;
 }
 
+// `text` cut to `room` pixels in `font`, ending in "...". Kept per font, room and text: the same
+// captions are painted at every opening of a window, and cutting one lays it out.
+QString elidedCaption(const QWidget& widget, const QString& text, int room) {
+  static QHash<QString, QString> kept;
+  const QString key =
+      widget.font().key() + QChar(0x1F) + QString::number(room) + QChar(0x1F) + text;
+  if (auto it = kept.constFind(key); it != kept.constEnd()) return *it;
+  if (kept.size() >= 4096) kept.clear();
+  return *kept.insert(key, widget.fontMetrics().elidedText(text, Qt::ElideRight, room));
+}
+
 // A check box or radio button whose caption, where it is wider than the control leaves it,
 // ends in "..." inside the control instead of running under its neighbour.
 template <class Base, QStyle::ControlElement kControl, QStyle::SubElement kContents>
@@ -141,7 +153,7 @@ class CaptionButton : public Base {
     QStyleOptionButton option;
     this->initStyleOption(&option);
     const int room = this->style()->subElementRect(kContents, &option, this).width();
-    option.text = this->fontMetrics().elidedText(option.text, Qt::ElideRight, room);
+    option.text = elidedCaption(*this, option.text, room);
     painter.drawControl(kControl, option);
   }
 };
@@ -755,12 +767,12 @@ void warmUpControls(const QString& text, const std::vector<QFont>& fonts) {
     w->setGeometry(0, y, 900, 24);
     y += 24;
   };
+  const QString caption = QStringLiteral("Ag");
   for (const QFont& font : fonts) {
-    // The glyphs once; each kind of control with a short caption, for the style's first drawing.
-    auto* label = new ModelLabel(text, &sample);
+    // Each kind of control once, for the style's first drawing of it.
+    auto* label = new ModelLabel(caption, &sample);
     label->setTextFormat(Qt::PlainText);
     place(label, font);
-    const QString caption = QStringLiteral("Ag");
     auto* group = new QGroupBox(caption, &sample);
     place(group, font);
     place(new QLineEdit(caption, &sample), font);
@@ -778,6 +790,13 @@ void warmUpControls(const QString& text, const std::vector<QFont>& fonts) {
   sample.resize(900, std::max(y, 1));
   QPixmap canvas(sample.size());
   sample.render(&canvas);
+  // The glyphs, at each of the quarter-pixel places text is drawn at.
+  QPainter painter(&canvas);
+  for (const QFont& font : fonts) {
+    painter.setFont(font);
+    for (int quarter = 0; quarter < 4; ++quarter)
+      painter.drawText(QPointF(quarter / 4.0, 20), text);
+  }
 }
 
 void followApplicationStyle() {
