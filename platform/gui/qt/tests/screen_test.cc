@@ -210,6 +210,8 @@ TEST_F(ScreenTest, ComboListAndScrollBarTakeTheMouseThroughTheModel) {
   auto* combo = static_cast<ComboBox*>(layout.control(103));
   auto* q = qobject_cast<QComboBox*>(widget(*combo));
   ASSERT_NE(q, nullptr);
+  // Qt makes a box's list at its first asking: not for a box shown only.
+  EXPECT_EQ(q->findChild<QAbstractItemView*>(), nullptr);
   clickWidget(q);
   EXPECT_TRUE(combo->droppedDown());
   screen_.sync();
@@ -221,6 +223,13 @@ TEST_F(ScreenTest, ComboListAndScrollBarTakeTheMouseThroughTheModel) {
   EXPECT_EQ(form->selected, std::vector<int>{103});
   EXPECT_FALSE(combo->droppedDown());
   EXPECT_EQ(q->currentText(), "FT8");
+  // The model drops the list down and closes it again.
+  combo->showDropDown(true);
+  screen_.sync();
+  EXPECT_TRUE(q->view()->isVisible());
+  combo->showDropDown(false);
+  screen_.sync();
+  EXPECT_FALSE(q->view()->isVisible());
 
   auto* bar = static_cast<ScrollBar*>(layout.control(114));
   QWidget* b = widget(*bar);
