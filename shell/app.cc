@@ -18,6 +18,7 @@
 #include "framework/file_helpers.h"
 #include "framework/global_store.h"
 #include "framework/grid/brwbbrowser.h"
+#include "framework/grid/column_layout.h"
 #include "framework/icons.h"
 #include "framework/inifile.h"
 #include "framework/message_box.h"
@@ -32,6 +33,7 @@
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
+#include "platform/ini/profile_snapshot.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
@@ -266,6 +268,10 @@ void APP::start() {
     return;
   }
   placeShell(*shell_);
+  // Every grid window's first opening reads the columns' template: read once now, it is kept
+  // while the file stays as it is.
+  ini::Snapshot::read(
+      os::resolvePath(os::programFolder() + std::string(framework::kLayoutTemplate)));
   if (def.DEF_COMRIG) shell_->STARTCAT();
   // Once the loop runs, so the dialog opens over the shown shell.
   if (chooseLogAtStart_)

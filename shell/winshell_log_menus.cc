@@ -61,7 +61,8 @@ std::uint32_t countMarkedInOrder(table::WorkArea& area, int mark, int card) {
 // filter), read straight through the table a block of records at a time, as stored (a log of a
 // million QSOs is read in a tenth of a second, against a second record by record through the
 // filter); with `outgoingOnly` those of the outgoing-card order (GQSL "J" or "Y"), read through
-// that order where it is small. The server is left on the order `order` at the top.
+// that order where it is small. The server is left on the order `order`, for the caller to go to
+// its top (each move makes the window's grid and form read their rows again).
 // The count is kept while the log table stays as it was counted (log_read_cache.h).
 std::uint32_t countMarked(table::DbServer& server, int order, std::string_view bag,
                           bool outgoingOnly) {
@@ -87,7 +88,6 @@ std::uint32_t countMarked(table::DbServer& server, int order, std::string_view b
         return n;
       });
   if (!server.setOrder(Value(double(order)), bag)) server.setOrder(Value(double(order)));
-  server.goTop();
   return marked;
 }
 

@@ -5,9 +5,12 @@
 
 namespace gui {
 
-ToolBar::ToolBar(Window* owner, int id)
-    : Window(owner), strip_(ImageList::strip("VELMARRIBBON", 132, {16, 16})) {
+ToolBar::ToolBar(Window* owner, int id) : Window(owner), strip_(standardStrip()) {
   setControlId(id);
+}
+
+std::shared_ptr<ImageList> ToolBar::standardStrip() {
+  return ImageList::strip("VELMARRIBBON", 132, {16, 16});
 }
 
 xbase::Symbol ToolBar::className() const {

@@ -44,6 +44,8 @@ class ToolBar : public Window {
 
   // The strip that kStrip images index: the VELMARRIBBON strip of 132 cells of 16 x 16.
   const std::shared_ptr<ImageList>& strip() const { return strip_; }
+  // The strip a bar starts with.
+  static std::shared_ptr<ImageList> standardStrip();
   void setStrip(std::shared_ptr<ImageList> strip) { strip_ = std::move(strip); }
 
   // Appends a button; its index.

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -41,24 +44,48 @@ std::string fontKey(const Font& font) {
 struct Kept {
   std::unordered_map<std::string, std::unique_ptr<ShownFont>> fonts;
   std::unordered_map<std::string, int> advances;
+  std::unordered_map<std::string, QList<QGlyphRun>> runs;
   const QCoreApplication* app = nullptr;
+  void clear() {
+    runs.clear();
+    fonts.clear();
+    advances.clear();
+  }
 };
 
 Kept& kept() {
   static Kept k;
   QCoreApplication* app = QCoreApplication::instance();
   if (k.app != app) {
-    k.fonts.clear();
-    k.advances.clear();
+    k.clear();
     k.app = app;
     if (app)
       QObject::connect(app, &QObject::destroyed, [] {
-        kept().fonts.clear();
-        kept().advances.clear();
+        kept().clear();
         kept().app = nullptr;
       });
   }
   return k;
+}
+
+QList<QGlyphRun> layOutLine(const QFont& font, const QString& text) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setTextDirection(Qt::LeftToRight);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setPosition(QPointF(0, 0));
+  layout.endLayout();
+  QList<QGlyphRun> runs = line.glyphRuns();
+  const qreal ascent = line.ascent();
+  for (QGlyphRun& run : runs) {
+    QList<QPointF> places = run.positions();
+    for (QPointF& place : places) place.ry() -= ascent;
+    run.setPositions(places);
+  }
+  return runs;
 }
 
 const ShownFont& shownFont(Kept& k, const std::string& key, const Font& font) {
@@ -92,6 +119,26 @@ int textAdvance(const Font& font, std::string_view text) {
       shown.metrics.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
   k.advances.emplace(std::move(key), advance);
   return advance;
+}
+
+const QList<QGlyphRun>* keptGlyphRuns(const Font& font, std::string_view text) {
+  // Left-to-right scripts only (below U+0590, whose UTF-8 lead byte is 0xD6): a painter that
+  // finds the direction from the text lays these out left to right too.
+  if (font.underline || font.strikeOut || std::any_of(text.begin(), text.end(), [](char c) {
+        return std::uint8_t(c) < 0x20 || std::uint8_t(c) >= 0xD6;
+      }))
+    return nullptr;
+  Kept& k = kept();
+  std::string key = fontKey(font);
+  const std::size_t fontPart = key.size();
+  key.push_back('\1');
+  key.append(text);
+  if (auto it = k.runs.find(key); it != k.runs.end()) return &it->second;
+  if (k.runs.size() >= 16384) k.runs.clear();
+  const ShownFont& shown = shownFont(k, key.substr(0, fontPart), font);
+  QList<QGlyphRun> runs =
+      layOutLine(shown.font, QString::fromUtf8(text.data(), qsizetype(text.size())));
+  return &k.runs.emplace(std::move(key), std::move(runs)).first->second;
 }
 
 QString installedFamily(const std::string& face) {

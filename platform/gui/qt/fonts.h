@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QList>
 #include <string_view>
 
 #include "platform/gui/gdi_objects.h"
@@ -25,6 +27,12 @@ const ShownFont& shownFont(const Font& font);
 // The advance of `text` in `font`, as QFontMetrics::horizontalAdvance gives it; kept per font
 // and text, as grids and labels lay out the same texts at every paint.
 int textAdvance(const Font& font, std::string_view text);
+
+// The glyphs of `text` in `font` laid out on one line, their places from the start of its
+// baseline: what QPainter::drawText lays out at every call, kept per font and text, as grids
+// paint the same cell texts at every opening and scroll. Null for a text the painter must lay
+// out itself (control characters, scripts from Hebrew on, underline or strike-out).
+const QList<QGlyphRun>* keptGlyphRuns(const Font& font, std::string_view text);
 
 // The installed family drawn for a face name.
 QString installedFamily(const std::string& face);

@@ -163,7 +163,6 @@ Size PainterCanvas::measure(const Font& font, std::string_view text) const {
 }
 
 void PainterCanvas::textOut(Point p, std::string_view text) {
-  const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
   const ShownFont& shown = shownFont(font());
   const QFontMetrics& metrics = shown.metrics;
   // Upright text needs no turn, so the painter's state is not saved for it: the font and pen
@@ -181,7 +180,14 @@ void PainterCanvas::textOut(Point p, std::string_view text) {
                       toQColor(backColor()));
   if (painter_.font() != shown.font) painter_.setFont(shown.font);
   painter_.setPen(toQColor(textColor()));
-  painter_.drawText(QPoint(p.x, p.y + metrics.ascent()), s);
+  const QPoint baseline(p.x, p.y + metrics.ascent());
+  const QList<QGlyphRun>* runs =
+      painter_.layoutDirection() != Qt::RightToLeft ? keptGlyphRuns(font(), text) : nullptr;
+  if (runs) {
+    for (const QGlyphRun& run : *runs) painter_.drawGlyphRun(baseline, run);
+  } else {
+    painter_.drawText(baseline, QString::fromUtf8(text.data(), qsizetype(text.size())));
+  }
   if (turned) painter_.restore();
 }
 

@@ -285,6 +285,12 @@ void Screen::atNextIdle(std::function<void()> f) {
 
 void Screen::idle(const LoopInfo&) {
   impl_->sync();
+  if (impl_->warmUpDue) {
+    // The shell paints first; the loop comes back here before it waits.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    impl_->warmUp();
+    return;
+  }
   if (impl_->atIdle) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     std::exchange(impl_->atIdle, nullptr)();
@@ -306,6 +312,19 @@ void Screen::modalLoopStarting(Window& dialog) {
     m->frame->raise();
     m->frame->activateWindow();
   }
+}
+
+void Screen::Impl::warmUp() {
+  warmUpDue = false;
+  warmedUp = true;
+  // The characters of most captions and fields: printable ASCII.
+  QString text;
+  for (char16_t c = 0x21; c < 0x7F; ++c) text += QChar(c);
+  Font bold;
+  bold.weight = FW_BOLD;
+  warmUpControls(text, {shownFont(Font()).font, shownFont(bold).font});
+  warmUpDocumentFrame(text);
+  warmUpToolBarStrip();
 }
 
 // --- Mirrors ---
@@ -349,6 +368,7 @@ void Screen::Impl::create(Window& w) {
   };
   if (auto* shell = dynamic_cast<ShellWindow*>(&w)) {
     m.type = MirrorType::kShell;
+    warmUpDue = !warmedUp;
     m.frame = makeShellFrame(*shell);
     m.widget = mdiAreaOf(m.frame)->viewport();
     frameProperty(m.frame);

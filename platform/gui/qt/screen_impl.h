@@ -14,6 +14,7 @@
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gui/desktop.h"
 #include "platform/gui/font_handle.h"
@@ -95,7 +96,10 @@ struct Screen::Impl {
   std::unordered_map<int, std::unique_ptr<QSocketNotifier, LaterDelete>> notifiers;
   std::atomic<bool> pumpQueued{false};
   bool watchQueued = false;  // a call of the watches with pending work is queued
-  int syncing = 0;           // geometry changes made by sync are no user's
+  // Qt's first uses for documents are due at the next idle: set when a shell is first shown.
+  bool warmUpDue = false;
+  bool warmedUp = false;
+  int syncing = 0;  // geometry changes made by sync are no user's
   bool ownApp = false;
   QString nativeStyle;  // the style Qt chose for the desktop, the look with themes on
   Handle lastActive = kNoHandle;
@@ -122,6 +126,9 @@ struct Screen::Impl {
   void syncFocus();
   // The model's mouse-pointer shape over the whole application.
   void syncCursor();
+  // What Qt makes at the first use of a font, control or sub-window, made once while the program
+  // waits after its shell showed, so that the first document opened does not wait for it.
+  void warmUp();
   // The shell's canvas size becomes its MDI area's.
   void fitShellCanvas(Mirror& m);
 
@@ -148,6 +155,16 @@ QWidget* makeShellFrame(ShellWindow& shell);
 // The area the shell's children lie in.
 QMdiArea* mdiAreaOf(QWidget* frame);
 void updateShellFrame(QWidget* frame, ShellWindow& shell);
+// The margins the style draws around every document's sub-window.
+Margins documentFrameMargins();
+// Draws a sub-window titled `title` once, out of sight: what Qt makes at a sub-window's first
+// paint is made then.
+void warmUpDocumentFrame(const QString& title);
+// Decodes the strip tool bars start with.
+void warmUpToolBarStrip();
+// Draws a control of each common kind once, out of sight, with `text` in each of `fonts`: the
+// style's first drawing of each and the fonts' glyphs are made then (widgets.cc).
+void warmUpControls(const QString& text, const std::vector<QFont>& fonts);
 // Tool bars: the shell's lie in its frame, others in their window's canvas. The buttons show
 // the model's and click it.
 bool isToolBar(Window& w);

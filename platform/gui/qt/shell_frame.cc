@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QPixmap>
 #include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
@@ -306,15 +307,28 @@ class ShellFrame : public QMainWindow {
   std::vector<QAction*> documentActions_;
 };
 
+// The file of a strip entry's picture; empty when it has none.
+std::string stripFile(const ImageList::Image& entry) {
+  Screen::Impl* screen = currentScreen();
+  return screen && screen->imagePath ? screen->imagePath(entry.source) : entry.source;
+}
+
+// A strip's file as decoded, once per file; a null image when it is not there.
+const QImage& stripImage(const std::string& path) {
+  // Images, not pixmaps: they need no application, and tests make several.
+  static QHash<QString, QImage> loaded;
+  auto it = loaded.find(qs(path));
+  if (it == loaded.end()) it = loaded.insert(qs(path), QImage(qs(path)));
+  return *it;
+}
+
 // The picture of a tool-bar button: its cell of the bar's strip when the strip's file is there.
 // A window's bar is made at each opening: each file is read, and each cell masked, once.
 QIcon stripIcon(const ToolBar& bar, int image) {
   const auto& strip = bar.strip();
   const ImageList::Image* entry = strip ? strip->at(image - 1) : nullptr;
   if (!entry) return {};
-  Screen::Impl* screen = currentScreen();
-  const std::string path =
-      screen && screen->imagePath ? screen->imagePath(entry->source) : entry->source;
+  const std::string path = stripFile(*entry);
   if (path.empty()) return {};
   const Size s = strip->imageSize();
   const QString key = QStringLiteral("%1|%2|%3x%4|%5")
@@ -323,14 +337,10 @@ QIcon stripIcon(const ToolBar& bar, int image) {
                           .arg(s.width)
                           .arg(s.height)
                           .arg(strip->maskColor());
-  // Images, not pixmaps: they need no application, and tests make several.
   static QHash<QString, QImage> cells;
   if (auto it = cells.constFind(key); it != cells.constEnd()) return QIcon(QPixmap::fromImage(*it));
   if (!QFile::exists(qs(path))) return {};
-  static QHash<QString, QImage> loaded;
-  auto it = loaded.find(qs(path));
-  if (it == loaded.end()) it = loaded.insert(qs(path), QImage(qs(path)));
-  const QImage& all = *it;
+  const QImage& all = stripImage(path);
   if (all.isNull()) return {};
   QImage cell = entry->cell < 0 ? all : all.copy(entry->cell * s.width, 0, s.width, s.height);
   cell = cell.convertToFormat(QImage::Format_ARGB32);
@@ -366,6 +376,10 @@ Margins Screen::frameMargins(const Window& w) {
   // The shell's bars are known once its frame is shown; a document placed before then would lie
   // in a canvas as high as the whole frame.
   if (w.owner()->isVisible() && w.owner()->frameMargins() == Margins{}) impl_->sync();
+  return documentFrameMargins();
+}
+
+Margins documentFrameMargins() {
   // The style draws every sub-window alike: one, measured once.
   static const Margins document = [] {
     QMdiArea area;
@@ -373,6 +387,27 @@ Margins Screen::frameMargins(const Window& w) {
     return Margins{m.left(), m.top(), m.right(), m.bottom()};
   }();
   return document;
+}
+
+void warmUpToolBarStrip() {
+  // A document's tool bar decodes its strip at its first button.
+  const std::shared_ptr<ImageList> strip = ToolBar::standardStrip();
+  if (const ImageList::Image* entry = strip ? strip->at(0) : nullptr)
+    if (const std::string path = stripFile(*entry); !path.empty() && QFile::exists(qs(path)))
+      stripImage(path);
+}
+
+void warmUpDocumentFrame(const QString& title) {
+  documentFrameMargins();
+  // A sub-window's first paint decodes its title bar's buttons and lays out its title.
+  QMdiArea area;
+  area.resize(400, 120);
+  QMdiSubWindow* sub = area.addSubWindow(new QWidget);
+  sub->setWindowTitle(title);
+  sub->setGeometry(0, 0, 400, 120);
+  sub->show();
+  QPixmap canvas(area.size());
+  area.render(&canvas);
 }
 
 bool isToolBar(Window& w) {

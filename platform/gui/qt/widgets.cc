@@ -5,10 +5,12 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -26,6 +28,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "platform/gui/buttons.h"
 #include "platform/gui/combobox.h"
@@ -126,6 +129,17 @@ QStyle* indicatorStyle() {
   return style;
 }
 
+// `text` cut to `room` pixels in `font`, ending in "...". Kept per font, room and text: the same
+// captions are painted at every opening of a window, and cutting one lays it out.
+QString elidedCaption(const QWidget& widget, const QString& text, int room) {
+  static QHash<QString, QString> kept;
+  const QString key =
+      widget.font().key() + QChar(0x1F) + QString::number(room) + QChar(0x1F) + text;
+  if (auto it = kept.constFind(key); it != kept.constEnd()) return *it;
+  if (kept.size() >= 4096) kept.clear();
+  return *kept.insert(key, widget.fontMetrics().elidedText(text, Qt::ElideRight, room));
+}
+
 // A check box or radio button whose caption, where it is wider than the control leaves it,
 // ends in "..." inside the control instead of running under its neighbour.
 template <class Base, QStyle::ControlElement kControl, QStyle::SubElement kContents>
@@ -139,7 +153,7 @@ class CaptionButton : public Base {
     QStyleOptionButton option;
     this->initStyleOption(&option);
     const int room = this->style()->subElementRect(kContents, &option, this).width();
-    option.text = this->fontMetrics().elidedText(option.text, Qt::ElideRight, room);
+    option.text = elidedCaption(*this, option.text, room);
     painter.drawControl(kControl, option);
   }
 };
@@ -179,12 +193,20 @@ class ModelLabel : public QLabel {
   int escapement_ = 0;
 };
 
+// Set on a combo box once its list has dropped down: Qt makes the list's view at its first
+// asking, and a box whose list never showed has none to look at.
+constexpr const char* kListMadeProperty = "velmarListMade";
+
 // The combo box's list drops down when the model says so; a choice in it is the user's
 // selection in the model, and closing it closes the model's list.
 class ModelComboBox : public QComboBox {
  public:
   ModelComboBox(Handle h, QWidget* parent) : QComboBox(parent), handle_(h) {
     QObject::connect(this, &QComboBox::activated, [this](int index) { choose(index); });
+  }
+  void showPopup() override {
+    setProperty(kListMadeProperty, true);
+    QComboBox::showPopup();
   }
   void hidePopup() override {
     QComboBox::hidePopup();
@@ -553,8 +575,11 @@ void updateComboBox(ComboBox& c, QComboBox& q) {
     for (int i = 0; i < c.itemCount(); ++i) q.addItem(qs(c.itemText(i)));
   }
   if (q.currentIndex() != c.selectedIndex()) q.setCurrentIndex(c.selectedIndex());
-  if (c.droppedDown() && !q.view()->isVisible() && q.isVisible()) q.showPopup();
-  if (!c.droppedDown() && q.view()->isVisible()) q.hidePopup();
+  // The list's view is made at its first asking; a box whose list never dropped down has none
+  // to hide, and making it for every box of a window took more than the rest of their update.
+  const bool listMade = q.property(kListMadeProperty).toBool();
+  if (c.droppedDown() && (!listMade || !q.view()->isVisible()) && q.isVisible()) q.showPopup();
+  if (!c.droppedDown() && listMade && q.view()->isVisible()) q.hidePopup();
   if (Edit* e = c.edit(); e && q.lineEdit()) updateLineEdit(*e, *q.lineEdit());
 }
 
@@ -731,6 +756,46 @@ void updateControl(Window& w, Mirror& m) {
       return updateGridWidget(w, widget);
     default:
       return;
+  }
+}
+
+void warmUpControls(const QString& text, const std::vector<QFont>& fonts) {
+  QWidget sample;
+  int y = 0;
+  auto place = [&](QWidget* w, const QFont& font) {
+    w->setFont(font);
+    w->setGeometry(0, y, 900, 24);
+    y += 24;
+  };
+  const QString caption = QStringLiteral("Ag");
+  for (const QFont& font : fonts) {
+    // Each kind of control once, for the style's first drawing of it.
+    auto* label = new ModelLabel(caption, &sample);
+    label->setTextFormat(Qt::PlainText);
+    place(label, font);
+    auto* group = new QGroupBox(caption, &sample);
+    place(group, font);
+    place(new QLineEdit(caption, &sample), font);
+    place(new QPushButton(caption, &sample), font);
+    auto* check = new CaptionCheckBox(&sample);
+    check->setText(caption);
+    place(check, font);
+    auto* radio = new CaptionRadioButton(&sample);
+    radio->setText(caption);
+    place(radio, font);
+    auto* combo = new QComboBox(&sample);
+    combo->addItem(caption);
+    place(combo, font);
+  }
+  sample.resize(900, std::max(y, 1));
+  QPixmap canvas(sample.size());
+  sample.render(&canvas);
+  // The glyphs, at each of the quarter-pixel places text is drawn at.
+  QPainter painter(&canvas);
+  for (const QFont& font : fonts) {
+    painter.setFont(font);
+    for (int quarter = 0; quarter < 4; ++quarter)
+      painter.drawText(QPointF(quarter / 4.0, 20), text);
   }
 }
 

@@ -210,6 +210,8 @@ TEST_F(ScreenTest, ComboListAndScrollBarTakeTheMouseThroughTheModel) {
   auto* combo = static_cast<ComboBox*>(layout.control(103));
   auto* q = qobject_cast<QComboBox*>(widget(*combo));
   ASSERT_NE(q, nullptr);
+  // Qt makes a box's list at its first asking: not for a box shown only.
+  EXPECT_EQ(q->findChild<QAbstractItemView*>(), nullptr);
   clickWidget(q);
   EXPECT_TRUE(combo->droppedDown());
   screen_.sync();
@@ -221,6 +223,13 @@ TEST_F(ScreenTest, ComboListAndScrollBarTakeTheMouseThroughTheModel) {
   EXPECT_EQ(form->selected, std::vector<int>{103});
   EXPECT_FALSE(combo->droppedDown());
   EXPECT_EQ(q->currentText(), "FT8");
+  // The model drops the list down and closes it again.
+  combo->showDropDown(true);
+  screen_.sync();
+  EXPECT_TRUE(q->view()->isVisible());
+  combo->showDropDown(false);
+  screen_.sync();
+  EXPECT_FALSE(q->view()->isVisible());
 
   auto* bar = static_cast<ScrollBar*>(layout.control(114));
   QWidget* b = widget(*bar);
@@ -688,6 +697,50 @@ TEST_F(ScreenTest, TheCanvasMeasuresTextsAsQtsFontMetricsDo) {
   EXPECT_GT(darkIn({0, 0, 100, 40}), 20);
   EXPECT_EQ(darkIn({101, 0, 45, 40}), 0);    // the clip held
   EXPECT_GT(darkIn({140, 42, 50, 37}), 10);  // the turned text, after the clip was restored
+}
+
+// The canvas draws the glyphs it keeps per font and text; they must come out as Qt's own
+// drawText draws the text, on the backing store's kind of surface and on a grab's.
+TEST_F(ScreenTest, KeptTextGlyphsDrawAsQtsDrawText) {
+  Font bold("MS Sans Serif", 8, FW_BOLD);
+  Font big("Arial", 14);
+  Font underlined;
+  underlined.underline = true;
+  Font mono("Courier New", 10);
+  const char* texts[] = {"DL1ABC",
+                         "20m SSB 14.205",
+                         "\u00c4rger \u00fc\u00df \u00b0 \u00e9",
+                         "a\tb",
+                         "\u4e2d\u6587 mixed",
+                         "\u05e9\u05dc\u05d5\u05dd DL1",
+                         "  lead and trail  ",
+                         "W"};
+  for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+    for (const Font& font : {Font(), bold, big, underlined, mono})
+      for (const char* text : texts)
+        for (int round = 0; round < 2; ++round) {  // laid out, then kept
+          QImage ours(240, 40, format), qts(240, 40, format);
+          ours.fill(Qt::white);
+          qts.fill(Qt::white);
+          {
+            QPainter painter(&ours);
+            PainterCanvas canvas(painter, {240, 40});
+            canvas.setFont(font);
+            canvas.setTextColor(RGB(10, 20, 200));
+            canvas.textOut({3, 5}, text);
+          }
+          {
+            QPainter painter(&qts);
+            const ShownFont& shown = shownFont(font);
+            painter.setFont(shown.font);
+            painter.setPen(QColor(10, 20, 200));
+            painter.drawText(QPoint(3, 5 + shown.metrics.ascent()), QString::fromUtf8(text));
+          }
+          QImage blank(240, 40, format);
+          blank.fill(Qt::white);
+          EXPECT_FALSE(ours == blank) << text;
+          EXPECT_TRUE(ours == qts) << text << " in " << font.face << " " << font.pointSize;
+        }
 }
 
 class Ticking : public DialogWindow {
