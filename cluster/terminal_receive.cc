@@ -3,6 +3,11 @@
 namespace cluster::terminal {
 
 void ReceiveBuffer::append(std::string_view chunk) {
+  // The lines taken since the last chunk go at once, not one erase from the front per line.
+  if (read_ > 0) {
+    pending_.erase(0, read_);
+    read_ = 0;
+  }
   pending_.append(chunk);
   if (pending_.size() <= kMaxPending || pending_.find("\r\n") != std::string::npos) return;
   // A CR at the end may yet be the start of a line end.
@@ -12,10 +17,11 @@ void ReceiveBuffer::append(std::string_view chunk) {
 }
 
 std::optional<std::string> ReceiveBuffer::takeLine() {
-  std::size_t end = pending_.find("\r\n");
+  std::size_t end = pending_.find("\r\n", read_);
   if (end == std::string::npos) return std::nullopt;
-  std::string line = pending_.substr(0, end + 2);
-  pending_.erase(0, end + 2);
+  std::string line = pending_.substr(read_, end + 2 - read_);
+  read_ = end + 2;
+  if (read_ == pending_.size()) clear();
   return line;
 }
 

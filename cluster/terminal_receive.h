@@ -23,13 +23,17 @@ class ReceiveBuffer {
   // The oldest complete line with its CR LF; nullopt while none is complete (CR or LF alone
   // end nothing).
   std::optional<std::string> takeLine();
-  void clear() { pending_.clear(); }
-  std::size_t size() const { return pending_.size(); }
+  void clear() {
+    pending_.clear();
+    read_ = 0;
+  }
+  std::size_t size() const { return pending_.size() - read_; }
   // Whether a run-away stream was dropped since the last call.
   bool takeDropped() { return std::exchange(dropped_, false); }
 
  private:
-  std::string pending_;
+  std::string pending_;   // bytes received; those before read_ were taken as lines
+  std::size_t read_ = 0;  // where the next line begins
   bool dropped_ = false;  // a run-away stream was dropped and not yet taken
 };
 

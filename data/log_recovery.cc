@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "data/log_location.h"
 #include "platform/lang/texts.h"
 #include "platform/os/paths.h"
+#include "platform/os/regular_file.h"
 #include "platform/os/unique_fd.h"
 #include "platform/table/blank_tail.h"
 #include "platform/xbase/date.h"
@@ -41,9 +43,15 @@ void syncFolderOf(const std::string& native) {
   if (dir.valid()) ::fsync(dir.get());
 }
 
+// Whether the log's name holds a plain file: a FIFO there would hold the start for ever, a
+// device would be read without end. What is not one is left to the log's own opening to report.
+bool logIsPlainFile() {
+  return os::openRegularFile(os::resolvePath(logTablePath())).valid();
+}
+
 // The records the log's file holds, counted by its size as the table layer counts them.
 long qsosInLog() {
-  os::UniqueFd fd(::open(os::resolvePath(logTablePath()).c_str(), O_RDONLY | O_CLOEXEC));
+  os::UniqueFd fd = os::openRegularFile(os::resolvePath(logTablePath()));
   unsigned char header[12];
   struct stat st;
   if (!fd.valid() || ::pread(fd.get(), header, sizeof header, 0) != sizeof header ||
@@ -63,10 +71,8 @@ void ageIndex() {
   ::utimensat(AT_FDCWD, os::resolvePath(logIndexPath()).c_str(), times, 0);
 }
 
-std::map<std::string, std::string> readMarker(const std::string& path) {
+std::map<std::string, std::string> readMarker(const os::UniqueFd& fd) {
   std::map<std::string, std::string> values;
-  os::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.valid()) return values;
   std::string text(4096, '\0');
   ssize_t n = ::read(fd.get(), text.data(), text.size());
   text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
@@ -115,7 +121,14 @@ std::string sortRecovery() {
 std::string runRecovery() {
   const std::string path = markerPath();
   if (!exists(path)) return {};
-  auto values = readMarker(path);
+  const os::UniqueFd fd = os::openRegularFile(path);
+  // A folder, FIFO or device of that name is no marker of ours: it stays, and is told of.
+  if (!fd.valid()) {
+    const int reason = errno;
+    return lang::pick("Die Lauf-Markierung wird übergangen: ", "The run marker is passed over: ") +
+           os::regularFileMessage(path, reason);
+  }
+  auto values = readMarker(fd);
   std::error_code ec;
   fs::remove(path, ec);
   syncFolderOf(path);
@@ -125,7 +138,7 @@ std::string runRecovery() {
   char* parsed = nullptr;
   const long counted = std::strtol(before.c_str(), &parsed, 10);
   // The blank records a killed run's appends left, never written, beyond the QSOs before it.
-  if (!before.empty() && parsed && *parsed == '\0' && counted >= 0 &&
+  if (!before.empty() && parsed && *parsed == '\0' && counted >= 0 && logIsPlainFile() &&
       table::dropBlankTail(os::resolvePath(logTablePath()), static_cast<std::uint32_t>(counted)) >
           0)
     ageIndex();
@@ -167,7 +180,7 @@ namespace {
 // A QSO save killed between its append and its fields leaves a blank record at the end, beyond
 // the header's count: no QSO, but the operator has to enter the one being saved again.
 std::string saveRecovery() {
-  if (table::dropBlankTail(os::resolvePath(logTablePath())) <= 0) return {};
+  if (!logIsPlainFile() || table::dropBlankTail(os::resolvePath(logTablePath())) <= 0) return {};
   ageIndex();
   return lang::pick(
       "Das Speichern eines QSOs wurde vor seinem Ende unterbrochen; der leere Datensatz, den es "

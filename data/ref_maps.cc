@@ -1,11 +1,13 @@
 #include "data/ref_maps.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "data/table_server.h"
+#include "platform/os/regular_file.h"
 #include "platform/table/create.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/error.h"
@@ -58,10 +60,17 @@ std::string littleEndianBytes(std::uint32_t v) {
   return out;
 }
 
-bool readFile(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// The memo file holds every map picture; far more than any set of maps needs is not read.
+constexpr std::size_t kMaxMapsMemo = std::size_t{1} << 30;
+
+// The memo file whole; a folder, FIFO or device in its place is refused with the reason.
+bool readMapsMemo(const std::string& path, std::string& bytes, std::string* reason = nullptr) {
+  std::optional<std::string> read = os::readRegularFile(path, kMaxMapsMemo);
+  if (!read) {
+    if (reason) *reason = os::regularFileMessage(path, errno);
+    return false;
+  }
+  bytes = std::move(*read);
   return true;
 }
 
@@ -107,7 +116,7 @@ bool mapCovers(const MapRecord& map, double lon, double lat) {
 
 bool exportMapPicture(std::uint32_t block, const std::string& target, std::string_view folder) {
   std::string memo;
-  if (!readFile(folderOr(folder) + std::string(kMemo), memo) || memo.size() < fpt::kHeaderSize)
+  if (!readMapsMemo(folderOr(folder) + std::string(kMemo), memo) || memo.size() < fpt::kHeaderSize)
     return false;
   const auto* bytes = reinterpret_cast<const unsigned char*>(memo.data());
   const std::uint64_t blockSize = fpt::getBE16(bytes + fpt::kBlockSizeOffset);
@@ -140,8 +149,9 @@ bool writeMaps(std::string_view folder, const std::vector<MapSource>& maps, std:
     return false;
   }
   std::string memo;
-  if (!readFile(dir + std::string(kMemo), memo) || memo.size() < fpt::kHeaderSize) {
-    if (error) *error = "no memo file";
+  std::string reason = "no memo file";
+  if (!readMapsMemo(dir + std::string(kMemo), memo, &reason) || memo.size() < fpt::kHeaderSize) {
+    if (error) *error = reason;
     return false;
   }
   memo.resize(fpt::kHeaderSize);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "platform/os/file_ops.h"
 #include "platform/os/low_file.h"
 #include "platform/os/paths.h"
+#include "platform/os/regular_file.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/error.h"
@@ -211,14 +213,24 @@ void readBlock(std::string_view block, int depth, xbase::Value& slot) {
   }
 }
 
+// Far beyond any array a window stores; a longer file is not read.
+constexpr std::size_t kMaxArrayFile = std::size_t{64} << 20;
+
+// The file whole; nothing when it cannot be opened. A folder, FIFO, device or an overlong file in
+// its place is refused with its reason as a run-time error: a FIFO would hold the caller for
+// ever, /dev/zero would be read without end.
 std::optional<std::string> readWholeFile(std::string_view fileName) {
-  os::LowFile file = os::LowFile::open(fileName);
-  if (!file.isOpen()) return std::nullopt;
-  std::string bytes;
-  char buffer[65536];
-  for (std::int64_t n; (n = file.read(buffer, sizeof buffer)) > 0;)
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  return bytes;
+  const std::string path = os::resolvePath(fileName);
+  if (path.empty()) return std::nullopt;
+  std::optional<std::string> bytes = os::readRegularFile(path, kMaxArrayFile);
+  if (bytes || (errno != EISDIR && errno != os::kNotRegularFile && errno != EFBIG)) return bytes;
+  xbase::Error error;
+  error.kind = xbase::ErrorKind::kOpenFailed;
+  error.subsystem = kSubsystem;
+  error.operation = "FILE2ARRAY";
+  error.description = os::regularFileMessage(path, errno);
+  xbase::raise(std::move(error), xbase::Value());
+  return std::nullopt;
 }
 
 }  // namespace

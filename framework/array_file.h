@@ -42,7 +42,9 @@ xbase::Value BIN2ARRAY(std::string_view block);
 bool ARRAY2FILE(std::string_view fileName, const xbase::Array& array);
 
 // The array stored in the file: NIL without an error when the file is missing, empty or does not
-// begin with the magic; otherwise BIN2ARRAY of the rest, errors included.
+// begin with the magic; NIL with a run-time error naming the reason when a folder, FIFO, device
+// or a file beyond any array's size is in its place (none of it is read); otherwise BIN2ARRAY of
+// the rest, errors included.
 xbase::Value FILE2ARRAY(std::string_view fileName);
 
 }  // namespace framework

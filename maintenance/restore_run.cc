@@ -115,10 +115,10 @@ class Run {
     return ask(prompts_.readyDrive);
   }
 
-  // Joins one file; anything but kSucceeded leaves the destination untouched. `beforeReplace`
-  // runs once the joined copy has passed its check, just before it replaces the destination.
-  RestoreOutcome join(const Target& t, std::function<void()> beforeReplace = {}) {
-    fs::path dest = findNoCase(job_.destination, t.fileName);
+  // Joins one file into `dest`; anything but kSucceeded leaves `dest` untouched. `beforeReplace`
+  // runs once the joined copy has passed its check, just before it replaces `dest`.
+  RestoreOutcome join(const Target& t, const fs::path& dest,
+                      std::function<void()> beforeReplace = {}) {
     PieceJoiner::Check check = checkFor(t.fileName);
     if (beforeReplace)
       check = [check, beforeReplace](int fd, std::uint64_t size) {
@@ -158,16 +158,62 @@ class Run {
   int volume_ = 1;
 };
 
-// Removes the table's index, durably: a power cut must not leave the restored table beside the
-// old table's index, which only a time-stamp check could tell apart.
-void removeIndexOf(const fs::path& folder, const std::string& fileName) {
-  std::error_code ec;
-  if (!fs::remove(findNoCase(folder, fs::path(fileName).stem().string() + ".CDX"), ec)) return;
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Makes a name's appearance or disappearance in the file's folder durable.
+void syncFolderOf(const fs::path& file) {
+  int fd = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
     ::fsync(fd);
     ::close(fd);
   }
+}
+
+// Removes the table's index, durably: a power cut must not leave the restored table beside the
+// old table's index, which only a time-stamp check could tell apart.
+void removeIndexOf(const fs::path& folder, const std::string& fileName) {
+  std::error_code ec;
+  const fs::path index = findNoCase(folder, fs::path(fileName).stem().string() + ".CDX");
+  if (fs::remove(index, ec)) syncFolderOf(index);
+}
+
+// Where one file of a table and its memo is joined and checked before either replaces its
+// destination.
+fs::path stagedFor(const fs::path& dest) {
+  return dest.parent_path() / ("~" + dest.filename().string() + ".staged");
+}
+
+// A table with its memo: both are joined and checked first, and only then take their places, so
+// a failed piece leaves the old pair. The old table goes first, durably, and the restored table
+// comes last: a cut between the renames leaves a memo without its table (the run marker tells of
+// it), never one table with the other's memo.
+RestoreOutcome restorePair(const RestoreJob& job, Run& run, const std::vector<Target>& targets) {
+  std::vector<fs::path> dests, staged;
+  for (const auto& t : targets) {
+    dests.push_back(findNoCase(job.destination, t.fileName));
+    staged.push_back(stagedFor(dests.back()));
+  }
+  auto dropStaged = [&] {
+    std::error_code ec;
+    for (const auto& s : staged) fs::remove(s, ec);
+  };
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    RestoreOutcome o = run.join(targets[i], staged[i]);
+    if (o != RestoreOutcome::kSucceeded) {
+      dropStaged();
+      return o;
+    }
+  }
+  std::error_code ec;
+  fs::remove(dests.front(), ec);
+  removeIndexOf(job.destination, targets.front().fileName);
+  syncFolderOf(dests.front());
+  for (std::size_t i = targets.size(); i-- > 0;) {
+    if (std::rename(staged[i].c_str(), dests[i].c_str()) != 0) {
+      dropStaged();
+      return RestoreOutcome::kFailed;
+    }
+    syncFolderOf(dests[i]);
+  }
+  return RestoreOutcome::kSucceeded;
 }
 
 // The text of a variable of an old marker, trimmed; "" when missing.
@@ -249,11 +295,14 @@ RestoreResult restoreTables(const RestoreJob& job, const RestorePrompts& prompts
     if (targets.size() > 1)
       targets[1].fileName = table + fs::path(targets[1].fileName).extension().string();
   }
-  for (const auto& t : targets) {
+  if (targets.size() > 1) {
+    RestoreOutcome o = restorePair(job, run, targets);
+    if (o != RestoreOutcome::kSucceeded) return {o, table};
+  } else {
     // The old index goes before the restored table takes the log's place.
-    RestoreOutcome o = &t == &targets.front()
-                           ? run.join(t, [&] { removeIndexOf(job.destination, t.fileName); })
-                           : run.join(t);
+    const Target& t = targets.front();
+    RestoreOutcome o = run.join(t, findNoCase(job.destination, t.fileName),
+                                [&] { removeIndexOf(job.destination, t.fileName); });
     if (o != RestoreOutcome::kSucceeded) return {o, table};
   }
   return {RestoreOutcome::kSucceeded, table, mem.has_value()};
@@ -272,7 +321,8 @@ RestoreResult restoreConfig(const RestoreJob& job, const RestorePrompts& prompts
   // The header's size is the sum of the files packed behind it; else the marker is not whole.
   if (head.size != total) return {RestoreOutcome::kDamaged, {}};
   std::string packedName = head.name + ".INP";
-  RestoreOutcome o = run.join({head.name, packedName, head.size});
+  RestoreOutcome o =
+      run.join({head.name, packedName, head.size}, findNoCase(job.destination, packedName));
   if (o != RestoreOutcome::kSucceeded) return {o, {}};
   fs::path packed = job.destination / packedName;
   bool ok = true;

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <future>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -21,6 +23,7 @@
 #include "platform/ipc/testing/dde_fixture.h"
 #include "platform/net/testing/hostile_peer.h"
 #include "platform/net/testing/http_stub.h"
+#include "platform/os/testing/time_scale.h"
 #include "platform/table/create.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
@@ -128,6 +131,23 @@ class PacketDdeTest : public shell::testing::StationShellTest {
     });
     while (done.wait_for(0ms) != std::future_status::ready) ipc::pumpFor(10ms);
     return done.get();
+  }
+
+  // Runs the loop until `done` and returns the longest time between two looks at it: the
+  // longest single thing the GUI thread did meanwhile (a slice read, a message, a timer).
+  std::chrono::steady_clock::duration longestStepUntil(const std::function<bool()>& done,
+                                                       std::chrono::milliseconds timeout) {
+    auto last = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration longest{};
+    driver.waitUntil(
+        [&] {
+          const auto now = std::chrono::steady_clock::now();
+          longest = std::max(longest, now - last);
+          last = now;
+          return done();
+        },
+        timeout);
+    return longest;
   }
 
   ipc::testing::RuntimeFolder runtime;
@@ -329,6 +349,104 @@ TEST_F(PacketDdeTest, AFloodingClusterIsReadInSlicesAndCutLinesAreSaidOnce) {
   lines = w->monitorLines();
   EXPECT_LE(lines.size(), kept + 2);
   for (const std::string& line : lines) EXPECT_LE(line.size(), TelnetStream::kMaxLine);
+  ASSERT_TRUE(driver.close(*w));
+}
+
+// A cluster that sends junk without a pause: control bytes, NULs, telnet commands (torn at the
+// ends of the slices it is read in, as the pattern does not divide them), bytes that are no
+// UTF-8, and a line that never ends. No step of the GUI thread takes long, the monitor keeps its
+// length and every line within the kept length, the cut is said once, and the spots among the
+// junk still arrive.
+TEST_F(PacketDdeTest, AJunkSendingClusterNeverHoldsTheGuiThreadAndItsSpotsStillArrive) {
+  using namespace std::string_literals;
+  std::string junk = "\x01\x02\x07\x08\x1b[2J\x7f\0\0\0"s + "\xff\xfb\x01\xff\xfd\x18" +
+                     "\xff\xfa\x18\x01\xff\xf0" + "\xff\xff" + "\xc3\x28\xa0\xa1\xe2\x28\xa1" +
+                     "\xf0\x28\x8c\xbc\xed\xa0\x80\r\n";
+  std::string junkAndSpots;
+  while (junkAndSpots.size() < 4000) junkAndSpots += junk + ddeSpotLine("JA1A", "14025.0");
+  struct Case {
+    const char* what;
+    std::string pattern;
+    bool spots;  // spots arrive among the junk
+  };
+  const Case cases[] = {
+      {"junk and spots", junkAndSpots, true},
+      {"a line without end", "\x01\0xyz\xc3\x28"s + std::string(4093, 'x'), false}};
+  settings::definitions().DEF_CALL = "DL1ABC";
+  const std::size_t kept = settings::definitions().DEF_MAXDX = 255;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    net::testing::HostilePeer peer("login: ", c.pattern);
+    ASSERT_NE(peer.port(), 0);
+    useTelnetCluster(peer.port());
+    PACKETDDE* w = open();
+    ASSERT_NE(w, nullptr);
+    // Junk lines soon push the one spot shown (a repeat is not shown again) out of the monitor:
+    // it is looked for on the way.
+    bool spotSeen = false;
+    auto flooded = [&] {
+      for (const std::string& line : w->monitorLines())
+        spotSeen = spotSeen || (line.size() > 30 && line.substr(26, 4) == "JA1A");
+      return peer.sent() > (4u << 20);
+    };
+    const auto longest = longestStepUntil(flooded, 30000ms);
+    ASSERT_TRUE(flooded());
+    EXPECT_LT(longest, os::testing::scaled(250ms));
+    EXPECT_TRUE(w->telnetConnected());
+    std::vector<std::string> lines = w->monitorLines();
+    EXPECT_LE(lines.size(), kept + 2);
+    for (const std::string& line : lines) EXPECT_LE(line.size(), TelnetStream::kMaxLine);
+    const auto notices = std::count(lines.begin(), lines.end(), TelnetCluster::kCutNotice);
+    EXPECT_EQ(spotSeen, c.spots);
+    if (c.spots) {
+      EXPECT_EQ(notices, 0);
+    } else {
+      EXPECT_EQ(notices, 1);  // the one cut line, and nothing of its rest
+      EXPECT_LE(lines.size(), 2u);
+    }
+    ASSERT_TRUE(driver.close(*w));
+  }
+}
+
+// A cluster that accepts, sends half a line and then nothing: the GUI thread goes on without
+// waiting on it, the half line is not shown while the cluster may finish it; once the cluster
+// goes it is shown once, the monitor says it waits, and tries again after the pause.
+TEST_F(PacketDdeTest, AStallingClusterNeverHoldsTheGuiThreadAndIsTriedAgainAfterItGoes) {
+  const std::string half = "To ALL de K1XX: half a li";
+  auto peer = std::make_unique<net::testing::HostilePeer>(half, "");
+  ASSERT_NE(peer->port(), 0);
+  useTelnetCluster(peer->port());
+  // No login is sent: a peer that closes with bytes unread resets the connection, and a reset
+  // may drop what the link had not read yet.
+  settings::definitions().DEF_CALL = "";
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  // The half line was sent and has reached the link (its arrival wakes the loop).
+  auto reached = [&] { return w->telnetConnected() && peer->sent() == half.size(); };
+  driver.waitUntil(reached, 5000ms);
+  ASSERT_TRUE(reached());
+  auto halfShown = [&] {
+    const std::vector<std::string> lines = w->monitorLines();
+    return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.find("K1XX") != std::string::npos;
+    });
+  };
+  for (int step = 0; step < 20; ++step) {
+    const auto started = std::chrono::steady_clock::now();
+    driver.run([&] { driver.advance(1000); });
+    EXPECT_LT(std::chrono::steady_clock::now() - started, os::testing::scaled(250ms))
+        << "step " << step;
+  }
+  EXPECT_TRUE(w->telnetConnected());
+  EXPECT_EQ(halfShown(), 0);
+
+  peer.reset();  // the cluster goes: the link sees the connection end
+  driver.waitUntil([&] { return !w->telnetConnected(); }, 5000ms);
+  EXPECT_EQ(halfShown(), 1);
+  EXPECT_NE(w->caption().find("10 s"), std::string::npos);
+  driver.advance(10000);  // nobody at the port any more: the next attempt waits longer
+  driver.waitUntil([w] { return w->caption().find("30 s") != std::string::npos; }, 5000ms);
+  EXPECT_EQ(halfShown(), 1);
   ASSERT_TRUE(driver.close(*w));
 }
 

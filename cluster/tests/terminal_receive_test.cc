@@ -23,6 +23,9 @@ TEST(TerminalReceiveTest, OnlyCrLfEndsALine) {
   EXPECT_EQ(buffer.takeLine(), "DX de X\r\n");
   EXPECT_EQ(buffer.takeLine(), std::nullopt);
   EXPECT_EQ(buffer.size(), 4u);
+  buffer.append(" line\r\n");  // the rest of a line begun behind those taken
+  EXPECT_EQ(buffer.takeLine(), "next line\r\n");
+  EXPECT_EQ(buffer.size(), 0u);
 }
 
 TEST(TerminalReceiveTest, ARunAwayStreamWithoutLineEndsIsDropped) {

@@ -1,6 +1,7 @@
 #include "framework/array_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdint>
@@ -223,6 +224,26 @@ TEST_F(ArrayFileTest, ForeignMissingAndEmptyFilesGiveNilQuietly) {
   folder_.write("magic.arr", "Velmar-Array");  // the magic alone: a block cut short
   EXPECT_TRUE(FILE2ARRAY("magic.arr").isNil());
   EXPECT_EQ(recorder_.take().size(), 1u);
+}
+
+// What is no plain file is not read: a FIFO would hold the caller for ever, /dev/zero would be
+// read without end. The refusal names its reason.
+TEST_F(ArrayFileTest, AFolderFifoOrDeviceIsRefusedWithItsReason) {
+  std::filesystem::create_directory(folder_.path() / "folder.arr");
+  ASSERT_EQ(::mkfifo((folder_.path() / "fifo.arr").c_str(), 0600), 0);
+  const struct {
+    std::string name;
+    const char* reason;
+  } cases[] = {{"folder.arr", "is a folder"},
+               {"fifo.arr", "is not a plain file"},
+               {"/dev/zero", "is not a plain file"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(FILE2ARRAY(c.name).isNil());
+    const std::vector<xbase::Error> errors = recorder_.take();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].description.find(c.reason), std::string::npos) << errors[0].description;
+  }
 }
 
 TEST_F(ArrayFileTest, FailedWriteKeepsTheOldFile) {

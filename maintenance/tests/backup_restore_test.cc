@@ -211,6 +211,26 @@ TEST(Restore, AnIncompleteJoinLeavesTheOldFileAndIndex) {
   EXPECT_EQ(t.dir.read("back/VELMARW.DBF"), "old log");
 }
 
+// The table and its memo are joined and checked before either is replaced: a memo piece that
+// is missing or cut short leaves the old table with its own memo, and nothing staged behind.
+TEST(Restore, AFailedMemoPieceLeavesTheOldNotesTableAndMemo) {
+  for (bool missing : {true, false}) {
+    SCOPED_TRACE(missing ? "memo piece missing" : "memo piece short");
+    RoundTrip t;
+    ASSERT_EQ(runBackup(t.job(BackupKind::kNotes), {}), BackupOutcome::kFinished);
+    if (missing)
+      fs::remove(t.save / "qso_fpt.001");
+    else
+      t.dir.write("save/qso_fpt.001", bytesOf(700, 2));
+    t.dir.write("back/QSONOTIZ.DBF", "old notes");
+    t.dir.write("back/QSONOTIZ.FPT", "old memo");
+    EXPECT_EQ(runRestore(t.restore(BackupKind::kNotes), {}).outcome, RestoreOutcome::kIncomplete);
+    EXPECT_EQ(namesIn(t.back), (std::vector<std::string>{"QSONOTIZ.DBF", "QSONOTIZ.FPT"}));
+    EXPECT_EQ(t.dir.read("back/QSONOTIZ.DBF"), "old notes");
+    EXPECT_EQ(t.dir.read("back/QSONOTIZ.FPT"), "old memo");
+  }
+}
+
 TEST(Restore, MarkersThatNameNothingOrEscapeTouchNothing) {
   struct Case {
     BackupKind kind;

@@ -2,6 +2,7 @@
 #include "shell/interrupted_runs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -40,6 +41,47 @@ TEST(InterruptedRuns, TheStartTellsASortAndARunCutShortOnce) {
 
   driver.run([] { tellInterruptedRuns(nullptr); });
   EXPECT_EQ(driver.messageBoxes().size(), 2u) << "told once";
+  data::setLogLocation(previous, name);
+}
+
+// What is no plain file where the start looks for a run marker or the log is not read (a FIFO
+// would hold the start for ever): a marker that is none is told of and left, a log that is none
+// is left to its own opening, and the start goes on.
+TEST(InterruptedRuns, AFolderOrFifoInPlaceOfTheMarkerOrTheLogDoesNotHoldTheStart) {
+  enum class Where { kMarker, kLog };
+  const struct {
+    const char* what;
+    Where where;
+    bool fifo;
+    const char* told;  // nothing when no box comes
+  } cases[] = {
+      {"marker FIFO", Where::kMarker, true, "is not a plain file"},
+      {"marker folder", Where::kMarker, false, "is a folder"},
+      {"log FIFO", Where::kLog, true, nullptr},
+  };
+  const std::string previous = data::GCLOGPATH(), name = data::GCLOGNAME();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    os::testing::ScratchFolder folder;
+    data::setLogLocation(folder.str() + "/", "MYLOG");
+    const fs::path log = folder / "MYLOG.DBF", marker = folder / "MYLOG.RUN";
+    const fs::path special = c.where == Where::kMarker ? marker : log;
+    if (c.where == Where::kMarker) {
+      ASSERT_TRUE(table::createTable(log.string(), {{"CALLSIGN", 'C', 10, 0}}));
+    }
+    if (c.fifo) {
+      ASSERT_EQ(::mkfifo(special.c_str(), 0600), 0);
+    } else {
+      fs::create_directory(special);
+    }
+
+    gui::test::Driver driver;
+    if (c.told) driver.expectMessageBox({"Interrupted run", c.told});
+    driver.run([] { tellInterruptedRuns(nullptr); });
+    EXPECT_TRUE(driver.expectationsMet());
+    EXPECT_EQ(driver.messageBoxes().size(), c.told ? 1u : 0u);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(special)));  // not ours to remove
+  }
   data::setLogLocation(previous, name);
 }
 

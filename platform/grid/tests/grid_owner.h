@@ -33,8 +33,18 @@ class Owner : public gui::Window {
     static const Symbol name("GRIDOWNER");
     return name;
   }
+  // A posted WM_USER runs `onUser`, as a command of the window would: on the event loop, where
+  // a run-time error reaches the error handler.
+  std::int64_t dispatch(const gui::Message& m) override {
+    if (m.msg == gui::WM_USER && onUser) {
+      onUser();
+      return 1;
+    }
+    return gui::Window::dispatch(m);
+  }
   std::vector<std::string> calls;
   std::function<Value(GridEvent&)> onEdit;
+  std::function<void()> onUser;
 };
 
 inline void registerOwner() {

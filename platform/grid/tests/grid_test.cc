@@ -11,6 +11,7 @@
 #include "platform/grid/tests/grid_fixture.h"
 #include "platform/grid/tests/grid_owner.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/error_box.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/recording_canvas.h"
 #include "platform/gui/test/driver.h"
@@ -135,6 +136,31 @@ TEST_F(GridTest, ReadingForARefreshOrANotificationLeavesTheServerWhereItStood) {
   driver_.pressKey(gui::VK_DOWN);
   EXPECT_EQ(server_.recNo(), std::uint32_t(grid_->currentRecord()));
   EXPECT_GT(shownNumbers().front(), 10);
+}
+
+// A filter whose every test builds and rewrites megabytes of text: the first record already
+// spends past what one evaluation may. The error box says so once, and with the filter cleared
+// the grid browses as before.
+TEST_F(GridTest, AFilterOverItsBudgetStopsWithTheErrorBoxAndTheGridStaysUsable) {
+  open(20);
+  const std::vector<int> before = shownNumbers();
+  std::string costly = "LEN(STRTRAN(REPLICATE(TRIM(CALLSIGN),150000),'D','x'))";
+  for (int term = 1; term < 40; ++term)
+    costly += "+LEN(STRTRAN(REPLICATE(TRIM(CALLSIGN),150000),'D','x'))";
+  driver_.expectMessageBox({gui::kErrorBoxTitle, "Expression too costly: evaluation stopped"});
+  owner_->onUser = [&] { server_.setFilter(Value(costly + " > 0")); };
+  driver_.post(*owner_, gui::WM_USER);
+  driver_.drain();
+  EXPECT_TRUE(driver_.expectationsMet());
+  EXPECT_EQ(driver_.messageBoxes().size(), 1u);
+
+  ASSERT_TRUE(server_.clearFilter());
+  driver_.pressKey(gui::VK_HOME, {.control = true});
+  EXPECT_EQ(shownNumbers(), before);
+  driver_.pressKey(gui::VK_DOWN);
+  EXPECT_EQ(grid_->cursorRow(), 1);
+  EXPECT_EQ(server_.recNo(), std::uint32_t(grid_->currentRecord()));
+  EXPECT_EQ(driver_.messageBoxes().size(), 1u);
 }
 
 TEST_F(GridTest, CellEditRunsTheFivePhasesAndTheOwnerMayRefuse) {
