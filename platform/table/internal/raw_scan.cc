@@ -10,6 +10,7 @@
 #include "internal/fd_io.h"
 #include "internal/field_codec.h"
 #include "internal/table_file.h"
+#include "platform/table/table_error.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
 
@@ -170,6 +171,19 @@ std::uint32_t RawScan::readBlock(std::uint32_t recno) {
     std::uint32_t n = std::min(kBlockRecords, file.recordCount() - recno + 1);
     block_.resize(std::size_t{n} * recordLength_);
     got = file.readFreshRun(recno, n, block_.data());
+    // Records the file still holds that cannot be read (a disk error): ending quietly would pass
+    // a part of the table off as all of it. Records another program cut off the file end the
+    // scan, as if they had been cut before; callers that hold what they read check for that.
+    if (got == 0 && n > 0 && recno <= file.refreshCount()) {
+      n = std::min(kBlockRecords, file.recordCount() - recno + 1);
+      block_.resize(std::size_t{n} * recordLength_);
+      got = file.readFreshRun(recno, n, block_.data());
+      if (got == 0)
+        raiseTableError({.kind = xbase::ErrorKind::kReadFailed,
+                         .operation = "read",
+                         .text = "record cannot be read",
+                         .file = area_.path()});
+    }
   }
   const std::uint32_t after = recno + got;
   const std::uint64_t left =

@@ -1,5 +1,6 @@
 #include "platform/table/raw_scan.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -222,6 +223,40 @@ TEST_F(RawScanTest, ReadsAcrossBlocksAndSingleRecordsByNumber) {
   EXPECT_EQ(scan.recNo(), 501u);
   EXPECT_FALSE(scan.read(701));
   EXPECT_FALSE(scan.read(0));
+}
+
+// A record the file holds that cannot be read stops the scan with an error instead of ending it
+// as if the table were all read; records cut off the file end it.
+TEST_F(RawScanTest, ARecordThatCannotBeReadIsAnErrorAndRecordsCutOffEndTheScan) {
+  std::string path = dir / "cut.dbf";
+  ASSERT_TRUE(createTable(path, {{"N", 'N', 6, 0}}));
+  WorkArea w;
+  w.use(path, {}, {false, false});
+  for (int i = 1; i <= 700; ++i) {
+    w.append();
+    w.fieldPut(1, i);
+  }
+  w.commit();
+  {
+    RawScan scan(w);
+    ASSERT_TRUE(scan.next());
+    // The table's descriptor now refuses reads (as a failing disk does); its size stays.
+    const int fd = w.file()->storedRun(1, 1).fd;
+    const int saved = ::dup(fd), writeOnly = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(::dup2(writeOnly, fd), 0);
+    std::uint32_t seen = 1;
+    EXPECT_THROW(while (scan.next())++ seen, xbase::RuntimeError);
+    EXPECT_LT(seen, 700u);
+    ASSERT_GE(::dup2(saved, fd), 0);
+    ::close(saved);
+    ::close(writeOnly);
+  }
+  RawScan scan(w);
+  ASSERT_TRUE(scan.next());
+  ASSERT_EQ(::truncate(path.c_str(), w.headerLength() + 300 * w.recordLength()), 0);
+  std::uint32_t seen = 1;
+  while (scan.next()) ++seen;
+  EXPECT_LE(seen, 300u);
 }
 
 // Records kept from a scan read as the area reads them on that record, whatever it stands on.
