@@ -147,6 +147,7 @@ def rows_main(records):
     export = s("log_export_bench", "BM_Export100000MarkedAsAdif")
     merge = s("log_export_bench", "BM_Merge100000NewOnlyWithQslChecks")
     refresh = s("maintenance_refresh_bench", "BM_RefreshWholeLog/100000/0", sized=False)
+    refresh_1m = s("maintenance_refresh_bench", "BM_RefreshWholeLog/1000000/0", sized=False)
     imp = counter("import_adif_merge_bench", "BM_ImportAdif100000IntoLogAndMerge", "import_s",
                   rounds=1)
     floor = Floor()
@@ -185,6 +186,8 @@ def rows_main(records):
                 limit=("<", 0.3)),
         Measure("refresh of a whole log (100k, the benchmark's size)", "< 2 s (1M < 20 s)",
                 refresh, unit=" s", digits=1, limit=("<", 2.0)),
+        Measure("refresh of the whole 1M log", "< 20 s", refresh_1m, unit=" s", digits=1,
+                limit=("<", 20.0)),
         Measure(f"merge of 100,000 QSOs into the {log} log (new only, QSL checks)", "< 2 s", merge,
                 unit=" s", limit=("<", 2.0)),
         Measure("peak memory of that merge above its start", "—",
