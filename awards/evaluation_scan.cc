@@ -148,6 +148,12 @@ class FieldMemo {
     }
     return lookUp(record);
   }
+  // find() for a memo of one field whose bytes are `word` as find() packs them: kUnknown also
+  // where the cache does not hold them (find() on a record of those bytes then looks them up).
+  std::uint32_t findWord(std::uint64_t word) const {
+    const Cached& c = cache_[slotOf(word)];
+    return packed_ && c.word == word ? c.value : kUnknown;
+  }
   // The bytes find() looked up last, when it returned kUnknown.
   std::string_view bytes() const { return bytes_; }
   void decide(std::uint32_t value) {
@@ -435,7 +441,7 @@ bool plainAscii(std::string_view bytes) {
 constexpr std::uint32_t kRejected = 0xFFFFFFFE;
 constexpr std::uint32_t kDecoded = 0xFFFFFFFD;
 
-// The parts a large log's records are scanned in, side by side.
+// The most parts a large log's records are scanned in, side by side.
 constexpr std::uint32_t kScanParts = 4;
 
 // The sort key of a record: key field part, band part and class letter above the date code.
@@ -569,9 +575,12 @@ class GatheredPart {
     std::string stored(rules_.length, ' ');
     for (std::size_t i = 0; i < keyWords_.size(); ++i) {
       if (keyWords_[i] == kNoWord) continue;
-      std::memcpy(stored.data() + key.offset, &keyWords_[i], key.width);
-      sortKeys[i] |= std::uint64_t{value(keyMemo_, stored, [&] { return keyNumber(); })}
-                     << kKeyShift;
+      std::uint32_t number = keyMemo_.findWord(keyWords_[i]);
+      if (number == FieldMemo::kUnknown) {
+        std::memcpy(stored.data() + key.offset, &keyWords_[i], key.width);
+        number = value(keyMemo_, stored, [&] { return keyNumber(); });
+      }
+      sortKeys[i] |= std::uint64_t{number} << kKeyShift;
     }
     keyWords_ = {};
     return keyParts.size() <= kMostKeyParts;
@@ -627,10 +636,11 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
   std::array<StoredField, kQsoFields> fields{};
   if (!locateFields(log, key, fields)) return std::nullopt;
   // A large log in parts of its records, each scanned on a thread of its own straight from the
-  // file (on four cores, four parts took least); the first part's entries come first, as one
-  // scan has them.
+  // file (a part a core, up to four: on four cores, four parts took least); the first part's
+  // entries come first, as one scan has them.
   const std::uint32_t records = log.lastRec();
-  const std::uint32_t partCount = records >= recordsForTwoThreads() ? kScanParts : 1;
+  const std::uint32_t partCount =
+      records >= recordsForTwoThreads() ? table::RangeScan::partsSideBySide(kScanParts) : 1;
   std::vector<std::unique_ptr<table::RangeScan>> parts;
   const auto partEnd = [&](std::uint32_t p) {
     return p + 1 == partCount

@@ -84,6 +84,10 @@ class RawScan {
 // lock and writes nothing).
 class RangeScan {
  public:
+  // The parts worth scanning side by side: one for each core this process may run on (more
+  // would only take turns on them), at most `most`.
+  static std::uint32_t partsSideBySide(std::uint32_t most);
+
   // Records past the end of the file are left out. A range that holds records not yet written to
   // the file (appends a work area of this process holds) is not scanned: stored() is false.
   // `writeChanged` false for the further parts of one pass, whose first part's scan wrote it.

@@ -1,5 +1,7 @@
 #include "internal/raw_scan.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <array>
 #include <condition_variable>
@@ -268,6 +270,13 @@ RangeScan::RangeScan(WorkArea& area, std::uint32_t first, std::uint32_t last, bo
 }
 
 RangeScan::~RangeScan() = default;
+
+std::uint32_t RangeScan::partsSideBySide(std::uint32_t most) {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  const int count = ::sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+  return std::clamp(static_cast<std::uint32_t>(std::max(count, 1)), 1u, std::max(most, 1u));
+}
 
 std::uint32_t RangeScan::readBlock(std::uint32_t recno) {
   if (recno > last_) return 0;
