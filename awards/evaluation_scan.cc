@@ -148,6 +148,12 @@ class FieldMemo {
     }
     return lookUp(record);
   }
+  // find() for a memo of one field whose bytes are `word` as find() packs them: kUnknown also
+  // where the cache does not hold them (find() on a record of those bytes then looks them up).
+  std::uint32_t findWord(std::uint64_t word) const {
+    const Cached& c = cache_[slotOf(word)];
+    return packed_ && c.word == word ? c.value : kUnknown;
+  }
   // The bytes find() looked up last, when it returned kUnknown.
   std::string_view bytes() const { return bytes_; }
   void decide(std::uint32_t value) {
@@ -333,6 +339,81 @@ void sortKeysWithRecords(std::vector<std::uint64_t>& keys, std::vector<std::uint
   }
 }
 
+// The entries of one head, entries[begin, end).
+struct HeadGroup {
+  std::uint64_t head;
+  std::uint32_t begin, end;
+};
+
+// Puts each entry of `keys` (with `recnos` alongside) into `entries`, grouped by head in head
+// order, as day << 32 | record, where split(key) gives head (below `heads`) and day; the
+// groups that have entries, in head order. A large log is counted and placed in two halves side
+// by side, each into places of its own; the order inside a group is left to the caller's sort.
+template <typename Split>
+std::vector<HeadGroup> groupByHead(const std::vector<std::uint64_t>& keys,
+                                   const std::vector<std::uint32_t>& recnos, std::uint64_t heads,
+                                   std::vector<std::uint64_t>& entries, const Split& split) {
+  const std::size_t n = keys.size(), half = n >= recordsForTwoThreads() ? n / 2 : n;
+  std::vector<std::uint32_t> first(heads, 0), second(half < n ? heads : 0, 0);
+  const auto count = [&](std::vector<std::uint32_t>& counts, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) ++counts[split(keys[i]).first];
+  };
+  if (half < n)
+    sideBySide([&] { count(first, 0, half); }, [&] { count(second, half, n); });
+  else
+    count(first, 0, n);
+  std::vector<HeadGroup> groups;
+  std::uint32_t at = 0;
+  for (std::uint64_t h = 0; h < heads; ++h) {
+    const std::uint32_t inHead = first[h] + (second.empty() ? 0 : second[h]);
+    if (inHead == 0) continue;
+    groups.push_back({h, at, at + inHead});
+    // From here on each count array holds where its half's next entry of the head goes.
+    if (!second.empty()) second[h] = at + first[h];
+    first[h] = at;
+    at += inHead;
+  }
+  const auto place = [&](std::vector<std::uint32_t>& next, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      const auto [head, day] = split(keys[i]);
+      entries[next[head]++] = std::uint64_t{day} << 32 | recnos[i];
+    }
+  };
+  if (half < n)
+    sideBySide([&] { place(first, 0, half); }, [&] { place(second, half, n); });
+  else
+    place(first, 0, n);
+  return groups;
+}
+
+// Sorts the entries of one group (day << 32 | record, the records ascending already) by day,
+// keeping the records' order among equal days: short groups by insertion, long ones by their
+// day's bytes (`dayBits` of them may be set), with `scratch` as room.
+void sortGroup(std::uint64_t* begin, std::uint64_t* end, int dayBits,
+               std::vector<std::uint64_t>& scratch) {
+  const std::size_t n = static_cast<std::size_t>(end - begin);
+  if (n <= 64) {
+    for (std::uint64_t* i = begin + 1; i < end; ++i) {
+      const std::uint64_t v = *i;
+      std::uint64_t* j = i;
+      for (; j > begin && *(j - 1) > v; --j) *j = *(j - 1);
+      *j = v;
+    }
+    return;
+  }
+  if (scratch.size() < n) scratch.resize(n);
+  std::uint64_t *from = begin, *to = scratch.data();
+  for (int shift = 32; shift < 32 + dayBits; shift += 8) {
+    std::array<std::uint32_t, 257> at{};
+    for (const std::uint64_t* i = from; i != from + n; ++i) ++at[((*i >> shift) & 0xFF) + 1];
+    if (std::find(at.begin() + 1, at.end(), n) != at.end()) continue;  // one digit for all
+    for (std::size_t b = 1; b < at.size(); ++b) at[b] += at[b - 1];
+    for (const std::uint64_t* i = from; i != from + n; ++i) to[at[(*i >> shift) & 0xFF]++] = *i;
+    std::swap(from, to);
+  }
+  if (from != begin) std::copy(from, from + n, begin);
+}
+
 // Where each field lies; false when the layout is not one the stored bytes can be read for.
 bool locateFields(table::WorkArea& log, EvaluationKey key,
                   std::array<StoredField, kQsoFields>& fields) {
@@ -360,7 +441,7 @@ bool plainAscii(std::string_view bytes) {
 constexpr std::uint32_t kRejected = 0xFFFFFFFE;
 constexpr std::uint32_t kDecoded = 0xFFFFFFFD;
 
-// The parts a large log's records are scanned in, side by side.
+// The most parts a large log's records are scanned in, side by side.
 constexpr std::uint32_t kScanParts = 4;
 
 // The sort key of a record: key field part, band part and class letter above the date code.
@@ -494,9 +575,12 @@ class GatheredPart {
     std::string stored(rules_.length, ' ');
     for (std::size_t i = 0; i < keyWords_.size(); ++i) {
       if (keyWords_[i] == kNoWord) continue;
-      std::memcpy(stored.data() + key.offset, &keyWords_[i], key.width);
-      sortKeys[i] |= std::uint64_t{value(keyMemo_, stored, [&] { return keyNumber(); })}
-                     << kKeyShift;
+      std::uint32_t number = keyMemo_.findWord(keyWords_[i]);
+      if (number == FieldMemo::kUnknown) {
+        std::memcpy(stored.data() + key.offset, &keyWords_[i], key.width);
+        number = value(keyMemo_, stored, [&] { return keyNumber(); });
+      }
+      sortKeys[i] |= std::uint64_t{number} << kKeyShift;
     }
     keyWords_ = {};
     return keyParts.size() <= kMostKeyParts;
@@ -541,16 +625,22 @@ std::size_t& recordsForTwoThreads() {
   return records;
 }
 
+std::uint64_t& mostCountedHeads() {
+  static std::uint64_t heads = ~std::uint64_t{0};
+  return heads;
+}
+
 std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, EvaluationKey key,
                                                         bool lotw, const LogSelection& selection,
                                                         const table::OrderSpec& spec) {
   std::array<StoredField, kQsoFields> fields{};
   if (!locateFields(log, key, fields)) return std::nullopt;
   // A large log in parts of its records, each scanned on a thread of its own straight from the
-  // file (each with its read-ahead: on four cores, four parts took least); the first part's
+  // file (a part a core, up to four: on four cores, four parts took least); the first part's
   // entries come first, as one scan has them.
   const std::uint32_t records = log.lastRec();
-  const std::uint32_t partCount = records >= recordsForTwoThreads() ? kScanParts : 1;
+  const std::uint32_t partCount =
+      records >= recordsForTwoThreads() ? table::RangeScan::partsSideBySide(kScanParts) : 1;
   std::vector<std::unique_ptr<table::RangeScan>> parts;
   const auto partEnd = [&](std::uint32_t p) {
     return p + 1 == partCount
@@ -663,29 +753,42 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
   for (std::size_t c = 0; c < 256; ++c)
     if (letters[c]) letterRank[c] = letterCount++;
   const std::uint64_t bandCount = std::max<std::size_t>(bandParts.size(), 1);
-  for (std::uint64_t& k : sortKeys) {
-    const std::uint64_t head =
-        (std::uint64_t{keyRank[k >> kKeyShift]} * bandCount + bandRank[(k >> kBandShift) & 0xFFF]) *
-            std::max<std::uint32_t>(letterCount, 1) +
-        letterRank[(k >> kClassShift) & 0xFF];
-    k = head << dateBits | ((k & kDateMask) - firstDate);
-  }
   const std::uint64_t letterSpan = std::max<std::uint32_t>(letterCount, 1);
   const std::uint64_t heads =
       std::uint64_t{std::max<std::size_t>(keyParts.size(), 1)} * bandCount * letterSpan;
-
-  sortKeysWithRecords(sortKeys, recnos, dateBits + std::bit_width(heads - 1));
-  // The runs of one head, each in key order already.
-  struct Group {
-    std::uint64_t head;
-    std::uint32_t begin, end;
+  // The head of a sort key: its parts' ranks, in key order.
+  const auto headOf = [&](std::uint64_t k) {
+    return (std::uint64_t{keyRank[k >> kKeyShift]} * bandCount +
+            bandRank[(k >> kBandShift) & 0xFFF]) *
+               letterSpan +
+           letterRank[(k >> kClassShift) & 0xFF];
   };
-  std::vector<Group> groups;
-  for (std::uint32_t i = 0; i < sortKeys.size(); ++i) {
-    if (groups.empty() || groups.back().head != sortKeys[i] >> dateBits)
-      groups.push_back({sortKeys[i] >> dateBits, i, i});
-    groups.back().end = i + 1;
+
+  // Each entry as its date's distance from the earliest above its record (the pair that orders
+  // the entries of one head), grouped by head in key order.
+  std::vector<std::uint64_t> entries(sortKeys.size());
+  std::vector<HeadGroup> groups;
+  // Heads few enough to count (the usual case: a few hundred entities on a dozen bands) are
+  // counted out in one pass, each group then sorted on its own; others take the radix sort.
+  const bool counted =
+      heads <= std::min<std::uint64_t>(std::max<std::uint64_t>(sortKeys.size(), 1u << 16),
+                                       mostCountedHeads());
+  if (counted) {
+    groups = groupByHead(sortKeys, recnos, heads, entries, [&](std::uint64_t k) {
+      return std::pair{static_cast<std::uint32_t>(headOf(k)),
+                       static_cast<std::uint32_t>((k & kDateMask) - firstDate)};
+    });
+  } else {
+    for (std::uint64_t& k : sortKeys) k = headOf(k) << dateBits | ((k & kDateMask) - firstDate);
+    sortKeysWithRecords(sortKeys, recnos, dateBits + std::bit_width(heads - 1));
+    for (std::uint32_t i = 0; i < sortKeys.size(); ++i) {
+      if (groups.empty() || groups.back().head != sortKeys[i] >> dateBits)
+        groups.push_back({sortKeys[i] >> dateBits, i, i});
+      groups.back().end = i + 1;
+      entries[i] = (sortKeys[i] & dateMask) << 32 | recnos[i];
+    }
   }
+  sortKeys = {};
 
   // Back from ranks to the parts' bytes.
   std::vector<std::uint32_t> keyOfRank(keyRank.size()), bandOfRank(bandRank.size());
@@ -700,12 +803,13 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
   for (std::uint32_t d = 0; d < days.size(); ++d) putDtos(days[d].data(), d + firstDate);
 
   table::GatheredKeys out;
-  out.keys.resize(sortKeys.size() * keyLength);
+  out.keys.resize(entries.size() * keyLength);
   // The keys of the groups from `first` to `last`, each written where it belongs.
   const auto write = [&](std::size_t first, std::size_t last) {
     std::string headText(keyLength - 8, ' ');
+    std::vector<std::uint64_t> scratch;
     for (std::size_t g = first; g < last; ++g) {
-      const Group& group = groups[g];
+      const HeadGroup& group = groups[g];
       const std::uint64_t rest = group.head / letterSpan;
       const std::string_view keyText = keyParts.text(keyOfRank[rest / bandCount]);
       const std::string_view bandText = bandParts.text(bandOfRank[rest % bandCount]);
@@ -713,6 +817,8 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
       std::copy(bandText.begin(), bandText.end(), headText.begin() + keyWidth);
       headText[keyWidth + 3] = letterOfRank[group.head % letterSpan];
       char* to = out.keys.data() + std::size_t{group.begin} * keyLength;
+      if (counted)
+        sortGroup(entries.data() + group.begin, entries.data() + group.end, dateBits, scratch);
       // A head of 8 to 16 bytes (most key fields) as two words of fixed size, which overlap.
       const std::size_t headLength = headText.size();
       const bool twoWords = headLength >= 8 && headLength <= 16;
@@ -723,7 +829,8 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
         } else {
           std::memcpy(to, headText.data(), headLength);
         }
-        const auto day = static_cast<std::uint32_t>(sortKeys[i] & dateMask);
+        const auto day = static_cast<std::uint32_t>(entries[i] >> 32);
+        recnos[i] = static_cast<std::uint32_t>(entries[i]);
         if (days.empty())
           putDtos(to + headText.size(), day + firstDate);
         else
@@ -733,10 +840,10 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
   };
   // A large log's groups in two halves of about as many records, side by side: each half writes
   // only its own keys, so the result is the same.
-  if (sortKeys.size() >= recordsForTwoThreads()) {
+  if (entries.size() >= recordsForTwoThreads()) {
     const std::size_t half = static_cast<std::size_t>(
         std::partition_point(groups.begin(), groups.end(),
-                             [&](const Group& g) { return g.end <= sortKeys.size() / 2; }) -
+                             [&](const HeadGroup& g) { return g.end <= entries.size() / 2; }) -
         groups.begin());
     sideBySide([&] { write(0, half); }, [&] { write(half, groups.size()); });
   } else {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "awards/evaluation_index.h"
@@ -16,6 +17,10 @@ namespace awards {
 // records from which the keys are sorted and written on two threads, each with its own part (the
 // result is the same); a test lowers it to take those paths on a small log.
 std::size_t& recordsForTwoThreads();
+// The most heads (key field part, band and class letter) whose entries are counted out head by
+// head; past it, or past a few more heads than the run has records, they are radix-sorted (the
+// result is the same). Unlimited; a test sets 0 to take the radix sort.
+std::uint64_t& mostCountedHeads();
 
 // The keys and records of `spec` (the evaluation index of `key`, `lotw` and `selection`, with its
 // native functions) in stored order. REQUIRES: `log` open and, when shared, under its file lock.

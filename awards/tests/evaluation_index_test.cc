@@ -171,6 +171,10 @@ TEST_F(EvaluationIndexTest, StoredTextsAdmitAndOrderAsTheNativeBuildUnderEveryDa
 
 TEST_F(EvaluationIndexTest, KeysSortedAndWrittenInTwoHalvesComeInTheOrderOfOneSort) {
   const KeptSplit split;
+  const struct KeptHeads {
+    std::uint64_t kept = mostCountedHeads();
+    ~KeptHeads() { mostCountedHeads() = kept; }
+  } heldHeads;
   // The gathered keys and records, on one thread and in two halves, and the index of the latter.
   const auto sameAsOneSort = [&] {
     table::WorkArea log;
@@ -180,12 +184,22 @@ TEST_F(EvaluationIndexTest, KeysSortedAndWrittenInTwoHalvesComeInTheOrderOfOneSo
     recordsForTwoThreads() = split.kept;
     std::optional<table::GatheredKeys> one =
         gatherEvaluationKeys(log, {"DXCC"}, false, LogSelection(), spec);
+    ASSERT_TRUE(one);
+    // Counted out by head and radix-sorted, each on one thread and in two halves.
+    for (const std::uint64_t heads : {heldHeads.kept, std::uint64_t{0}})
+      for (const std::size_t twoThreadsFrom : {split.kept, std::size_t{1}}) {
+        SCOPED_TRACE(std::to_string(heads) + " heads, two threads from " +
+                     std::to_string(twoThreadsFrom));
+        mostCountedHeads() = heads;
+        recordsForTwoThreads() = twoThreadsFrom;
+        std::optional<table::GatheredKeys> other =
+            gatherEvaluationKeys(log, {"DXCC"}, false, LogSelection(), spec);
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->keys, one->keys);
+        EXPECT_EQ(other->recnos, one->recnos);
+      }
+    mostCountedHeads() = heldHeads.kept;
     recordsForTwoThreads() = 1;
-    std::optional<table::GatheredKeys> two =
-        gatherEvaluationKeys(log, {"DXCC"}, false, LogSelection(), spec);
-    ASSERT_TRUE(one && two);
-    EXPECT_EQ(two->keys, one->keys);
-    EXPECT_EQ(two->recnos, one->recnos);
     log.close();
 
     table::WorkArea native;
@@ -214,6 +228,15 @@ TEST_F(EvaluationIndexTest, KeysSortedAndWrittenInTwoHalvesComeInTheOrderOfOneSo
                                    : "JA",
                       i % 4 == 0 ? 40 : 20, i % 5 == 0 ? "19991231" : "20010101", "SSB",
                       i % 2 == 0 ? "E" : "N");
+  addQsos(qsos);
+  sameAsOneSort();
+  // A head of more entries than a short sort takes, over years of dates, ties among them.
+  qsos.clear();
+  for (int i = 0; i < 150; ++i) {
+    const std::string date = std::to_string(1990 + i * 7 % 23) + "0" + std::to_string(1 + i % 9) +
+                             std::to_string(10 + i * 3 % 19);
+    qsos.emplace_back("K", 20, date, "SSB", "E");
+  }
   addQsos(qsos);
   sameAsOneSort();
 }

@@ -77,12 +77,17 @@ class RawScan {
 };
 
 // The stored records first..last of the table a work area holds, read in blocks straight from
-// its file, the next block on a thread of its own: one part of a pass split over threads, each
-// part scanned on a thread of the caller's. Made on the area's thread (which writes the area's
-// changed record first); it neither reads nor tells the records the process caches, so no record
-// of the table may be written until it ends (the caller holds the file lock and writes nothing).
+// its file on the scanning thread (the parts of a pass read side by side already): one part of a
+// pass split over threads, each part scanned on a thread of the caller's. Made on the area's thread
+// (which writes the area's changed record first); it neither reads nor tells the records the
+// process caches, so no record of the table may be written until it ends (the caller holds the file
+// lock and writes nothing).
 class RangeScan {
  public:
+  // The parts worth scanning side by side: one for each core this process may run on (more
+  // would only take turns on them), at most `most`.
+  static std::uint32_t partsSideBySide(std::uint32_t most);
+
   // Records past the end of the file are left out. A range that holds records not yet written to
   // the file (appends a work area of this process holds) is not scanned: stored() is false.
   // `writeChanged` false for the further parts of one pass, whose first part's scan wrote it.
@@ -104,8 +109,8 @@ class RangeScan {
   std::string_view record() const { return current_; }
 
  private:
-  // Reads the block from `recno` on into block_ (the one read ahead when it is that block);
-  // its count, 0 at the end of the range or on a read error.
+  // Reads the block from `recno` on into block_; its count, 0 at the end of the range or on a
+  // read error.
   std::uint32_t readBlock(std::uint32_t recno);
 
   int fd_ = -1;
@@ -119,7 +124,6 @@ class RangeScan {
   std::vector<char> block_;
   std::uint32_t blockFirst_ = 0, blockCount_ = 0;
   std::string_view current_;
-  std::unique_ptr<BlockReadAhead> ahead_;
 };
 
 }  // namespace table

@@ -18,6 +18,17 @@ int bitWidth(std::uint32_t v) {
   return static_cast<int>(std::bit_width(v));
 }
 
+// Copies n bytes eight at a time, the last word ending with the last byte (n of 8 or more), so
+// that nothing past them is read or written.
+void copyInWords(char* to, const char* from, std::size_t n) {
+  if (n < 8) {
+    std::memcpy(to, from, n);
+    return;
+  }
+  for (std::size_t j = 0; j + 8 < n; j += 8) std::memcpy(to + j, from + j, 8);
+  std::memcpy(to + n - 8, from + n - 8, 8);
+}
+
 // Copies n bytes eight at a time, reading and writing up to seven bytes past them.
 void copyWords(char* to, const char* from, std::size_t n) {
   for (std::size_t j = 0; j < n; j += 8) {
@@ -236,7 +247,9 @@ LeafEncoder::LeafEncoder(std::size_t keyLength, char trail)
   recnos_.reserve(kMostEntries);
   dups_.reserve(kMostEntries);
   trails_.reserve(kMostEntries);
-  stored_.reserve(kLeafSpace);
+  // Room for a word written past the last stored byte, and the previous key whole.
+  stored_.resize(kLeafSpace + 8);
+  last_.resize(keyLength_);
 }
 
 std::size_t LeafEncoder::entryBytes(std::uint32_t maxRecno) const {
@@ -286,13 +299,25 @@ bool LeafEncoder::add(std::string_view key, std::uint32_t recno) {
   }
   std::size_t stored = keyLength_ - dup - tail;
   std::uint32_t maxRecno = std::max(maxRecno_, recno);
-  if ((recnos_.size() + 1) * entryBytes(maxRecno) + stored_.size() + stored > kLeafSpace)
-    return false;
+  if ((recnos_.size() + 1) * entryBytes(maxRecno) + storedSize_ + stored > kLeafSpace) return false;
   recnos_.push_back(recno);
   dups_.push_back(static_cast<std::uint8_t>(dup));
   trails_.push_back(static_cast<std::uint8_t>(tail));
-  stored_.append(key.substr(dup, stored));
-  last_.assign(key);
+  // Both copies in words of fixed size (a call each for a few bytes cost more than the rest of
+  // the entry): the stored part's last word may reach back into the shared head, the key's
+  // always lies inside the key.
+  char* to = stored_.data() + storedSize_;
+  const char* from = key.data() + dup;
+  if (kLittle && stored > 0 && stored < 8 && dup + stored >= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, from + stored - 8, 8);
+    w >>= 8 * (8 - stored);
+    std::memcpy(to, &w, 8);  // the bytes past the stored ones are overwritten or never read
+  } else {
+    copyInWords(to, from, stored);
+  }
+  storedSize_ += stored;
+  copyInWords(last_.data(), key.data(), keyLength_);
   maxRecno_ = maxRecno;
   return true;
 }
@@ -309,7 +334,7 @@ void LeafEncoder::encode(std::uint16_t attr, std::uint32_t left, std::uint32_t r
   put32(page + kNodeLeftOffset, left);
   put32(page + kNodeRightOffset, right);
   put16(page + kLeafFreeOffset,
-        static_cast<std::uint16_t>(kLeafSpace - recnos_.size() * bytes - stored_.size()));
+        static_cast<std::uint16_t>(kLeafSpace - recnos_.size() * bytes - storedSize_));
   put32(page + kLeafRecMaskOffset, lowMask(recBits));
   page[kLeafDupMaskOffset] = static_cast<unsigned char>(lowMask(countBits_));
   page[kLeafTrailMaskOffset] = static_cast<unsigned char>(lowMask(countBits_));
@@ -335,6 +360,7 @@ void LeafEncoder::reset(std::size_t keyLength, char trail) {
   keyLength_ = keyLength;
   trail_ = trail;
   countBits_ = bitWidth(static_cast<std::uint32_t>(keyLength));
+  last_.resize(keyLength);
   clear();
 }
 
@@ -342,8 +368,7 @@ void LeafEncoder::clear() {
   recnos_.clear();
   dups_.clear();
   trails_.clear();
-  stored_.clear();
-  last_.clear();
+  storedSize_ = 0;
   maxRecno_ = 0;
 }
 

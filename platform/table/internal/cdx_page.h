@@ -103,7 +103,7 @@ class LeafEncoder {
   bool add(std::string_view key, std::uint32_t recno);
   std::size_t size() const { return recnos_.size(); }
   bool empty() const { return recnos_.empty(); }
-  std::string_view lastKey() const { return last_; }
+  std::string_view lastKey() const { return recnos_.empty() ? std::string_view() : last_; }
   std::uint32_t lastRecno() const { return recnos_.empty() ? 0 : recnos_.back(); }
   // Writes the page (kPageSize bytes) with the given attributes and siblings.
   void encode(std::uint16_t attr, std::uint32_t left, std::uint32_t right,
@@ -120,8 +120,9 @@ class LeafEncoder {
   int countBits_;  // bits of the duplicate and of the trail count
   std::vector<std::uint32_t> recnos_;
   std::vector<std::uint8_t> dups_, trails_;
-  std::string stored_;  // the stored parts of the keys, in order
-  std::string last_;    // the previous key, whole
+  std::string stored_;          // the stored parts of the keys, in order, then room for a word
+  std::size_t storedSize_ = 0;  // the bytes of stored_ they take
+  std::string last_;            // the previous key, whole (while an entry is held)
   std::uint32_t maxRecno_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "internal/raw_scan.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <array>
 #include <condition_variable>
@@ -263,7 +265,7 @@ std::string RawScan::text(int pos) const {
 RangeScan::RangeScan(WorkArea& area, std::uint32_t first, std::uint32_t last, bool writeChanged)
     : recordLength_(area.recordLength()),
       first_(std::max(first, 1u)),
-      blockRecords_(std::max(1u, readAheadSizes().blockBytes / std::max(recordLength_, 1u))),
+      blockRecords_(std::max(1u, readAheadSizes().rangeBlockBytes / std::max(recordLength_, 1u))),
       map_(area.file()->codePage() != CodePage::kAnsi ? mapOf(area.file()->codePage()).data()
                                                       : nullptr) {
   if (writeChanged) area.skip(0);  // writes a changed record buffer
@@ -283,33 +285,21 @@ RangeScan::RangeScan(WorkArea& area, std::uint32_t first, std::uint32_t last, bo
 
 RangeScan::~RangeScan() = default;
 
+std::uint32_t RangeScan::partsSideBySide(std::uint32_t most) {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  const int count = ::sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+  return std::clamp(static_cast<std::uint32_t>(std::max(count, 1)), 1u, std::max(most, 1u));
+}
+
 std::uint32_t RangeScan::readBlock(std::uint32_t recno) {
   if (recno > last_) return 0;
   const std::uint32_t n = std::min(blockRecords_, last_ - recno + 1);
-  const auto runOf = [&](std::uint32_t from, std::uint32_t count) {
-    return TableFile::StoredRun{
-        fd_, static_cast<off_t>(offset_ + std::int64_t{from - first_} * recordLength_),
-        std::size_t{count} * recordLength_};
-  };
-  if (ahead_ && ahead_->first == recno && ahead_->wait()) {
-    block_.swap(ahead_->buffer);
-  } else {
-    if (ahead_) ahead_->wait();
-    block_.resize(std::size_t{n} * recordLength_);
-    const TableFile::StoredRun run = runOf(recno, n);
-    if (!preadAll(run.fd, block_.data(), run.bytes, run.offset)) {
-      failed_ = true;
-      return 0;
-    }
-  }
-  const std::uint32_t after = recno + n;
-  if (after <= last_) {
-    if (!ahead_) {
-      ahead_ = std::make_unique<BlockReadAhead>();
-      if (!ahead_->start()) ahead_.reset();
-    }
-    const std::uint32_t next = std::min(blockRecords_, last_ - after + 1);
-    if (ahead_) ahead_->request(after, next, runOf(after, next), 0);
+  block_.resize(std::size_t{n} * recordLength_);
+  if (!preadAll(fd_, block_.data(), block_.size(),
+                static_cast<off_t>(offset_ + std::int64_t{recno - first_} * recordLength_))) {
+    failed_ = true;
+    return 0;
   }
   if (map_)
     for (std::uint32_t i = 0; i < n; ++i)

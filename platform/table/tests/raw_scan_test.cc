@@ -112,7 +112,7 @@ TEST_F(RawScanTest, ReadsAheadInOrderAndSeesRecordsWrittenMeanwhile) {
 }
 
 // The parts of one pass, each on a thread of its own, read straight from the file: every record
-// of its range in order (blocks of 256 records, the next read ahead), OEM text as ANSI, a range
+// of its range in order (blocks of 256 records), OEM text as ANSI, a range
 // beyond the file cut at its end; the area's changed record is written first, and a range with
 // appends the area still holds is not scanned.
 TEST_F(RawScanTest, RangeScansReadTheirRecordsOnThreadsOfTheirOwn) {
@@ -133,7 +133,7 @@ TEST_F(RawScanTest, RangeScansReadTheirRecordsOnThreadsOfTheirOwn) {
   std::fclose(f);
   ReadAheadSizes& sizes = readAheadSizes();
   const ReadAheadSizes kept = sizes;
-  sizes = {0, 8 * 256};
+  sizes = {0, 8 * 256, 8 * 256};
   WorkArea w;
   w.use(path, {}, {.shared = true});
   w.goTo(1500);
