@@ -12,6 +12,7 @@
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/widget_keeping.h"
 #include "platform/lang/texts.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
@@ -531,6 +532,8 @@ PostponedMove movePostponedQsos(data::LOG_FILE& log, table::DbServer* open) {
 
 void registerCallInputClass() {
   registerSidePageClasses();
+  // The window's few hundred widgets are made once and shown again at each opening.
+  gui::keepWidgetsOfClass(Symbol("CALLINPUT"));
   xbase::ClassDef<CALLINPUT> def("CALLINPUT");
   def.inherits("CALLINPUT_VO").factory([](gui::Window* owner, Value id, Value server, Value extra) {
     auto* db = server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr;
