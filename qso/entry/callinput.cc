@@ -88,10 +88,9 @@ void CALLINPUT::construct() {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   setMinSize(size());
 
-  for (int i = 6; i < 18; ++i) {
-    const std::string mode = awards::GETDXCCMODEVALUES()[i];
-    if (!mode.empty()) aCwDigiModes.push_back(xbase::PADR(mode, 8));
-  }
+  const awards::ModeList modes = awards::GETDXCCMODEVALUES();
+  for (std::size_t i = 6; i < 18 && i < modes.size(); ++i)
+    if (!modes[i].empty()) aCwDigiModes.push_back(xbase::PADR(modes[i], 8));
 
   aEntryFields = {QSO_DATUM_VAR,   QSO_QRG_VAR,    QSO_MODE_VAR,    QSO_ERPT_VAR,
                   QSO_GRPT_VAR,    QSO_EQSL_VAR,   QSO_GQSL_VAR,    QSO_DIG_VAR,

@@ -220,6 +220,12 @@ bool KeptWidgets::keep(Handle h, Mirror& m) {
   // A control destroyed while its document stays goes as before.
   if (findWindow(node.document) || !keptKind(m.type)) return false;
   Tree& tree = closing(node);
+  // The sub-window goes first: a control hidden while its window shows repaints what lay under it.
+  for (QWidget* up = frame->parentWidget(); up; up = up->parentWidget())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(up)) {
+      if (sub->isVisible()) sub->hide();
+      break;
+    }
   frame->hide();
   frame->setProperty(kInputProperty, QVariant());
   Widget& slot = tree.widgets[node.key];
