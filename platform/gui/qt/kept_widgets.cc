@@ -158,6 +158,7 @@ bool KeptWidgets::takeDocument(Window& w, QMdiArea& area, Mirror& m) {
   m.frame = sub;
   m.widget = content;
   spare_[h] = std::move(tree.widgets);
+  unsettled_.push_back(h);
   nodes_[h] = Node{{}, h, name};
   return true;
 }
@@ -181,6 +182,16 @@ bool KeptWidgets::takeControl(Window& w, QWidget* parent, Mirror& m) {
   m.widget = m.frame = kept.widget;
   m.font = ~std::uint64_t(0);  // the control's own font is shown at its first update
   return true;
+}
+
+void KeptWidgets::settle() {
+  for (Handle h : unsettled_) {
+    auto spare = spare_.find(h);
+    if (spare == spare_.end()) continue;
+    for (auto& [key, kept] : spare->second)
+      if (kept.widget && !kept.widget->isHidden()) kept.widget->hide();
+  }
+  unsettled_.clear();
 }
 
 KeptWidgets::Tree& KeptWidgets::closing(const Node& node) {
@@ -220,13 +231,13 @@ bool KeptWidgets::keep(Handle h, Mirror& m) {
   // A control destroyed while its document stays goes as before.
   if (findWindow(node.document) || !keptKind(m.type)) return false;
   Tree& tree = closing(node);
-  // The sub-window goes first: a control hidden while its window shows repaints what lay under it.
+  // The sub-window hides; the control keeps its shown state, so a control that shows again in
+  // the next window is not shown anew (what no control takes is hidden then, settle()).
   for (QWidget* up = frame->parentWidget(); up; up = up->parentWidget())
     if (auto* sub = qobject_cast<QMdiSubWindow*>(up)) {
       if (sub->isVisible()) sub->hide();
       break;
     }
-  frame->hide();
   frame->setProperty(kInputProperty, QVariant());
   Widget& slot = tree.widgets[node.key];
   if (slot.widget && slot.widget != frame) delete slot.widget.data();

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gui/qt/screen_impl.h"
 
@@ -33,6 +34,8 @@ class KeptWidgets {
   // The mirror of window `h`, which is gone: true when its widget is kept (and must not be
   // deleted).
   bool keep(Handle h, Mirror& m);
+  // After a sync: the kept widgets no control of a window given them took are hidden.
+  void settle();
   // Every kept widget deleted (before the application ends).
   void clear();
 
@@ -63,6 +66,7 @@ class KeptWidgets {
   std::unordered_map<Handle, Node> nodes_;      // live windows of keeping documents
   std::unordered_map<std::string, Tree> kept_;  // by document class
   std::unordered_map<Handle, Widgets> spare_;   // kept widgets a live document has not taken
+  std::vector<Handle> unsettled_;               // documents given kept widgets since the sync began
 };
 
 }  // namespace gui::qt

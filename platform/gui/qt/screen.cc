@@ -606,6 +606,7 @@ void Screen::Impl::sync() {
     if (Mirror* m = mirror(lastActive); m && m->frame && m->frame->isVisible())
       m->frame->activateWindow();
   }
+  kept->settle();
   syncFocus();
   syncCursor();
   --syncing;
