@@ -303,6 +303,38 @@ class EditFields(EntryCase):
         self.assertEqual([], log_records(self.folder))
 
 
+def entry_view(run):
+    """What the entry window shows, control by control, without the handles of its windows."""
+    return [{k: v for k, v in l.items() if k not in ("handle", "owner")}
+            for l in run.windows() if l["class"] != "WINSHELL"]
+
+
+class EntryReopened(EntryCase):
+    def test_the_window_opened_again_shows_as_at_its_first_opening(self):
+        run = self.started()
+        self.open_entry_by_mouse(run)
+        fresh = entry_view(run)
+        # A QSO half typed, another page looked at and the first one chosen again, then the
+        # window closed with the callsign still there.
+        self.display.type("DL2XYZ")
+        self.click_field(run, "QSO_BEM_VAR")
+        self.display.type("back soon")
+        self.display.key("alt+4")
+        run.wait_window("TABQSOCALLBOOK")
+        self.display.key("alt+1")
+        run.wait_gone("the callbook page", lambda ls: run.window("TABQSOCALLBOOK", lines=ls))
+        self.display.key("ctrl+F4")
+        box = run.wait_dialog("")
+        run.click_on(run.button(box, "Yes"))
+        run.wait_gone("the entry window", lambda ls: run.window("CALLINPUT", lines=ls))
+        self.open_entry_by_mouse(run)
+        self.assertEqual(fresh, entry_view(run))
+        self.assertEqual([], log_records(self.folder))
+        if os.environ.get("VELMAR_SCREENSHOT_DIR"):
+            self.display.screenshot(
+                os.path.join(os.environ["VELMAR_SCREENSHOT_DIR"], "entry-reopened.png"))
+
+
 def config_section(folder, section):
     """The keys of `section` of the Standard configuration as configparser reads them."""
     import configparser

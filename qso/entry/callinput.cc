@@ -12,6 +12,7 @@
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/widget_keeping.h"
 #include "platform/lang/texts.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
@@ -87,10 +88,9 @@ void CALLINPUT::construct() {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   setMinSize(size());
 
-  for (int i = 6; i < 18; ++i) {
-    const std::string mode = awards::GETDXCCMODEVALUES()[i];
-    if (!mode.empty()) aCwDigiModes.push_back(xbase::PADR(mode, 8));
-  }
+  const awards::ModeList modes = awards::GETDXCCMODEVALUES();
+  for (std::size_t i = 6; i < 18 && i < modes.size(); ++i)
+    if (!modes[i].empty()) aCwDigiModes.push_back(xbase::PADR(modes[i], 8));
 
   aEntryFields = {QSO_DATUM_VAR,   QSO_QRG_VAR,    QSO_MODE_VAR,    QSO_ERPT_VAR,
                   QSO_GRPT_VAR,    QSO_EQSL_VAR,   QSO_GQSL_VAR,    QSO_DIG_VAR,
@@ -531,6 +531,8 @@ PostponedMove movePostponedQsos(data::LOG_FILE& log, table::DbServer* open) {
 
 void registerCallInputClass() {
   registerSidePageClasses();
+  // The window's few hundred widgets are made once and shown again at each opening.
+  gui::keepWidgetsOfClass(Symbol("CALLINPUT"));
   xbase::ClassDef<CALLINPUT> def("CALLINPUT");
   def.inherits("CALLINPUT_VO").factory([](gui::Window* owner, Value id, Value server, Value extra) {
     auto* db = server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr;

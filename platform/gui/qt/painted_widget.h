@@ -20,6 +20,8 @@ class Painted : public Base {
   Painted(Handle h, QWidget* parent) : Base(parent), handle_(h) {}
   // The sub-window a document lies in sizes itself to this.
   QSize sizeHint() const override { return Base::size(); }
+  // A kept widget shows the next window it is given to (kept_widgets.h).
+  void setHandle(Handle h) { handle_ = h; }
 
  protected:
   void paintEvent(QPaintEvent* e) override { paintModelWindow(handle_, *this, e->rect()); }

@@ -31,6 +31,7 @@
 #include "platform/gui/keyboard.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/qt/fonts.h"
+#include "platform/gui/qt/kept_widgets.h"
 #include "platform/gui/qt/keys.h"
 #include "platform/gui/qt/painted_widget.h"
 #include "platform/gui/qt/painter_canvas.h"
@@ -160,7 +161,7 @@ void deliverInput(Handle target, std::uint32_t msg, std::uint64_t wParam, std::i
 
 // --- The screen ---
 
-Screen::Impl::Impl(Screen& s) : screen(s) {}
+Screen::Impl::Impl(Screen& s) : screen(s), kept(std::make_unique<KeptWidgets>()) {}
 Screen::Impl::~Impl() = default;
 
 Screen::Screen(int& argc, char** argv) : impl_(std::make_unique<Impl>(*this)), guard_(*this) {
@@ -201,6 +202,7 @@ Screen::~Screen() {
   for (auto& [h, m] : impl_->mirrors)
     if (m.frame && !m.frame->parentWidget()) delete m.frame.data();
   impl_->mirrors.clear();
+  impl_->kept->clear();
   if (impl_->cursor != CursorShape::kArrow) QGuiApplication::restoreOverrideCursor();
   qApp->removeEventFilter(impl_->filter.get());
   impl_->filter.reset();
@@ -353,6 +355,21 @@ bool hasOwnWidget(const Window& w) {
   return !(w.owner() && dynamic_cast<const ComboBox*>(w.owner()));
 }
 
+// Whether sibling widgets lie in their parent bottom to top as listed.
+bool stackedInOrder(const std::vector<QWidget*>& widgets) {
+  if (widgets.empty()) return true;
+  QWidget* parent = widgets.front()->parentWidget();
+  if (!parent) return false;
+  const QObjectList& children = parent->children();
+  qsizetype at = 0;
+  for (QWidget* w : widgets) {
+    while (at < children.size() && children[at] != w) ++at;
+    if (at == children.size()) return false;
+    ++at;
+  }
+  return true;
+}
+
 // A child window inside another window (not a document of the shell, not a tool bar).
 bool isControl(Window& w) {
   return w.isChild() && w.owner() && !dynamic_cast<const ShellWindow*>(w.owner()) && !isToolBar(w);
@@ -398,7 +415,7 @@ void Screen::Impl::create(Window& w) {
     if (isToolBar(w)) {
       m.type = MirrorType::kToolBar;
       m.frame = m.widget = makeShellToolBar(sm->frame, h);
-    } else {
+    } else if (!kept->takeDocument(w, *mdiAreaOf(sm->frame), m)) {
       m.type = MirrorType::kDocument;
       auto* content = new Painted<QWidget>(h, nullptr);
       content->setFont(toQFont(Font()));
@@ -423,11 +440,12 @@ void Screen::Impl::create(Window& w) {
       // A tool bar on another window lies where the model puts it.
       m.type = MirrorType::kToolBar;
       m.frame = m.widget = makeToolBar(parent, h);
-    } else {
+    } else if (!kept->takeControl(w, parent, m)) {
       m = makeControlMirror(w, parent);
     }
   }
   mirrors[h] = m;
+  kept->noteMade(w, m);
 }
 
 namespace {
@@ -565,17 +583,21 @@ void Screen::Impl::sync() {
       ++it;
       continue;
     }
-    remove(it->first, it->second);
+    if (!kept->keep(it->first, it->second)) remove(it->first, it->second);
     it = mirrors.erase(it);
   }
-  // Sibling controls stack as the model orders them (a group box under its buttons).
+  // Sibling controls stack as the model orders them (a group box under its buttons); widgets
+  // that stack so already (kept ones) are left as they are.
   for (Window* w : grown) {
     if (!w->alive()) continue;
+    std::vector<QWidget*> stack;
     for (Window* c : w->ownedWindows()) {
       Mirror* m = c->isChild() ? mirror(c->handle()) : nullptr;
       if (m && m->frame && m->type != MirrorType::kDocument && m->type != MirrorType::kToolBar)
-        m->frame->raise();
+        stack.push_back(m->frame);
     }
+    if (!stackedInOrder(stack))
+      for (QWidget* f : stack) f->raise();
   }
   // The model's active window becomes the desktop's when it changes there.
   Window* active = activeWindow();
@@ -584,6 +606,7 @@ void Screen::Impl::sync() {
     if (Mirror* m = mirror(lastActive); m && m->frame && m->frame->isVisible())
       m->frame->activateWindow();
   }
+  kept->settle();
   syncFocus();
   syncCursor();
   --syncing;

@@ -28,6 +28,8 @@ class QToolBar;
 
 namespace gui::qt {
 
+class KeptWidgets;
+
 // Properties on widgets: the handle of the window whose canvas a widget shows (input to it or
 // its children goes to that window), and the handle of the window a frame holds.
 inline constexpr const char* kInputProperty = "velmarInput";
@@ -89,6 +91,7 @@ struct Screen::Impl {
   QTimer clockTimer;                 // refreshes the status bars' clocks
   std::unique_ptr<WindowDump> dump;  // what is shown, for outside tests; null unless asked for
   std::unordered_map<Handle, Mirror> mirrors;
+  std::unique_ptr<KeptWidgets> kept;  // the widgets of closed documents that keep them
   // One per watched descriptor (descriptor_watch.h); deleted later, as one may be emitting.
   struct LaterDelete {
     void operator()(QSocketNotifier* n) const;
