@@ -27,12 +27,14 @@ std::string_view wholeCharacters(std::string_view v) {
 
 // Into `out`, whose room is kept from record to record.
 void valueText(std::string_view raw, bool utf8, std::string& out) {
-  bool ascii = true, breaks = false;
+  // Without a branch per byte.
+  unsigned char bits = 0;
+  bool breaks = false;
   for (unsigned char c : raw) {
-    ascii = ascii && c < 0x80;
-    breaks = breaks || c == '\r' || c == '\n';
+    bits |= c;
+    breaks |= (c == '\r') | (c == '\n');
   }
-  if (ascii)
+  if (bits < 0x80)
     out.assign(raw);
   else
     out = utf8 ? std::string(wholeCharacters(raw)) : xbase::cp1252ToUtf8(raw);
@@ -51,8 +53,8 @@ void tagName(std::string_view text, std::string& name) {
   name.assign(text);
   bool blanks = false;
   for (char& c : name) {
-    blanks = blanks || blankOrTab(c);
-    c = upperAscii(c);
+    blanks |= blankOrTab(c);
+    c = char(c - ((c >= 'a') & (c <= 'z')) * ('a' - 'A'));
   }
   if (blanks) std::erase_if(name, blankOrTab);
 }
