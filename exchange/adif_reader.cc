@@ -25,23 +25,38 @@ std::string_view wholeCharacters(std::string_view v) {
   return need > continuation ? v.substr(0, lead - 1) : v;
 }
 
-bool asciiOnly(std::string_view v) {
-  for (unsigned char c : v)
-    if (c >= 0x80) return false;
-  return true;
-}
-
 // Into `out`, whose room is kept from record to record.
 void valueText(std::string_view raw, bool utf8, std::string& out) {
-  if (asciiOnly(raw)) {
-    out.clear();
-    for (char c : raw)
-      if (c != '\r' && c != '\n') out += c;
-    return;
+  // Without a branch per byte.
+  unsigned char bits = 0;
+  bool breaks = false;
+  for (unsigned char c : raw) {
+    bits |= c;
+    breaks |= (c == '\r') | (c == '\n');
   }
-  out = utf8 ? std::string(wholeCharacters(raw)) : xbase::cp1252ToUtf8(raw);
-  std::erase(out, '\r');
-  std::erase(out, '\n');
+  if (bits < 0x80)
+    out.assign(raw);
+  else
+    out = utf8 ? std::string(wholeCharacters(raw)) : xbase::cp1252ToUtf8(raw);
+  if (breaks) {
+    std::erase(out, '\r');
+    std::erase(out, '\n');
+  }
+}
+
+bool blankOrTab(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// `name` as a tag's name: upper case, blanks and tabs left out.
+void tagName(std::string_view text, std::string& name) {
+  name.assign(text);
+  bool blanks = false;
+  for (char& c : name) {
+    blanks |= blankOrTab(c);
+    c = char(c - ((c >= 'a') & (c <= 'z')) * ('a' - 'A'));
+  }
+  if (blanks) std::erase_if(name, blankOrTab);
 }
 
 // The tags of `record` into `tags`, its elements' strings reused.
@@ -73,12 +88,15 @@ void readTags(std::string_view record, bool utf8, std::vector<AdifTag>& tags) {
     if (length == 0) continue;
     if (count == tags.size()) tags.emplace_back();
     AdifTag& tag = tags[count++];
-    tag.name.clear();
-    for (char c : head.substr(0, colon))
-      if (c != ' ' && c != '\t') tag.name += upperAscii(c);
+    tagName(head.substr(0, colon), tag.name);
     const std::string_view raw = record.substr(p, std::min(length, record.size() - p));
     p += raw.size();
     valueText(raw, utf8, tag.value);
+    // The "<" after the head is the next one unless the value held one.
+    if (again >= p) {
+      p = again;
+      if (p == std::string_view::npos) break;
+    }
   }
   tags.resize(count);
 }

@@ -57,11 +57,14 @@ void FieldPositions::put(table::WorkArea& area, std::string_view name, const xba
 }
 
 void FieldPositions::putAt(table::WorkArea& area, int pos, const xbase::Value& value) {
+  if (!value.isString() || !putPlainText(area, pos, value.asString())) area.fieldPut(pos, value);
+}
+
+bool FieldPositions::putPlainText(table::WorkArea& area, int pos, std::string_view text) {
   const table::FieldDescriptor* f = area.fieldInfo(pos);
-  if (f && f->type == 'C' && value.isString() && plainAscii(value.asString()))
-    area.fieldPutRaw(pos, value.asString());
-  else
-    area.fieldPut(pos, value);
+  if (!f || f->type != 'C' || !plainAscii(text)) return false;
+  area.fieldPutRaw(pos, text);
+  return true;
 }
 
 bool FieldPositions::blank(const table::WorkArea& area, std::string_view name) {

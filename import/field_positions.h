@@ -40,6 +40,9 @@ class FieldPositions {
   // Field `pos` of `area` set to `value`, as fieldPut sets it; plain ASCII text goes into a text
   // field as its bytes, which is what its encoding gives, without the copies on the way.
   static void putAt(table::WorkArea& area, int pos, const xbase::Value& value);
+  // The same for text `text` written as its bytes, when field `pos` is a text field and `text`
+  // plain ASCII; false, nothing written, otherwise.
+  static bool putPlainText(table::WorkArea& area, int pos, std::string_view text);
   // Whether the field holds nothing (blank text, zero, an empty date, NIL), read from its stored
   // bytes where those tell: a blank-checked field is mostly blank, and decoding it costs more.
   bool blank(const table::WorkArea& area, std::string_view name);

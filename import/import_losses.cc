@@ -14,8 +14,10 @@ constexpr const char* kHeadings[] = {
     "Values the input did not hold, filled in by the import:",
 };
 
+}  // namespace
+
 // A long value is shown by its beginning: an example is a hint, not a copy.
-std::string shortened(std::string_view v) {
+std::string ImportLosses::shortened(std::string_view v) {
   constexpr std::size_t kShown = 60;
   if (v.size() <= kShown) return std::string(v);
   std::size_t cut = kShown;
@@ -23,14 +25,18 @@ std::string shortened(std::string_view v) {
   return std::string(v.substr(0, cut)) + "...";
 }
 
-}  // namespace
-
-void ImportLosses::add(Kind kind, std::string_view field, std::string_view example) {
+ImportLosses::Entry& ImportLosses::entry(Kind kind, std::string_view field) {
+  Recent& r =
+      recent_[((reinterpret_cast<std::uintptr_t>(field.data()) >> 3) * 3 + kind) % recent_.size()];
+  if (r.entry && r.at == field.data() && r.kind == kind && *r.name == field) return *r.entry;
   auto it = counts_.find(std::pair{kind, field});
   if (it == counts_.end()) it = counts_.try_emplace({kind, std::string(field)}).first;
-  Entry& e = it->second;
-  ++e.count;
-  if (e.examples.size() < kExamples) e.examples.push_back(shortened(example));
+  r = {field.data(), kind, &it->second, &it->first.second};
+  return it->second;
+}
+
+void ImportLosses::add(Kind kind, std::string_view field, std::string_view example) {
+  addMade(kind, field, [&] { return example; });
 }
 
 int ImportLosses::count(Kind kind, std::string_view field) const {

@@ -4,6 +4,8 @@
 // the output table, so that no run reports success over data it changed without a word.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,11 +22,31 @@ class ImportLosses {
  public:
   enum Kind { kCut, kDropped, kFilled };
 
+  ImportLosses() = default;
+  // A copy counts on in its own entries.
+  ImportLosses(const ImportLosses& other) : counts_(other.counts_) {}
+  ImportLosses& operator=(const ImportLosses& other) {
+    counts_ = other.counts_;
+    recent_.fill({});
+    return *this;
+  }
+
   // `field` names the input field (an ADIF tag, a column's log field); `example` the value as
   // the input had it (cut and dropped) or as the run wrote it (filled).
   void add(Kind kind, std::string_view field, std::string_view example);
+  // The same with the example made by `example()` (giving text) only while the entry keeps fewer
+  // examples than it shows: a value counted the thousandth time is not made again.
+  template <typename Example>
+  void addMade(Kind kind, std::string_view field, Example&& example) {
+    Entry& e = entry(kind, field);
+    ++e.count;
+    if (e.examples.size() < kExamples) e.examples.push_back(shortened(example()));
+  }
   bool empty() const { return counts_.empty(); }
-  void clear() { counts_.clear(); }
+  void clear() {
+    counts_.clear();
+    recent_.fill({});
+  }
   // The count of `field` under `kind`; 0 when none.
   int count(Kind kind, std::string_view field) const;
 
@@ -48,6 +70,18 @@ class ImportLosses {
     }
   };
   std::map<std::pair<Kind, std::string>, Entry, Less> counts_;
+  // The entries last counted, by where the field's name lies: a run counts the same few fields,
+  // mostly named by the same literals or buffers, for every record. The name is compared anyway,
+  // as a buffer may hold another one by then.
+  struct Recent {
+    const char* at = nullptr;
+    Kind kind = kCut;
+    Entry* entry = nullptr;  // map nodes stay where they are
+    const std::string* name = nullptr;
+  };
+  std::array<Recent, 64> recent_{};
+  Entry& entry(Kind kind, std::string_view field);
+  static std::string shortened(std::string_view v);
 };
 
 // Whether text `value`, without trailing blanks, is longer than `field` of `area` can hold.

@@ -158,7 +158,9 @@ bool QSOIMPORT::UPDATEQSONR(const std::string& text) {
   while (gui::pumpOne()) handled = true;
   // A page may have been changed by what was handled.
   if (handled) forgetPageSettings();
-  if (gui::Window* counter = control("QSOIMPQSONR")) counter->setCaption(text);
+  // Named once: the run tells every record.
+  static const Symbol kCounter("QSOIMPQSONR");
+  if (gui::Window* counter = layout().control(kCounter)) counter->setCaption(text);
   return true;
 }
 

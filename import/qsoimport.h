@@ -23,6 +23,7 @@
 
 #include "data/ref_servers.h"
 #include "import/call_parts.h"
+#include "import/country_records.h"
 #include "import/field_positions.h"
 #include "import/import_losses.h"
 #include "import/import_window.h"
@@ -182,6 +183,8 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   // `source`, the input's name of the field) when it is longer than the field. Other values are
   // written as they are.
   void putValue(std::string_view field, const xbase::Value& value, std::string_view source);
+  // putValue of text `text`.
+  void putText(std::string_view field, const std::string& text, std::string_view source);
 
   // --- The run's state ---
   bool runFlag() const { return running_; }
@@ -245,7 +248,11 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   void forgetPageSettings() const {
     pageSettingsRead_ = false;
     specialCalls_.reset();
+    searchDay_.reset();
   }
+  // QSO date `d` as the prefix search reads it from its text (CTOD of DTOC); kept, during a
+  // run, as long as the page settings.
+  xbase::Date searchDay(xbase::Date d) const;
   // The run's output field `name` by its position, looked up once per run.
   xbase::Value outGet(std::string_view name);
   // Whether that field holds nothing (FieldPositions::blank); true without an output table.
@@ -280,6 +287,8 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   mutable PageSettings pageSettings_;
   // The special-call table read as one for as long as the page settings are kept.
   mutable std::optional<radio::SpecialCallsHeld> specialCalls_;
+  mutable std::optional<std::pair<xbase::Date, xbase::Date>> searchDay_;  // QSO date, as read
+  CountryRecords countryRecords_;  // of the prefix pointers found in this run
   int skippedLines_ = 0;
   bool cancelled_ = false;
   bool running_ = false;

@@ -151,7 +151,7 @@ void QSOIMPORT::CONVADIF2DBF(const std::string& tag, const std::string& value) {
   const auto put = [&](std::string_view field, const Value& v) { putValue(field, v, tag); };
   switch (row->store) {
     case Store::kText:
-      put(row->field, Value(value));
+      putText(row->field, value, tag);
       break;
     case Store::kCall: {
       SEPARATE_CALL(xbase::UPPER(value));

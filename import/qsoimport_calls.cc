@@ -115,6 +115,13 @@ Value QSOIMPORT::countryField(std::string_view name) {
   return la.used() ? countryFields_.get(la.area(), name) : Value();
 }
 
+xbase::Date QSOIMPORT::searchDay(xbase::Date d) const {
+  // The search reads the date from its text, as it is shown; most QSOs share their day.
+  if (!keepPageSettings_) return xbase::CTOD(xbase::DTOC(d));
+  if (!searchDay_ || searchDay_->first != d) searchDay_ = {d, xbase::CTOD(xbase::DTOC(d))};
+  return searchDay_->second;
+}
+
 void QSOIMPORT::FND_PREFIX(const std::string& text) {
   table::WorkArea* out = output();
   if (!out || !countries_->used()) return;
@@ -137,23 +144,31 @@ void QSOIMPORT::FND_PREFIX(const std::string& text) {
     return;
   }
   bool changed = false;
-  const std::string t = radio::GUS_KA(text, xbase::DTOC(d), changed);
-  if (radio::SRCH_DXC(t, *synonyms_, *prefixes_) == 0) return;
+  const std::string t = radio::GUS_KA(text, searchDay(d), changed);
+  bool moved = false;
+  const std::uint32_t recno = radio::findPrefixRecord(t, *synonyms_, *prefixes_, moved);
+  if (recno == 0) return;
   // Only the record valid on the date counts; none leaves the fields as they are.
-  if (!DBL_DXCC(countryField("REF_LA").asString())) return;
-  const auto field = [&](const char* name) { return countryField(name); };
-  const Value zone = field("ZN"), continent = field("CN"), itu = field("ITU"), wae = field("WAE"),
-              oblast = field("OBLAST");
-  Value dxcc = field("DXCC");
+  const CountryRecord* found = nullptr;
+  for (const CountryRecord& r :
+       countryRecords_.of(recno, moved, *prefixes_, *countries_, countryFields_))
+    if (covers(dateOf(r.from), dateOf(r.to), d)) {
+      found = &r;
+      break;
+    }
+  if (!found) return;
+  const Value &zone = found->zone, &continent = found->continent, &itu = found->itu,
+              &wae = found->wae, &oblast = found->oblast;
+  Value dxcc = found->dxcc;
   // Before 1994 the Russian entities were the Soviet ones, as the entry window names them.
   if (!d.empty() && d < xbase::Date::fromYmd(1994, 1, 1) && dxcc.isString()) {
     if (dxcc.asString() == "RAAS ") dxcc = Value("UAAS ");
     if (dxcc.asString() == "RAEU ") dxcc = Value("UAEU ");
   }
-  const std::string group = field("WPR").asString();
+  const std::string group = found->group.asString();
   // A group whose record carries dates is decided by the date; only an undated one asks.
-  const bool ask = !xbase::TRIM(group).empty() && dateOf(field("VON_DATUM")).empty() &&
-                   dateOf(field("BIS_DATUM")).empty();
+  const bool ask =
+      !xbase::TRIM(group).empty() && dateOf(found->from).empty() && dateOf(found->to).empty();
   if (ask) {
     gui::messageBeep(gui::MB_ICONASTERISK);
     auto* chooser = dynamic_cast<QSOIMPADDDXCC*>(this->chooser());

@@ -59,6 +59,7 @@ void QSOIMPORT::QSOIMPSTARTPB() {
   analysis_.clear();
   present_ = {};
   losses_.clear();
+  countryRecords_.clear();
   cancelled_ = false;
   parts_ = {};
 

@@ -115,6 +115,16 @@ void QSOIMPORT::putValue(std::string_view field, const Value& value, std::string
     out->fieldPut(field, value);
 }
 
+void QSOIMPORT::putText(std::string_view field, const std::string& text, std::string_view source) {
+  table::WorkArea* out = output();
+  if (!out) return;
+  const int pos = outFields_(*out, field);
+  // Plain text that fits goes in as its bytes, as putValue writes it, without a value made.
+  if (pos && !tooLong(out->fieldInfo(pos), text) && FieldPositions::putPlainText(*out, pos, text))
+    return;
+  putValue(field, Value(text), source);
+}
+
 void QSOIMPORT::CHECKEMPTYFIELDS() {
   table::WorkArea* out = output();
   if (!out) return;
@@ -125,7 +135,8 @@ void QSOIMPORT::CHECKEMPTYFIELDS() {
   // A value the input did not hold, written anyway: the end of the run says so.
   const auto fill = [&](const char* f, const Value& v) {
     put(f, v);
-    if (!blankValue(v)) losses_.add(ImportLosses::kFilled, f, xbase::TRIM(get(f).asString()));
+    if (!blankValue(v))
+      losses_.addMade(ImportLosses::kFilled, f, [&] { return xbase::TRIM(get(f).asString()); });
   };
   if (empty("EZEIT")) fill("EZEIT", get("AZEIT"));
   if (empty("BAND")) {

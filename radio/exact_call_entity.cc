@@ -24,12 +24,12 @@ std::string text(table::WorkArea& area, const char* field) {
 std::optional<SpecialEntity> specialCallEntity(std::string_view wholeCall,
                                                std::string_view lookupKey,
                                                std::string_view folder) {
-  const std::string dir = folder.empty() ? os::programFolder() : std::string(folder);
   const std::string whole = xbase::ALLTRIM(wholeCall), key = xbase::ALLTRIM(lookupKey);
   std::optional<SpecialCallsign> special;
-  if (!whole.empty()) special = findSpecialCall(whole, dir);
-  if (!special && !key.empty() && key != whole) special = findSpecialCall(key, dir);
+  if (!whole.empty()) special = findSpecialCall(whole, folder);
+  if (!special && !key.empty() && key != whole) special = findSpecialCall(key, folder);
   if (!special) return std::nullopt;
+  const std::string dir = folder.empty() ? os::programFolder() : std::string(folder);
   SpecialEntity out{xbase::PADR(special->dxcc, 5), "  ", "  ", "  ", "     ", "  "};
   table::WorkArea entities;
   xbase::Error error;

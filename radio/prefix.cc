@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <unordered_map>
+#include <vector>
 
 #include "data/reference_layouts.h"
 #include "platform/os/file_ops.h"
@@ -123,18 +124,28 @@ std::uint32_t ServerPrefixTables::seekPrefix(std::string_view prefix) {
   return laz_.recNo();
 }
 
-std::uint32_t SRCH_DXC(std::string_view call, table::DbServer& synonym, table::DbServer& laz) {
+std::uint32_t findPrefixRecord(std::string_view call, table::DbServer& synonym,
+                               table::DbServer& laz, bool& moved) {
   std::uint32_t recno = 0;
+  moved = false;
   bool searched = false;
   if (PrefixMap* map = radio_prefix::plainAscii(call) ? PrefixMap::of(synonym, laz) : nullptr) {
     recno = map->search(call);
     searched = !map->wideMet();
-    if (searched && recno != 0) laz.goTo(recno);
   }
   if (!searched) {
     ServerPrefixTables tables(synonym, laz);
     recno = SRCH_DXC(call, tables);
+    moved = true;
   }
+  table::tableSettings().softSeek = false;
+  return recno;
+}
+
+std::uint32_t SRCH_DXC(std::string_view call, table::DbServer& synonym, table::DbServer& laz) {
+  bool moved = false;
+  const std::uint32_t recno = findPrefixRecord(call, synonym, laz, moved);
+  if (!moved && recno != 0) laz.goTo(recno);
   table::tableSettings().softSeek = false;
   return recno;
 }
@@ -155,7 +166,31 @@ struct SpecialCallCache {
   std::uint64_t checkedIn = 0;  // the hold in which the file was last checked; 0: none
   struct stat stamp {};
   std::uint32_t width = 0;  // of the CALLSIGN field; 0 when the table has none
-  std::unordered_map<std::string, SpecialCallsign> entries;  // by callsign, blanks removed
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  // By callsign, blanks removed.
+  std::unordered_map<std::string, SpecialCallsign, Hash, std::equal_to<>> entries;
+  // Two bits of each entry's hash, at least 16 bits an entry: nearly every call looked up is not
+  // listed, and the filter, unlike the entries, stays in the processor's cache.
+  std::vector<std::uint64_t> filter;
+  void fillFilter() {
+    std::size_t bits = 64;
+    while (bits < entries.size() * 16) bits *= 2;
+    filter.assign(bits / 64, 0);
+    for (const auto& entry : entries) {
+      const std::size_t h = Hash{}(entry.first);
+      for (std::size_t bit : {h & (bits - 1), (h >> 32) & (bits - 1)})
+        filter[bit / 64] |= std::uint64_t(1) << (bit % 64);
+    }
+  }
+  bool mayHold(std::size_t h) const {
+    const std::size_t bits = filter.size() * 64;
+    for (std::size_t bit : {h & (bits - 1), (h >> 32) & (bits - 1)})
+      if (!(filter[bit / 64] & (std::uint64_t(1) << (bit % 64)))) return false;
+    return true;
+  }
 };
 
 bool sameStamp(const struct stat& a, const struct stat& b) {
@@ -183,6 +218,7 @@ bool readSpecialCalls(const std::string& file, SpecialCallCache& cache) {
       if (cn) found.continent = xbase::PADR(area.fieldGet("CN").asString(), 2);
       cache.entries.emplace(xbase::RTRIM(area.fieldGet("CALLSIGN").asString()), std::move(found));
     }
+    cache.fillFilter();
     return true;
   } catch (const xbase::RuntimeError&) {
     // A damaged table counts as one that cannot be opened.
@@ -238,7 +274,8 @@ std::optional<SpecialCallsign> findSpecialCall(std::string_view call, std::strin
   // A longer call cut to the key would match a callsign that is only its beginning.
   if (!cache.width || text.empty() || static_cast<std::uint32_t>(xbase::LEN(text)) > cache.width)
     return std::nullopt;
-  auto it = cache.entries.find(std::string(text));
+  if (!cache.mayHold(radio_prefix::SpecialCallCache::Hash{}(text))) return std::nullopt;
+  const auto it = cache.entries.find(text);
   if (it == cache.entries.end()) return std::nullopt;
   return it->second;
 }
@@ -264,7 +301,10 @@ bool COUNTRY_ON_DATE(table::DbServer& la, xbase::Date date) {
 }
 
 std::string GUS_KA(std::string_view call, std::string_view date, bool& changed) {
-  const xbase::Date day = xbase::CTOD(date);
+  return GUS_KA(call, xbase::CTOD(date), changed);
+}
+
+std::string GUS_KA(std::string_view call, xbase::Date day, bool& changed) {
   std::string result(call);
   if (day < xbase::Date::fromYmd(1994, 1, 1)) {
     result = radio_prefix::ussrRewrite(std::move(result));

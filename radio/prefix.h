@@ -53,6 +53,12 @@ class ServerPrefixTables : public PrefixTables {
 // The tables are looked up in memory (PrefixMap) where their orders allow, else by seeks.
 std::uint32_t SRCH_DXC(std::string_view call, table::DbServer& synonym, table::DbServer& laz);
 std::uint32_t SRCH_DXC(std::string_view call, PrefixTables& tables);
+// The record SRCH_DXC finds, without the move to it where the tables in memory answer: `moved`
+// becomes true when the search had to seek, `laz` then standing where SRCH_DXC leaves it, and
+// false when `laz` and its related servers were not moved. For a caller that keeps what it read
+// from the record and its related ones, and moves there (goTo) only for what it has not kept.
+std::uint32_t findPrefixRecord(std::string_view call, table::DbServer& synonym,
+                               table::DbServer& laz, bool& moved);
 
 // An entry of the special-callsign table LAS.DBF.
 struct SpecialCallsign {
@@ -102,6 +108,8 @@ bool COUNTRY_ON_DATE(table::DbServer& la, xbase::Date date);
 // and (after 14 May 1972) KA6 calls of five characters become "KA2_US" and so on, and KC6 calls
 // longer than five characters become KA6 calls. An unreadable date counts as before both limits.
 std::string GUS_KA(std::string_view call, std::string_view date, bool& changed);
+// The same with the date already read from its text (CTOD).
+std::string GUS_KA(std::string_view call, xbase::Date day, bool& changed);
 
 // The undated US rewrites of GUS_KA (KA2/KA5/KA8 and KC6), for spots that carry no date.
 std::string CHECKUSA(std::string_view call);

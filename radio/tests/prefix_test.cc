@@ -316,6 +316,27 @@ TEST(SrchDxcReferenceData, TheTablesInMemoryFindWhatTheSeeksFind) {
   EXPECT_GT(found, 100u);
 }
 
+// Without its move, the search finds the same records and leaves both servers where they stood.
+TEST(SrchDxcReferenceData, TheRecordFoundWithoutTheMoveIsTheSearchs) {
+  ASSERT_TRUE(std::filesystem::exists(referenceData() + "laz.dbf"))
+      << "No generated reference tables in " << referenceData();
+  testing::PrefixServers servers;
+  ASSERT_TRUE(servers.open(referenceData()));
+  std::size_t found = 0;
+  for (const char* call : {"DL1ABC", "G3XYZ", "UA9AA", "3DA0RU", "KH6ABC", "QQ9ZZZ", "R9", ""}) {
+    ASSERT_TRUE(servers.laz.goTop());
+    const std::uint32_t lazAt = servers.laz.recNo(), laAt = servers.la.recNo();
+    bool moved = true;
+    const std::uint32_t recno = findPrefixRecord(call, servers.synonym, servers.laz, moved);
+    EXPECT_FALSE(moved) << call;
+    EXPECT_EQ(servers.laz.recNo(), lazAt) << call;
+    EXPECT_EQ(servers.la.recNo(), laAt) << call;
+    EXPECT_EQ(SRCH_DXC(call, servers.synonym, servers.laz), recno) << call;
+    found += recno != 0;
+  }
+  EXPECT_GE(found, 5u);
+}
+
 TEST(SrchDxcReferenceData, SearchesReadOnlyTheRecordsTheyFind) {
   ASSERT_TRUE(std::filesystem::exists(referenceData() + "laz.dbf"))
       << "No generated reference tables in " << referenceData();
