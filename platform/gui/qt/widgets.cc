@@ -41,6 +41,7 @@
 #include "platform/gui/progressbar.h"
 #include "platform/gui/qt/fonts.h"
 #include "platform/gui/qt/painted_widget.h"
+#include "platform/gui/qt/panel_style.h"
 #include "platform/gui/qt/screen_impl.h"
 #include "platform/gui/scrollbar.h"
 #include "platform/gui/spinner.h"
@@ -305,6 +306,7 @@ Mirror makeControlMirror(Window& w, QWidget* parent) {
   } else if (dynamic_cast<Edit*>(&w)) {
     m.type = MirrorType::kLineEdit;
     widget = new QLineEdit(parent);
+    widget->setStyle(lineEditStyle());
   } else if (dynamic_cast<ComboBox*>(&w)) {
     m.type = MirrorType::kComboBox;
     widget = new ModelComboBox(h, parent);
@@ -775,7 +777,9 @@ void warmUpControls(const QString& text, const std::vector<QFont>& fonts) {
     place(label, font);
     auto* group = new QGroupBox(caption, &sample);
     place(group, font);
-    place(new QLineEdit(caption, &sample), font);
+    auto* line = new QLineEdit(caption, &sample);
+    line->setStyle(lineEditStyle());
+    place(line, font);
     place(new QPushButton(caption, &sample), font);
     auto* check = new CaptionCheckBox(&sample);
     check->setText(caption);
@@ -802,6 +806,7 @@ void warmUpControls(const QString& text, const std::vector<QFont>& fonts) {
 void followApplicationStyle() {
   if (QPointer<QProxyStyle>& style = indicatorStyleSlot(); style)
     style->setBaseStyle(QStyleFactory::create(QApplication::style()->name()));
+  followApplicationStyleInLineEdits();
 }
 
 }  // namespace gui::qt
