@@ -1,7 +1,10 @@
 #include "platform/gui/qt/panel_style.h"
 
+#include <cstdio>
+
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QGroupBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -23,34 +26,49 @@ bool plainColour(const QBrush& brush, QRgb& rgba) {
   return true;
 }
 
-// A key for the frame's look, or empty where copying could differ from drawing: another style
-// than the one whose frame is known to use only these colours, or a painter that does more than
-// move by whole pixels.
-QString panelKey(const QStyle& base, const QStyleOptionFrame& frame, const QPainter& painter) {
-  if (base.name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) return {};
+// Whether a face copied to `painter` lands on the pixels drawing it would: only the style whose
+// frames are known to depend on what the keys hold, painting moved by whole pixels, opaque.
+bool copiesAsDrawn(const QStyle& base, const QPainter& painter) {
+  if (base.name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) return false;
   const QTransform& t = painter.worldTransform();
-  if (t.type() > QTransform::TxTranslate || t.dx() != qRound(t.dx()) || t.dy() != qRound(t.dy()))
-    return {};
-  if (painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-    return {};
-  QRgb baseColour = 0, window = 0, highlight = 0;
-  if (!plainColour(frame.palette.brush(QPalette::Base), baseColour) ||
+  return t.type() <= QTransform::TxTranslate && t.dx() == qRound(t.dx()) &&
+         t.dy() == qRound(t.dy()) && painter.opacity() == 1.0 &&
+         painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+QString faceKey(const char* kind, const QStyleOptionFrame& frame, const QPainter& painter,
+                int extra) {
+  QRgb base = 0, window = 0, highlight = 0;
+  if (!plainColour(frame.palette.brush(QPalette::Base), base) ||
       !plainColour(frame.palette.brush(QPalette::Window), window) ||
       !plainColour(frame.palette.brush(QPalette::Highlight), highlight))
     return {};
-  return QStringLiteral("velmar-lineedit %1 %2 %3 %4 %5 %6 %7 %8 %9")
-      .arg(frame.rect.width())
-      .arg(frame.rect.height())
-      .arg(frame.lineWidth)
-      .arg(uint(frame.state), 0, 16)
-      .arg(baseColour, 0, 16)
-      .arg(window, 0, 16)
-      .arg(highlight, 0, 16)
-      .arg(int(frame.direction))
-      .arg(painter.device() ? painter.device()->devicePixelRatio() : 1.0);
+  char key[160];
+  std::snprintf(key, sizeof key, "velmar-%s %d %d %d %d %x %x %x %x %d %d %g", kind,
+                frame.rect.width(), frame.rect.height(), frame.lineWidth, int(frame.features),
+                uint(frame.state), base, window, highlight, int(frame.direction), extra,
+                painter.device() ? painter.device()->devicePixelRatio() : 1.0);
+  return QString::fromLatin1(key);
 }
 
-QPointer<QProxyStyle>& lineEditStyleSlot() {
+// The key of a line edit's or group box's frame, or empty where it is drawn each time. The group
+// box's frame lies lower under a title or check box, by the title font's height.
+QString frameKey(QStyle::PrimitiveElement element, const QStyleOptionFrame& frame,
+                 const QPainter& painter, const QWidget* widget) {
+  if (element == QStyle::PE_PanelLineEdit) {
+    // A spin box's edit has its panel drawn by the spin box.
+    if (widget && qobject_cast<const QAbstractSpinBox*>(widget->parentWidget())) return {};
+    return faceKey("lineedit", frame, painter, 0);
+  }
+  if (element == QStyle::PE_FrameGroupBox) {
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    const bool bare = box && !box->isCheckable() && box->title().isEmpty();
+    return faceKey("groupbox", frame, painter, bare ? -1 : frame.fontMetrics.height());
+  }
+  return {};
+}
+
+QPointer<QProxyStyle>& frameStyleSlot() {
   static QPointer<QProxyStyle> style;
   return style;
 }
@@ -60,11 +78,10 @@ QPointer<QProxyStyle>& lineEditStyleSlot() {
 void PanelCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                     QPainter* painter, const QWidget* widget) const {
   const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-  // A spin box's edit has its panel drawn by the spin box.
-  const bool plain = element == PE_PanelLineEdit && frame && painter && baseStyle() &&
-                     !(widget && qobject_cast<const QAbstractSpinBox*>(widget->parentWidget())) &&
-                     !frame->rect.isEmpty();
-  const QString key = plain ? panelKey(*baseStyle(), *frame, *painter) : QString();
+  const QString key = frame && painter && baseStyle() && !frame->rect.isEmpty() &&
+                              copiesAsDrawn(*baseStyle(), *painter)
+                          ? frameKey(element, *frame, *painter, widget)
+                          : QString();
   if (key.isEmpty()) return QProxyStyle::drawPrimitive(element, option, painter, widget);
   QPixmap face;
   if (!QPixmapCache::find(key, &face)) {
@@ -82,8 +99,8 @@ void PanelCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
   painter->drawPixmap(frame->rect.topLeft(), face);
 }
 
-QStyle* lineEditStyle() {
-  QPointer<QProxyStyle>& style = lineEditStyleSlot();
+QStyle* framedControlStyle() {
+  QPointer<QProxyStyle>& style = frameStyleSlot();
   if (!style) {
     style = new PanelCacheStyle(QApplication::style()->name());
     style->setParent(qApp);
@@ -91,8 +108,8 @@ QStyle* lineEditStyle() {
   return style;
 }
 
-void followApplicationStyleInLineEdits() {
-  if (QPointer<QProxyStyle>& style = lineEditStyleSlot(); style)
+void followApplicationStyleInFrames() {
+  if (QPointer<QProxyStyle>& style = frameStyleSlot(); style)
     style->setBaseStyle(QStyleFactory::create(QApplication::style()->name()));
 }
 

@@ -1,6 +1,7 @@
-// The line edits' style: the desktop style, except that the frame of a line edit, the same few
-// sizes at every opening of a window, is drawn once per look and then copied. Drawing it anew
-// strokes a rounded outline with antialiasing, the larger part of a line edit's paint.
+// The style of line edits and group boxes: the desktop style, except that their frames, the same
+// few sizes at every opening of a window, are drawn once per look and then copied. Drawing a line
+// edit's frame strokes a rounded outline with antialiasing, the larger part of its paint; a group
+// box's stretches a picture over its sides.
 #pragma once
 
 #include <QProxyStyle>
@@ -10,15 +11,15 @@ namespace gui::qt {
 class PanelCacheStyle : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
-  // The frame of a line edit from the pixmap cache where the copy paints the same pixels as
-  // drawing it; anything else as the base style draws it.
+  // The frame of a line edit or group box from the pixmap cache where the copy paints what
+  // drawing it would; anything else as the base style draws it.
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
 };
 
-// The style the desktop's line edits take: one for the application's life, its base following
-// the application's style (followApplicationStyle).
-QStyle* lineEditStyle();
-void followApplicationStyleInLineEdits();
+// The style the desktop's line edits and group boxes take: one for the application's life, its
+// base following the application's style (followApplicationStyle).
+QStyle* framedControlStyle();
+void followApplicationStyleInFrames();
 
 }  // namespace gui::qt

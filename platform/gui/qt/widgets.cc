@@ -290,6 +290,7 @@ Mirror makeControlMirror(Window& w, QWidget* parent) {
   } else if (dynamic_cast<GroupBox*>(&w)) {
     m.type = MirrorType::kGroupBox;
     widget = new QGroupBox(parent);
+    widget->setStyle(framedControlStyle());
     // A frame lets clicks through to the controls it surrounds, also those made before it.
     widget->setAttribute(Qt::WA_TransparentForMouseEvents);
   } else if (dynamic_cast<FixedText*>(&w)) {
@@ -306,7 +307,7 @@ Mirror makeControlMirror(Window& w, QWidget* parent) {
   } else if (dynamic_cast<Edit*>(&w)) {
     m.type = MirrorType::kLineEdit;
     widget = new QLineEdit(parent);
-    widget->setStyle(lineEditStyle());
+    widget->setStyle(framedControlStyle());
   } else if (dynamic_cast<ComboBox*>(&w)) {
     m.type = MirrorType::kComboBox;
     widget = new ModelComboBox(h, parent);
@@ -776,9 +777,10 @@ void warmUpControls(const QString& text, const std::vector<QFont>& fonts) {
     label->setTextFormat(Qt::PlainText);
     place(label, font);
     auto* group = new QGroupBox(caption, &sample);
+    group->setStyle(framedControlStyle());
     place(group, font);
     auto* line = new QLineEdit(caption, &sample);
-    line->setStyle(lineEditStyle());
+    line->setStyle(framedControlStyle());
     place(line, font);
     place(new QPushButton(caption, &sample), font);
     auto* check = new CaptionCheckBox(&sample);
@@ -806,7 +808,7 @@ void warmUpControls(const QString& text, const std::vector<QFont>& fonts) {
 void followApplicationStyle() {
   if (QPointer<QProxyStyle>& style = indicatorStyleSlot(); style)
     style->setBaseStyle(QStyleFactory::create(QApplication::style()->name()));
-  followApplicationStyleInLineEdits();
+  followApplicationStyleInFrames();
 }
 
 }  // namespace gui::qt

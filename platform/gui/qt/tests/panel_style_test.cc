@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -44,11 +45,13 @@ class PanelStyleTest : public ::testing::Test {
     return image;
   }
 
-  QImage paint(QStyle& style, const QStyleOptionFrame& option, const QTransform& t = {}) {
+  QImage paint(QStyle& style, const QStyleOptionFrame& option, const QTransform& t = {},
+               QStyle::PrimitiveElement element = QStyle::PE_PanelLineEdit,
+               const QWidget* widget = nullptr) {
     QImage image = background();
     QPainter p(&image);
     p.setTransform(t);
-    style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &p, nullptr);
+    style.drawPrimitive(element, &option, &p, widget);
     return image;
   }
 
@@ -143,6 +146,24 @@ TEST_F(PanelStyleTest, MovedPainterCopiesAndScaledOrGradientDraws) {
   EXPECT_EQ(difference(paint(cached, ramped, QTransform::fromTranslate(9, 3)),
                        paint(*fusion, ramped, QTransform::fromTranslate(9, 3)), {}),
             "");
+}
+
+// A group box's frame is a picture stretched over its sides: the copy is exact. It lies lower
+// under a title, by the title font's height, than in a box with neither title nor check box.
+TEST_F(PanelStyleTest, CopiedGroupBoxFramePaintsExactlyWhatTheStyleDraws) {
+  QGroupBox titled("Mode");
+  QGroupBox bare;
+  QFont large = QApplication::font();
+  large.setPointSize(large.pointSize() * 2);
+  for (const QFont& font : {QApplication::font(), large})
+    for (const QGroupBox* box : {&titled, &bare}) {
+      QStyleOptionFrame o =
+          frameOption({4, 2, 120, 50}, QStyle::State_Enabled, QApplication::palette());
+      o.fontMetrics = QFontMetrics(font);
+      const QImage drawn = paint(*fusion, o, {}, QStyle::PE_FrameGroupBox, box);
+      EXPECT_EQ(difference(paint(cached, o, {}, QStyle::PE_FrameGroupBox, box), drawn, {}), "");
+      EXPECT_EQ(difference(paint(cached, o, {}, QStyle::PE_FrameGroupBox, box), drawn, {}), "");
+    }
 }
 
 }  // namespace
