@@ -12,7 +12,8 @@ class PanelCacheStyle : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
   // The frame of a line edit or group box from the pixmap cache where the copy paints what
-  // drawing it would; anything else as the base style draws it.
+  // drawing it would (its translucent edge within one step of a colour channel: it is blended
+  // into the copy, then the copy over the window); anything else as the base style draws it.
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
 };

@@ -33,10 +33,10 @@ class PanelStyleTest : public ::testing::Test {
   }
   PanelStyleTest() { QPixmapCache::clear(); }
 
-  // Every pixel its own colour, half of them translucent, so that any difference in blending
-  // the frame's edge shows.
-  static QImage background() {
-    QImage image(140, 60, QImage::Format_ARGB32_Premultiplied);
+  // Every pixel its own colour, half of them translucent where the format holds alpha, so that
+  // any difference in blending the frame's edge shows.
+  QImage background() const {
+    QImage image(140, 60, format);
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x)
         image.setPixelColor(x, y,
@@ -55,15 +55,20 @@ class PanelStyleTest : public ::testing::Test {
     return image;
   }
 
+  // Offscreen windows paint into images with alpha, windows on an X server into opaque ones.
+  static constexpr QImage::Format kFormats[] = {QImage::Format_ARGB32_Premultiplied,
+                                                QImage::Format_RGB32};
+  QImage::Format format = QImage::Format_ARGB32_Premultiplied;
   std::unique_ptr<QStyle> fusion{QStyleFactory::create("fusion")};
   PanelCacheStyle cached{QStringLiteral("fusion")};
 };
 
-// Where the copy may differ from the drawing: by one step of a colour channel at the frame's
-// rounded corners, whose antialiased edge is blended once over the background when drawn and
-// twice (into the copy, the copy over the background) when copied. Empty when nothing else
-// differs.
-std::string difference(const QImage& a, const QImage& b, QRect frame) {
+// Where the copy may differ from the drawing: by one step of a colour channel where the frame is
+// translucent (a line edit's antialiased corners, a group box's shadow), blended once over the
+// background when drawn and twice (into the copy, the copy over the background) when copied.
+// Empty when nothing else differs: `frame`'s corners may differ by one step, the rest by
+// `anywhere`.
+std::string difference(const QImage& a, const QImage& b, QRect frame, int anywhere = 0) {
   std::string found;
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) {
@@ -73,7 +78,7 @@ std::string difference(const QImage& a, const QImage& b, QRect frame) {
         most = std::max(most, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
       const bool corner = (x - frame.left() < 3 || frame.right() - x < 3) &&
                           (y - frame.top() < 3 || frame.bottom() - y < 3);
-      if (most > (corner ? 1 : 0) && found.empty())
+      if (most > std::max(corner ? 1 : 0, anywhere) && found.empty())
         found = "differs by " + std::to_string(most) + " at " + std::to_string(x) + "," +
                 std::to_string(y);
     }
@@ -114,14 +119,17 @@ TEST_F(PanelStyleTest, CopiedFramePaintsWhatTheStyleDraws) {
       {{1, 1, 4, 3}, on, plain, 1},
       {{7, 5, 100, 21}, on, plain, 0},  // no frame
   };
-  for (const Case& c : cases) {
-    const QStyleOptionFrame o = frameOption(c.rect, c.state, c.palette, c.lineWidth);
-    const QImage drawn = paint(*fusion, o);
-    EXPECT_EQ(difference(paint(cached, o), drawn, c.rect), "")
-        << "first, made " << c.rect.width() << "x" << c.rect.height() << " state " << uint(c.state);
-    EXPECT_EQ(difference(paint(cached, o), drawn, c.rect), "")
-        << "copied " << c.rect.width() << "x" << c.rect.height() << " state " << uint(c.state);
-  }
+  for (QImage::Format f : kFormats)
+    for (const Case& c : cases) {
+      format = f;
+      const QStyleOptionFrame o = frameOption(c.rect, c.state, c.palette, c.lineWidth);
+      const QImage drawn = paint(*fusion, o);
+      EXPECT_EQ(difference(paint(cached, o), drawn, c.rect), "")
+          << "first, made " << c.rect.width() << "x" << c.rect.height() << " state "
+          << uint(c.state);
+      EXPECT_EQ(difference(paint(cached, o), drawn, c.rect), "")
+          << "copied " << c.rect.width() << "x" << c.rect.height() << " state " << uint(c.state);
+    }
 }
 
 TEST_F(PanelStyleTest, MovedPainterCopiesAndScaledOrGradientDraws) {
@@ -148,22 +156,27 @@ TEST_F(PanelStyleTest, MovedPainterCopiesAndScaledOrGradientDraws) {
             "");
 }
 
-// A group box's frame is a picture stretched over its sides: the copy is exact. It lies lower
-// under a title, by the title font's height, than in a box with neither title nor check box.
-TEST_F(PanelStyleTest, CopiedGroupBoxFramePaintsExactlyWhatTheStyleDraws) {
+// A group box's frame is a picture stretched over its sides, translucent at its shadow. It lies
+// lower under a title, by the title font's height, than in a box with neither title nor check
+// box.
+TEST_F(PanelStyleTest, CopiedGroupBoxFramePaintsWhatTheStyleDraws) {
   QGroupBox titled("Mode");
   QGroupBox bare;
   QFont large = QApplication::font();
   large.setPointSize(large.pointSize() * 2);
-  for (const QFont& font : {QApplication::font(), large})
-    for (const QGroupBox* box : {&titled, &bare}) {
-      QStyleOptionFrame o =
-          frameOption({4, 2, 120, 50}, QStyle::State_Enabled, QApplication::palette());
-      o.fontMetrics = QFontMetrics(font);
-      const QImage drawn = paint(*fusion, o, {}, QStyle::PE_FrameGroupBox, box);
-      EXPECT_EQ(difference(paint(cached, o, {}, QStyle::PE_FrameGroupBox, box), drawn, {}), "");
-      EXPECT_EQ(difference(paint(cached, o, {}, QStyle::PE_FrameGroupBox, box), drawn, {}), "");
-    }
+  for (QImage::Format f : kFormats)
+    for (const QFont& font : {QApplication::font(), large})
+      for (const QGroupBox* box : {&titled, &bare}) {
+        format = f;
+        QStyleOptionFrame o =
+            frameOption({4, 2, 120, 50}, QStyle::State_Enabled, QApplication::palette());
+        o.fontMetrics = QFontMetrics(font);
+        const QImage drawn = paint(*fusion, o, {}, QStyle::PE_FrameGroupBox, box);
+        EXPECT_EQ(difference(paint(cached, o, {}, QStyle::PE_FrameGroupBox, box), drawn, {}, 1),
+                  "");
+        EXPECT_EQ(difference(paint(cached, o, {}, QStyle::PE_FrameGroupBox, box), drawn, {}, 1),
+                  "");
+      }
 }
 
 }  // namespace
