@@ -19,18 +19,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/gui/qt/testing/offscreen_application.h"
+
 namespace gui::qt {
 namespace {
 
 class PanelStyleTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "gui_qt_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { testing::ensureOffscreenApplication(); }
   PanelStyleTest() { QPixmapCache::clear(); }
 
   // Every pixel its own colour, half of them translucent where the format holds alpha, so that
