@@ -75,14 +75,29 @@ QPointer<QProxyStyle>& frameStyleSlot() {
 
 }  // namespace
 
+// The cache key of the frame `option` describes, or empty where it is drawn each time.
+QString PanelCacheStyle::copyKey(PrimitiveElement element, const QStyleOption* option,
+                                 const QPainter* painter, const QWidget* widget) const {
+  const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+  // A large frame would push the style's own pictures out of the shared cache.
+  constexpr qint64 kLargestCopy = 256 * 256;
+  if (!frame || !painter || !baseStyle() || frame->rect.isEmpty() ||
+      qint64(frame->rect.width()) * frame->rect.height() > kLargestCopy ||
+      !copiesAsDrawn(*baseStyle(), *painter))
+    return {};
+  return frameKey(element, *frame, *painter, widget);
+}
+
+bool PanelCacheStyle::copies(PrimitiveElement element, const QStyleOption* option,
+                             const QPainter* painter, const QWidget* widget) const {
+  return !copyKey(element, option, painter, widget).isEmpty();
+}
+
 void PanelCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                     QPainter* painter, const QWidget* widget) const {
-  const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-  const QString key = frame && painter && baseStyle() && !frame->rect.isEmpty() &&
-                              copiesAsDrawn(*baseStyle(), *painter)
-                          ? frameKey(element, *frame, *painter, widget)
-                          : QString();
+  const QString key = copyKey(element, option, painter, widget);
   if (key.isEmpty()) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+  const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
   QPixmap face;
   if (!QPixmapCache::find(key, &face)) {
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;

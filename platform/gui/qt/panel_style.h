@@ -16,6 +16,14 @@ class PanelCacheStyle : public QProxyStyle {
   // into the copy, then the copy over the window); anything else as the base style draws it.
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+  // Whether drawPrimitive copies this frame: a line edit's or group box's of the desktop style,
+  // painted moved by whole pixels, opaque, with plain colours, of 256 x 256 pixels or less.
+  bool copies(PrimitiveElement element, const QStyleOption* option, const QPainter* painter,
+              const QWidget* widget = nullptr) const;
+
+ private:
+  QString copyKey(PrimitiveElement element, const QStyleOption* option, const QPainter* painter,
+                  const QWidget* widget) const;
 };
 
 // The style the desktop's line edits and group boxes take: one for the application's life, its

@@ -175,5 +175,46 @@ TEST_F(PanelStyleTest, CopiedGroupBoxFramePaintsWhatTheStyleDraws) {
       }
 }
 
+// What is copied and what drawn each time: a frame too large for the shared cache, another
+// style's, a scaled painter's or a gradient's are drawn.
+TEST_F(PanelStyleTest, OnlyFramesThatCopyAsDrawnAndFitTheCacheAreCopied) {
+  const QStyle::State on = QStyle::State_Enabled | QStyle::State_Sunken;
+  QPalette gradient = QApplication::palette();
+  gradient.setBrush(QPalette::Base, QBrush(QLinearGradient(0, 0, 100, 0)));
+  QImage one(10, 10, QImage::Format_ARGB32_Premultiplied), other = one;
+  QPainter moved(&one);
+  moved.translate(3, 4);
+  QPainter scaled(&other);
+  scaled.scale(2, 2);
+  PanelCacheStyle windows(QStringLiteral("windows"));
+  struct Case {
+    const QStyle& style;
+    QStyle::PrimitiveElement element;
+    QRect rect;
+    QPalette palette;
+    const QPainter& painter;
+    bool copied;
+  } cases[] = {
+      {cached, QStyle::PE_PanelLineEdit, {0, 0, 120, 22}, QApplication::palette(), moved, true},
+      {cached, QStyle::PE_FrameGroupBox, {0, 0, 256, 256}, QApplication::palette(), moved, true},
+      {cached, QStyle::PE_FrameGroupBox, {0, 0, 257, 256}, QApplication::palette(), moved, false},
+      {cached, QStyle::PE_PanelLineEdit, {0, 0, 120, 22}, QApplication::palette(), scaled, false},
+      {cached, QStyle::PE_PanelLineEdit, {0, 0, 120, 22}, gradient, moved, false},
+      {cached,
+       QStyle::PE_PanelButtonCommand,
+       {0, 0, 120, 22},
+       QApplication::palette(),
+       moved,
+       false},
+      {windows, QStyle::PE_PanelLineEdit, {0, 0, 120, 22}, QApplication::palette(), moved, false},
+  };
+  for (const Case& c : cases) {
+    const QStyleOptionFrame o = frameOption(c.rect, on, c.palette);
+    EXPECT_EQ(static_cast<const PanelCacheStyle&>(c.style).copies(c.element, &o, &c.painter),
+              c.copied)
+        << int(c.element) << " " << c.rect.width() << "x" << c.rect.height();
+  }
+}
+
 }  // namespace
 }  // namespace gui::qt
