@@ -520,7 +520,10 @@ void Screen::Impl::update(Window& w, Mirror& m) {
   }
   if (top || m.type == MirrorType::kDocument) {
     const QString title = QString::fromStdString(w.caption());
-    if (frame->windowTitle() != title) frame->setWindowTitle(title);
+    if (m.type == MirrorType::kDocument && !frame->isVisible())
+      m.title = title;
+    else if (frame->windowTitle() != title)
+      frame->setWindowTitle(title);
     if (m.icon != w.icon().shared()) {
       m.icon = w.icon().shared();
       frame->setWindowIcon(m.icon ? QIcon(QPixmap::fromImage(toQImage(*m.icon))) : QIcon());
@@ -607,12 +610,28 @@ void Screen::Impl::sync() {
       m->frame->activateWindow();
   }
   kept->settle();
+  titleNewDocuments();
   syncFocus();
   syncCursor();
   --syncing;
   // Showing a shell lays out its frame: its canvas is what the MDI area got.
   for (auto& [h, m] : mirrors)
     if (m.type == MirrorType::kShell) fitShellCanvas(m);
+}
+
+// A sub-window lays its title out again (the caption cut to its title bar) at every change of its
+// content's layout, which a window's first showing makes many of; its caption is set when they are
+// done, before the first paint.
+void Screen::Impl::titleNewDocuments() {
+  for (auto& [h, m] : mirrors) {
+    if (!m.title || !m.frame) continue;
+    if (m.frame->isVisible()) {
+      if (m.widget) QCoreApplication::sendPostedEvents(m.widget, QEvent::LayoutRequest);
+      QCoreApplication::sendPostedEvents(m.frame, QEvent::LayoutRequest);
+      if (m.frame->windowTitle() != *m.title) m.frame->setWindowTitle(*m.title);
+    }
+    m.title.reset();
+  }
 }
 
 void Screen::Impl::fitShellCanvas(Mirror& m) {

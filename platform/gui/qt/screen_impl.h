@@ -78,6 +78,8 @@ struct Mirror {
   int repaints = -1;                  // the control's repaint count last shown
   std::shared_ptr<const Image> icon;  // the window icon last shown
   int frameStyle = 3;  // resizable (1), maximise box (2), topmost (4), popup (8) as applied
+  // A document's caption waiting for the end of the sync that first shows its sub-window.
+  std::optional<QString> title;
 };
 
 struct Screen::Impl {
@@ -134,6 +136,7 @@ struct Screen::Impl {
   void warmUp();
   // The shell's canvas size becomes its MDI area's.
   void fitShellCanvas(Mirror& m);
+  void titleNewDocuments();
 
   // Input from Qt; true when the event was taken for the model.
   bool input(QObject* receiver, QEvent* event);

@@ -41,6 +41,7 @@
 #include "platform/gui/progressbar.h"
 #include "platform/gui/qt/fonts.h"
 #include "platform/gui/qt/painted_widget.h"
+#include "platform/gui/qt/panel_style.h"
 #include "platform/gui/qt/screen_impl.h"
 #include "platform/gui/scrollbar.h"
 #include "platform/gui/spinner.h"
@@ -289,6 +290,7 @@ Mirror makeControlMirror(Window& w, QWidget* parent) {
   } else if (dynamic_cast<GroupBox*>(&w)) {
     m.type = MirrorType::kGroupBox;
     widget = new QGroupBox(parent);
+    widget->setStyle(framedControlStyle());
     // A frame lets clicks through to the controls it surrounds, also those made before it.
     widget->setAttribute(Qt::WA_TransparentForMouseEvents);
   } else if (dynamic_cast<FixedText*>(&w)) {
@@ -305,6 +307,7 @@ Mirror makeControlMirror(Window& w, QWidget* parent) {
   } else if (dynamic_cast<Edit*>(&w)) {
     m.type = MirrorType::kLineEdit;
     widget = new QLineEdit(parent);
+    widget->setStyle(framedControlStyle());
   } else if (dynamic_cast<ComboBox*>(&w)) {
     m.type = MirrorType::kComboBox;
     widget = new ModelComboBox(h, parent);
@@ -774,8 +777,11 @@ void warmUpControls(const QString& text, const std::vector<QFont>& fonts) {
     label->setTextFormat(Qt::PlainText);
     place(label, font);
     auto* group = new QGroupBox(caption, &sample);
+    group->setStyle(framedControlStyle());
     place(group, font);
-    place(new QLineEdit(caption, &sample), font);
+    auto* line = new QLineEdit(caption, &sample);
+    line->setStyle(framedControlStyle());
+    place(line, font);
     place(new QPushButton(caption, &sample), font);
     auto* check = new CaptionCheckBox(&sample);
     check->setText(caption);
@@ -802,6 +808,7 @@ void warmUpControls(const QString& text, const std::vector<QFont>& fonts) {
 void followApplicationStyle() {
   if (QPointer<QProxyStyle>& style = indicatorStyleSlot(); style)
     style->setBaseStyle(QStyleFactory::create(QApplication::style()->name()));
+  followApplicationStyleInFrames();
 }
 
 }  // namespace gui::qt

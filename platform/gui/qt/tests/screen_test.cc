@@ -50,6 +50,7 @@
 #include "platform/gui/qt/painter_canvas.h"
 #include "platform/gui/qt/screen_impl.h"
 #include "platform/gui/qt/sound.h"
+#include "platform/gui/qt/testing/offscreen_application.h"
 #include "platform/gui/qt/testing/screenshots.h"
 #include "platform/gui/qt/tests/demo_window.h"
 #include "platform/gui/scrollbar.h"
@@ -65,14 +66,7 @@ using testing::tabSelected;
 
 class ScreenTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    // Tests run without a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "gui_qt_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { testing::ensureOffscreenApplication(); }
   ScreenTest() { registerDemoClasses(); }
   ~ScreenTest() override {
     destroyAllWindows();

@@ -14,6 +14,7 @@
 
 #include "platform/gui/app_window.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_queue.h"
@@ -132,6 +133,66 @@ TEST(ShellFrameTest, MenusToolBarStatusBarAndDocumentsShowAndCommandTheModel) {
   }
   EXPECT_EQ(popups(), before);
 
+  destroyAllWindows();
+  processPending();
+  messageQueue().clear();
+}
+
+// Notes a widget's title at each of its paints.
+class TitleAtPaint : public QObject {
+ public:
+  explicit TitleAtPaint(QWidget* w) { w->installEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint) titles << static_cast<QWidget*>(o)->windowTitle();
+    return false;
+  }
+  QStringList titles;
+};
+
+TEST(ShellFrameTest, DocumentsShowTheirCaptionFromTheirFirstPaint) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char* argv[] = {nullptr};
+  Screen screen(argc, argv);
+  testing::registerDemoClasses();
+  auto shell = create<Shell>();
+  shell->setRect({0, 0, 800, 560});
+  shell->show(SW_SHOW);
+  screen.processEvents();
+  // One shown at once, one made hidden and shown later, each with controls of its own.
+  std::vector<std::shared_ptr<Document>> docs;
+  std::vector<std::unique_ptr<TitleAtPaint>> seen;
+  for (const char* caption : {"Log search", "QSL cards to send"}) {
+    auto doc = create<Document>(shell.get());
+    doc->setCaption(caption);
+    doc->setRect({20, 20, 300, 200});
+    for (int i = 0; i < 4; ++i) {
+      auto edit = create<Edit>(doc.get(), 100 + i);
+      edit->setRect({10, 10 + 30 * i, 120, 22});
+      edit->show(SW_SHOW);
+    }
+    docs.push_back(doc);
+  }
+  docs[0]->show(SW_SHOW);
+  for (auto& doc : docs) {
+    screen.processEvents();
+    Mirror* m = screen.impl().mirror(doc->handle());
+    ASSERT_NE(m, nullptr);
+    seen.push_back(std::make_unique<TitleAtPaint>(m->frame));
+  }
+  docs[1]->show(SW_SHOW);
+  screen.processEvents();
+  QCoreApplication::processEvents();
+  for (std::size_t i = 0; i < docs.size(); ++i) {
+    ASSERT_FALSE(seen[i]->titles.isEmpty()) << i;
+    EXPECT_EQ(seen[i]->titles.front(), QString::fromStdString(docs[i]->caption()));
+  }
+  // A caption changed while shown follows at once.
+  docs[1]->setCaption("QSL cards received");
+  screen.processEvents();
+  EXPECT_EQ(screen.impl().mirror(docs[1]->handle())->frame->windowTitle(), "QSL cards received");
+
+  docs.clear();
   destroyAllWindows();
   processPending();
   messageQueue().clear();
