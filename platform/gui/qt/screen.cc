@@ -299,6 +299,9 @@ void Screen::idle(const LoopInfo&) {
     return;
   }
   impl_->armModelTimer();
+  // Widgets of windows the model ended outside a Qt event wait for a Qt loop to return, which the
+  // program's own loop never does: the outermost loop, with no Qt event on the stack, lets them go.
+  if (loopDepth() == 1) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
 }
 

@@ -810,6 +810,22 @@ TEST_F(ScreenTest, ResizingAndTheCloseBoxGoToTheModel) {
   EXPECT_TRUE(gone.isNull());
 }
 
+// A window the program ends itself (a timer, a menu command the model ran) loses its widgets
+// once the outermost loop waits again, not only at the program's end.
+TEST_F(ScreenTest, AWindowTheProgramEndsLosesItsWidgetsWhenTheLoopWaits) {
+  auto w = create<DialogWindow>(nullptr, false);
+  w->setRect({10, 10, 200, 100});
+  w->show(SW_SHOW);
+  screen_.processEvents();
+  QPointer<QWidget> gone = widget(*w);
+  ASSERT_FALSE(gone.isNull());
+  w->destroy();  // outside any Qt event, as the model's own loop ends windows
+  bool posted = false;
+  QTimer::singleShot(20, [&] { posted = true; });
+  EXPECT_TRUE(runUntil([&] { return posted; }));
+  EXPECT_TRUE(gone.isNull());
+}
+
 TEST_F(ScreenTest, TheDesktopPlaysBeepsAndTonesWhileItLives) {
   os::defaultSoundSink().clear();
   EXPECT_NE(dynamic_cast<DesktopSoundSink*>(&os::soundSink()), nullptr);
