@@ -265,8 +265,8 @@ bool TableFile::readsAlone(std::uint32_t recno) const {
 }
 
 const char* TableFile::keptAhead(std::uint32_t recno) const {
-  if (ahead_.count == 0 || ahead_.stamp != cache_->contentStamp()) return nullptr;
-  for (std::size_t i = 0; i < ahead_.count; ++i)
+  if (ahead_.stamp != cache_->contentStamp()) return nullptr;
+  for (std::size_t i = 0; i < ahead_.slots; ++i)
     if (ahead_.recnos[i] == recno) return ahead_.bytes.data() + i * header_.recordLength;
   return nullptr;
 }
@@ -275,33 +275,45 @@ bool TableFile::readRecordAhead(std::uint32_t recno, char* out, const std::uint3
                                 std::size_t n) {
   const std::uint32_t len = header_.recordLength;
   const std::uint32_t stored = pending_.empty() ? count_ : pendingFirst_ - 1;
-  const std::size_t most = std::min(kMaxBatchedReads, kAheadBytes / len);
+  const std::size_t slots = std::min(AheadRecords::kSlots, AheadRecords::kBytes / len);
+  const std::size_t most = std::min(kMaxBatchedReads, slots);
   if (n == 0 || most < 2 || aheadRefused_ || recno == 0 || recno > stored || keptAhead(recno) ||
       cache_->find(recno) || !readsAlone(recno))
     return readRecord(recno, out);
-  ahead_.count = 0;
-  ahead_.bytes.resize(most * len);
+  if (ahead_.slots == 0) {
+    ahead_.bytes.resize(slots * len);
+    ahead_.slots = slots;
+  }
+  // What was kept under another stamp is no longer what the file holds.
+  const std::uint64_t stamp = cache_->contentStamp();
+  if (ahead_.stamp != stamp) std::fill(ahead_.recnos.begin(), ahead_.recnos.end(), 0);
+  ahead_.stamp = stamp;
   std::array<BatchedRead, kMaxBatchedReads> reads;
+  std::array<std::size_t, kMaxBatchedReads> slotOf;
+  std::array<std::uint32_t, kMaxBatchedReads> recnoOf;
   std::size_t k = 0;
   auto add = [&](std::uint32_t r) {
-    ahead_.recnos[k] = r;
-    reads[k] = {.into = ahead_.bytes.data() + k * len, .bytes = len, .offset = recordOffset(r)};
-    ++k;
+    const std::size_t slot = ahead_.next;
+    ahead_.next = (slot + 1) % slots;
+    ahead_.recnos[slot] = 0;  // until it is read
+    slotOf[k] = slot;
+    recnoOf[k] = r;
+    reads[k++] = {
+        .into = ahead_.bytes.data() + slot * len, .bytes = len, .offset = recordOffset(r)};
   };
   add(recno);
   for (std::size_t i = 0; i < n && k < most; ++i)
-    if (ahead[i] != 0 && ahead[i] <= stored && ahead[i] != recno) add(ahead[i]);
+    if (ahead[i] != 0 && ahead[i] <= stored && ahead[i] != recno && !keptAhead(ahead[i]))
+      add(ahead[i]);
   if (k < 2) return readRecord(recno, out);
   const std::size_t made = readBatch(fd_, reads.data(), k);
   // A system or file system that will not read this way is not asked again.
   if (made < k) aheadRefused_ = true;
-  if (made == 0 || !reads[0].done) return readRecord(recno, out);
   for (std::size_t i = 0; i < made; ++i)
-    if (!reads[i].done) ahead_.recnos[i] = 0;
-  ahead_.count = made;
-  ahead_.stamp = cache_->contentStamp();
+    if (reads[i].done) ahead_.recnos[slotOf[i]] = recnoOf[i];
+  if (made == 0 || !reads[0].done) return readRecord(recno, out);
   lastRead_ = recno;
-  std::memcpy(out, ahead_.bytes.data(), len);
+  std::memcpy(out, reads[0].into, len);
   return true;
 }
 

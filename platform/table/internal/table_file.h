@@ -183,17 +183,21 @@ class TableFile {
   std::uint32_t nextPage_ = UINT32_MAX;
   std::uint32_t lastRead_ = 0;  // the record the last read from the file was for
   bool aheadRefused_ = false;   // readRecordAhead reads alone: batches were refused
-  // The records the last readRecordAhead read, kept beside the shared cache: a walk in an order
-  // over a large table would only push out of it what others use. Valid while the cache's
-  // content stamp stands where it stood when they were read.
+  // The records the last readRecordAhead calls read, kept beside the shared cache in a ring
+  // (a grid's page read again finds its rows there): a walk in an order over a large table
+  // would only push out of the shared cache what others use, and its memory, written all over,
+  // would make each read wait for it. Valid while the cache's content stamp stands where it
+  // stood when they were read.
   struct AheadRecords {
+    static constexpr std::size_t kSlots = 128;
+    static constexpr std::size_t kBytes = 64 * 1024;
+    std::size_t slots = 0;  // in use: kSlots, fewer for long records; 0 before the first read
     std::vector<char> bytes;
-    std::array<std::uint32_t, kMaxBatchedReads> recnos{};  // 0 for a read left undone
-    std::size_t count = 0;
+    std::array<std::uint32_t, kSlots> recnos{};  // 0 for a slot that holds none
+    std::size_t next = 0;                        // the slot the next read goes to
     std::uint64_t stamp = 0;
   };
   AheadRecords ahead_;
-  static constexpr std::size_t kAheadBytes = 64 * 1024;
   const char* keptAhead(std::uint32_t recno) const;  // its bytes in ahead_, or null
   static constexpr std::uint32_t kReadAheadPages = 8;
 };

@@ -73,6 +73,18 @@ TEST_F(WalkReads, EachStepReadsItsOwnRecordBothWaysInEitherOrder) {
       seen.push_back(w.recNo());
     }
     EXPECT_EQ(seen, expected);
+    // There and back over more records than a walk keeps: the way back reads what the way
+    // there kept, then records it no longer keeps.
+    w.goTo(expected[1000]);
+    for (int i = 0; i < 300; ++i) {
+      w.skip(c.way);
+      w.fieldGet("MODE");
+    }
+    for (int i = 0; i < 600; ++i) {
+      w.skip(-c.way);
+      ASSERT_EQ(w.recNo(), expected[static_cast<std::size_t>(1299 - i)]);
+      ASSERT_EQ(w.fieldGet("MODE").asString(), walkMode(w.recNo()));
+    }
   }
 }
 
