@@ -2,29 +2,47 @@
 
 #include <linux/aio_abi.h>
 #include <linux/fs.h>
+#include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 
 namespace table {
 namespace {
 
+// Forks seen by this process: a child does not inherit its parent's contexts.
+std::atomic<unsigned> forks{0};
+
 // Linux's native asynchronous reads: for a file in the page cache the kernel copies at
 // submission, so a submit and one collection of the events serve every read. One context per
-// thread, made at its first batch; a system that refuses it reads one by one.
+// thread, made at its first batch (again in a forked child); a system that refuses it reads one
+// by one.
 class AioContext {
  public:
-  AioContext() { usable_ = ::syscall(SYS_io_setup, kMaxBatchedReads, &ctx_) == 0; }
+  AioContext() {
+    static std::once_flag once;
+    std::call_once(once, [] { ::pthread_atfork(nullptr, nullptr, [] { ++forks; }); });
+  }
   ~AioContext() {
-    if (usable_) ::syscall(SYS_io_destroy, ctx_);
+    if (usable_ && made_ == forks) ::syscall(SYS_io_destroy, ctx_);
   }
   AioContext(const AioContext&) = delete;
   AioContext& operator=(const AioContext&) = delete;
-  bool usable() const { return usable_; }
+  bool usable() {
+    if (!tried_ || made_ != forks) {
+      tried_ = true;
+      made_ = forks;
+      ctx_ = 0;
+      usable_ = ::syscall(SYS_io_setup, kMaxBatchedReads, &ctx_) == 0;
+    }
+    return usable_;
+  }
   aio_context_t id() const { return ctx_; }
   // Waits for whatever the context still runs and stops using it.
   void giveUp() {
@@ -34,7 +52,9 @@ class AioContext {
 
  private:
   aio_context_t ctx_ = 0;
+  bool tried_ = false;
   bool usable_ = false;
+  unsigned made_ = 0;  // forks when ctx_ was made
 };
 
 AioContext& threadContext() {

@@ -53,5 +53,30 @@ TEST(BatchRead, ReadsWhatTheFileHoldsAndLeavesWhatItLacksUndone) {
   }
 }
 
+// A forked child has none of its parent's kernel contexts: its batches are read all the same.
+TEST(BatchRead, AForkedChildReadsInBatchesToo) {
+  ScratchFolder dir;
+  const std::string path = dir / "bytes";
+  const std::string bytes(8192, 'x');
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+  auto batch = [fd] {
+    std::string a(100, '-'), b(100, '-');
+    BatchedRead reads[] = {{.into = a.data(), .bytes = a.size(), .offset = 0},
+                           {.into = b.data(), .bytes = b.size(), .offset = 5000}};
+    return readBatch(fd, reads, 2) == 2 && reads[0].done && reads[1].done &&
+           a == std::string(100, 'x') && b == a;
+  };
+  if (!batch()) {
+    ::close(fd);
+    GTEST_SKIP() << "no batched reads on this system";
+  }
+  const pid_t child = testing::spawn([&] { return batch() ? 0 : 1; });
+  EXPECT_EQ(testing::exitCode(child), 0);
+  EXPECT_TRUE(batch());
+  ::close(fd);
+}
+
 }  // namespace
 }  // namespace table
