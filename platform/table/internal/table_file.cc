@@ -277,8 +277,14 @@ bool TableFile::readRecordAhead(std::uint32_t recno, char* out, const std::uint3
   const std::uint32_t stored = pending_.empty() ? count_ : pendingFirst_ - 1;
   const std::size_t slots = std::min(AheadRecords::kSlots, AheadRecords::kBytes / len);
   const std::size_t most = std::min(kMaxBatchedReads, slots);
-  if (n == 0 || most < 2 || aheadRefused_ || recno == 0 || recno > stored || keptAhead(recno) ||
-      cache_->find(recno) || !readsAlone(recno))
+  if (recno != 0 && recno <= stored) {
+    if (const char* kept = keptAhead(recno)) {
+      std::memcpy(out, kept, len);
+      return true;
+    }
+  }
+  if (n == 0 || most < 2 || aheadRefused_ || recno == 0 || recno > stored || cache_->find(recno) ||
+      !readsAlone(recno))
     return readRecord(recno, out);
   if (ahead_.slots == 0) {
     ahead_.bytes.resize(slots * len);
@@ -303,8 +309,7 @@ bool TableFile::readRecordAhead(std::uint32_t recno, char* out, const std::uint3
   };
   add(recno);
   for (std::size_t i = 0; i < n && k < most; ++i)
-    if (ahead[i] != 0 && ahead[i] <= stored && ahead[i] != recno && !keptAhead(ahead[i]))
-      add(ahead[i]);
+    if (ahead[i] != 0 && ahead[i] <= stored && ahead[i] != recno) add(ahead[i]);
   if (k < 2) return readRecord(recno, out);
   const std::size_t made = readBatch(fd_, reads.data(), k);
   // A system or file system that will not read this way is not asked again.

@@ -184,13 +184,14 @@ class TableFile {
   std::uint32_t lastRead_ = 0;  // the record the last read from the file was for
   bool aheadRefused_ = false;   // readRecordAhead reads alone: batches were refused
   // The records the last readRecordAhead calls read, kept beside the shared cache in a ring
-  // (a grid's page read again finds its rows there): a walk in an order over a large table
+  // (a grid's page read again, or its top and bottom pages in turn, find their rows there, and
+  // the records a batch read past them): a walk in an order over a large table
   // would only push out of the shared cache what others use, and its memory, written all over,
   // would make each read wait for it. Valid while the cache's content stamp stands where it
   // stood when they were read.
   struct AheadRecords {
-    static constexpr std::size_t kSlots = 128;
-    static constexpr std::size_t kBytes = 64 * 1024;
+    static constexpr std::size_t kSlots = 256;
+    static constexpr std::size_t kBytes = 128 * 1024;
     std::size_t slots = 0;  // in use: kSlots, fewer for long records; 0 before the first read
     std::vector<char> bytes;
     std::array<std::uint32_t, kSlots> recnos{};  // 0 for a slot that holds none
