@@ -227,13 +227,26 @@ void WorkArea::goBottom() {
 void WorkArea::skip(std::int64_t n) {
   if (!file_) return;
   leaveRecord();
+  const std::uint32_t from = recno_;
+  bool step = false;
   if (n == 0) {
     if (!eof_) load(recno_);
   } else if (cursorReady()) {
     orderedMove([this, n] { orderedSkip(n); });
+    step = (n == 1 || n == -1) && !eof_;
   } else {
     naturalSkip(n);
   }
+  if (!step) {
+    walk_ = 0;
+  } else if (walk_ > 0 && from == walkAt_ && n == walkWay_) {
+    ++walk_;
+  } else {
+    walk_ = 1;
+    walkRead_ = 0;
+  }
+  walkAt_ = recno_;
+  walkWay_ = static_cast<std::int8_t>(n > 0 ? 1 : -1);
   moved();
 }
 

@@ -1,11 +1,13 @@
 #include "platform/table/work_area.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <map>
 
 #include "internal/bag.h"
+#include "internal/batch_read.h"
 #include "internal/cdx_cursor.h"
 #include "internal/dbf_format.h"
 #include "internal/field_codec.h"
@@ -279,7 +281,8 @@ bool WorkArea::load(std::uint32_t recno, bool fresh) {
   pending_ = false;
   noticeOtherWriters(false);
   buffer_.resize(file_->recordLength());
-  if (!file_->readRecord(recno, buffer_.data(), fresh)) {
+  if (!(fresh ? file_->readRecord(recno, buffer_.data(), true)
+              : readShown(recno, buffer_.data()))) {
     viewBuffer();
     return false;
   }
@@ -315,7 +318,7 @@ void WorkArea::fetch() const {
   pending_ = false;
   ++loads;
   noticeOtherWriters(false);
-  if (!file_->readRecord(recno_, buffer_.data())) {
+  if (!readShown(recno_, buffer_.data())) {
     buffer_ = blank_;
     view_->view(buffer_.data(), recno_);
     raiseTableError({.kind = xbase::ErrorKind::kReadFailed,
@@ -324,6 +327,23 @@ void WorkArea::fetch() const {
                      .file = path()});
   }
   view_->view(buffer_.data(), recno_);
+}
+
+bool WorkArea::readShown(std::uint32_t recno, char* out) const {
+  // The record the walk stands on, or the one its step is deciding on.
+  const bool walking = walk_ > 0 && (walkAt_ == recno || walkAt_ == recno_) && cursor_ &&
+                       cursor_->valid() && cursor_->recno() == recno;
+  if (!walking) return file_->readRecord(recno, out);
+  // From the second step in a row whose record is read on, as a scan's read-ahead grows.
+  const bool run = walkRead_ != 0 && walkRead_ + 1 >= walk_;
+  walkRead_ = walk_;
+  readRun_ = run ? readRun_ + 1 : 0;
+  if (!run) return file_->readRecord(recno, out);
+  std::array<std::uint32_t, kMaxBatchedReads - 1> ahead;
+  const std::size_t want =
+      std::min(ahead.size(), std::size_t{4} << std::min<std::uint32_t>(readRun_ - 1, 3));
+  const std::size_t n = cursor_->recnosAhead(walkWay_ > 0, ahead.data(), want);
+  return file_->readRecordAhead(recno, out, ahead.data(), n);
 }
 
 bool WorkArea::showsDeleted() const {

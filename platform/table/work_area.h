@@ -269,6 +269,9 @@ class WorkArea {
   // file has no such record.
   bool place(std::uint32_t recno);
   void fetch() const;
+  // Reads record `recno` into `out` as the cache has it; on a walk in the controlling order
+  // whose records are read, with the records of the next steps (TableFile::readRecordAhead).
+  bool readShown(std::uint32_t recno, char* out) const;
   // Forgets the records this process has cached of the table when another process changed it
   // since; `refresh` looks at the index files first (a movement that read them has done so).
   void noticeOtherWriters(bool refresh) const;
@@ -328,6 +331,13 @@ class WorkArea {
   std::vector<char> blank_;                     // a blank record
   bool dirty_ = false;                          // buffer_ differs from the file
   std::uint32_t recno_ = 0;
+  // A walk: single steps in the controlling order one way, each from where the last one left
+  // (walkAt_); walk_ counts them, 0 when the last movement was none.
+  std::uint32_t walk_ = 0;
+  std::uint32_t walkAt_ = 0;
+  std::int8_t walkWay_ = 0;
+  mutable std::uint32_t walkRead_ = 0;  // walk_ at the walk's last record read, 0 for none
+  mutable std::uint32_t readRun_ = 0;   // steps in a row of the walk whose records were read
   bool eof_ = true;
   bool bof_ = true;
   std::vector<std::uint32_t> locked_;  // explicit record locks (RLOCK)

@@ -402,6 +402,28 @@ bool CdxCursor::nextWhere(const std::function<bool(std::uint32_t)>& wanted) {
   return false;
 }
 
+std::size_t CdxCursor::recnosAhead(bool forward, std::uint32_t* out, std::size_t max) const {
+  if (!valid_) return 0;
+  const std::uint32_t* recnos;
+  std::size_t size;
+  if (inPlaceCurrent()) {
+    recnos = inPlace_.recnos.data();
+    size = inPlace_.size();
+  } else if (!lazy_ && leafChanges_ == file_->changeCount()) {
+    recnos = leaf_->recnos.data();
+    size = leaf_->size();
+  } else {
+    return 0;
+  }
+  std::size_t n = 0;
+  if (forward != tag_.descending) {
+    for (std::size_t i = index_ + 1; i < size && n < max; ++i) out[n++] = recnos[i];
+  } else {
+    for (std::size_t i = std::min(index_, size); i-- > 0 && n < max;) out[n++] = recnos[i];
+  }
+  return n;
+}
+
 bool CdxCursor::backward() {
   if (!valid_) return false;
   if (stale()) {

@@ -53,6 +53,12 @@ class CdxCursor {
   // REQUIRES: `wanted` changes nothing in the file.
   bool nextWhere(const std::function<bool(std::uint32_t)>& wanted);
 
+  // The record numbers of up to `max` entries that follow the cursor's in the tag's order
+  // (that precede it with !forward) within the leaf it stands in, into `out`, as the leaf read
+  // last holds them: no page is read and the cursor does not move. 0 when it stands on no key.
+  // A guess of the next steps' records, to read them early: the file may have changed since.
+  std::size_t recnosAhead(bool forward, std::uint32_t* out, std::size_t max) const;
+
   // Seeks `value` (key bytes: see seekKey in cdx_key.h). A key that begins with the value is a
   // match; found: the cursor stands on the first match in the tag's order (the last one with
   // `last`). Not found: with `soft` on the first key after the value in the tag's order (not

@@ -127,6 +127,7 @@ void SharedFile::keepLoose(std::uint32_t recno) {
 }
 
 void SharedFile::update(std::uint32_t recno, const char* data) {
+  ++refreshes_;
   std::uint32_t page = (recno - 1) / perPage_;
   Slot* slot = slotOf(page);
   if (!slot || slot->generation != generation_ || slot->page != page) return;
@@ -141,6 +142,7 @@ void SharedFile::update(std::uint32_t recno, const char* data) {
 }
 
 void SharedFile::updateRun(std::uint32_t first, std::uint32_t count, const char* data) {
+  ++refreshes_;
   const std::uint32_t last = first + count - 1;
   for (std::uint32_t recno = first; count > 0 && recno <= last;) {
     const std::uint32_t page = (recno - 1) / perPage_;

@@ -40,6 +40,9 @@ class SharedFile {
   // compare.
   std::uint64_t changes() const { return changes_ + generation_; }
   void noteChange() { ++changes_; }
+  // Moves with changes() and whenever a record is put in afresh (update, updateRun): what a copy
+  // of records kept beside the cache compares, so that it is never older than the cache.
+  std::uint64_t contentStamp() const { return changes() + refreshes_; }
 
   std::uint32_t recordsPerPage() const { return perPage_; }
   // The cached bytes of record `recno` (1-based), or null. Valid until the next call on this
@@ -81,6 +84,7 @@ class SharedFile {
   std::vector<Slot> slots_;
   std::uint64_t generation_ = 1;  // invalidate() moves it
   std::uint64_t changes_ = 0;     // noteChange() moves it
+  std::uint64_t refreshes_ = 0;   // update() and updateRun() move it
 };
 
 // The shared state of one file, made on first use and dropped with its last user.

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstring>
 #include <thread>
 #include <unordered_map>
@@ -212,19 +213,19 @@ bool TableFile::readRecord(std::uint32_t recno, char* out, bool fresh) {
     return true;
   }
   if (!fresh) {
+    if (const char* kept = keptAhead(recno)) {
+      std::memcpy(out, kept, len);
+      return true;
+    }
     if (const char* cached = cache_->find(recno)) {
       std::memcpy(out, cached, len);
       return true;
     }
     std::uint32_t per = cache_->recordsPerPage();
     std::uint32_t page = (recno - 1) / per;
-    // A record far from the last one read (a seek, a step in an order, a grid row) is read
-    // alone: its neighbours are seldom next, and copying a page to use one record of it costs
-    // more than the read itself.
-    const std::uint32_t last = lastRead_;
+    const bool alone = readsAlone(recno);
     lastRead_ = recno;
-    if (page != nextPage_ && per <= SharedFile::kMaxLoose &&
-        (recno > last ? recno - last : last - recno) > per) {
+    if (alone) {
       char* into = cache_->looseSlot(recno);
       if (!preadAll(fd_, into, len, recordOffset(recno))) return false;
       cache_->keepLoose(recno);
@@ -251,6 +252,73 @@ bool TableFile::readRecord(std::uint32_t recno, char* out, bool fresh) {
   }
   if (!preadAll(fd_, out, len, recordOffset(recno))) return false;
   cache_->update(recno, out);
+  return true;
+}
+
+bool TableFile::readsAlone(std::uint32_t recno) const {
+  // A record far from the last one read (a seek, a step in an order, a grid row) is read
+  // alone: its neighbours are seldom next, and copying a page to use one record of it costs
+  // more than the read itself.
+  const std::uint32_t per = cache_->recordsPerPage();
+  return (recno - 1) / per != nextPage_ && per <= SharedFile::kMaxLoose &&
+         (recno > lastRead_ ? recno - lastRead_ : lastRead_ - recno) > per;
+}
+
+const char* TableFile::keptAhead(std::uint32_t recno) const {
+  if (ahead_.stamp != cache_->contentStamp()) return nullptr;
+  for (std::size_t i = 0; i < ahead_.slots; ++i)
+    if (ahead_.recnos[i] == recno) return ahead_.bytes.data() + i * header_.recordLength;
+  return nullptr;
+}
+
+bool TableFile::readRecordAhead(std::uint32_t recno, char* out, const std::uint32_t* ahead,
+                                std::size_t n) {
+  const std::uint32_t len = header_.recordLength;
+  const std::uint32_t stored = pending_.empty() ? count_ : pendingFirst_ - 1;
+  const std::size_t slots = std::min(AheadRecords::kSlots, AheadRecords::kBytes / len);
+  const std::size_t most = std::min(kMaxBatchedReads, slots);
+  if (recno != 0 && recno <= stored) {
+    if (const char* kept = keptAhead(recno)) {
+      std::memcpy(out, kept, len);
+      return true;
+    }
+  }
+  if (n == 0 || most < 2 || aheadRefused_ || recno == 0 || recno > stored || cache_->find(recno) ||
+      !readsAlone(recno))
+    return readRecord(recno, out);
+  if (ahead_.slots == 0) {
+    ahead_.bytes.resize(slots * len);
+    ahead_.slots = slots;
+  }
+  // What was kept under another stamp is no longer what the file holds.
+  const std::uint64_t stamp = cache_->contentStamp();
+  if (ahead_.stamp != stamp) std::fill(ahead_.recnos.begin(), ahead_.recnos.end(), 0);
+  ahead_.stamp = stamp;
+  std::array<BatchedRead, kMaxBatchedReads> reads;
+  std::array<std::size_t, kMaxBatchedReads> slotOf;
+  std::array<std::uint32_t, kMaxBatchedReads> recnoOf;
+  std::size_t k = 0;
+  auto add = [&](std::uint32_t r) {
+    const std::size_t slot = ahead_.next;
+    ahead_.next = (slot + 1) % slots;
+    ahead_.recnos[slot] = 0;  // until it is read
+    slotOf[k] = slot;
+    recnoOf[k] = r;
+    reads[k++] = {
+        .into = ahead_.bytes.data() + slot * len, .bytes = len, .offset = recordOffset(r)};
+  };
+  add(recno);
+  for (std::size_t i = 0; i < n && k < most; ++i)
+    if (ahead[i] != 0 && ahead[i] <= stored && ahead[i] != recno) add(ahead[i]);
+  if (k < 2) return readRecord(recno, out);
+  const std::size_t made = readBatch(fd_, reads.data(), k);
+  // A system or file system that will not read this way is not asked again.
+  if (made < k) aheadRefused_ = true;
+  for (std::size_t i = 0; i < made; ++i)
+    if (reads[i].done) ahead_.recnos[slotOf[i]] = recnoOf[i];
+  if (made == 0 || !reads[0].done) return readRecord(recno, out);
+  lastRead_ = recno;
+  std::memcpy(out, reads[0].into, len);
   return true;
 }
 

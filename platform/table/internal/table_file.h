@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "internal/batch_read.h"
 #include "internal/dbf_header.h"
 #include "internal/locks.h"
 #include "internal/memo_store.h"
@@ -77,6 +79,11 @@ class TableFile {
   // Copies record `recno` (1-based) into `out` (recordLength bytes). `fresh` reads the file
   // itself (after taking a lock). False when the record is not in the file.
   bool readRecord(std::uint32_t recno, char* out, bool fresh = false);
+  // readRecord(recno, out) for a walk that reads next the records `ahead` names (the next steps
+  // of an order): when recno is read from the file on its own, they are read in the same call,
+  // as far as the operating system's file cache holds them, and readRecord finds them kept until
+  // the next such read or any change of the records through the cache.
+  bool readRecordAhead(std::uint32_t recno, char* out, const std::uint32_t* ahead, std::size_t n);
   // Copies up to `n` records from `first` on into `out` (n * recordLength bytes) as readRecord
   // with `fresh` does, in one read: a scan under the whole-file lock. Returns how many it copied;
   // 0 when `first` is not in the file.
@@ -147,6 +154,7 @@ class TableFile {
   bool syncData();                  // fdatasync when a work area wrote the file since the last sync
   bool zapTo(std::uint32_t count);  // keeps the first `count` records
   bool writeAll(const char* data, std::size_t size, off_t at);
+  bool readsAlone(std::uint32_t recno) const;  // readRecord reads it on its own, not its page
   off_t recordOffset(std::uint32_t recno) const {
     return static_cast<off_t>(header_.headerLength) +
            static_cast<off_t>(recno - 1) * header_.recordLength;
@@ -174,6 +182,24 @@ class TableFile {
   // The page after the last run read from the file: reading it next is a scan.
   std::uint32_t nextPage_ = UINT32_MAX;
   std::uint32_t lastRead_ = 0;  // the record the last read from the file was for
+  bool aheadRefused_ = false;   // readRecordAhead reads alone: batches were refused
+  // The records the last readRecordAhead calls read, kept beside the shared cache in a ring
+  // (a grid's page read again, or its top and bottom pages in turn, find their rows there, and
+  // the records a batch read past them): a walk in an order over a large table
+  // would only push out of the shared cache what others use, and its memory, written all over,
+  // would make each read wait for it. Valid while the cache's content stamp stands where it
+  // stood when they were read.
+  struct AheadRecords {
+    static constexpr std::size_t kSlots = 256;
+    static constexpr std::size_t kBytes = 128 * 1024;
+    std::size_t slots = 0;  // in use: kSlots, fewer for long records; 0 before the first read
+    std::vector<char> bytes;
+    std::array<std::uint32_t, kSlots> recnos{};  // 0 for a slot that holds none
+    std::size_t next = 0;                        // the slot the next read goes to
+    std::uint64_t stamp = 0;
+  };
+  AheadRecords ahead_;
+  const char* keptAhead(std::uint32_t recno) const;  // its bytes in ahead_, or null
   static constexpr std::uint32_t kReadAheadPages = 8;
 };
 

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/os/file_ops.h"
 #include "platform/table/create.h"
@@ -222,6 +224,54 @@ TEST_F(ProcessTest, AnotherProcessesRecordChangeIsSeenAtTheNextPositioning) {
         w.goTo(2);
         EXPECT_EQ(w.fieldGet("MODE"), want);
     }
+  }
+}
+
+// A walk in an order reads the records of its next steps early: one another process changes
+// after that read is seen all the same when the walk reaches it.
+TEST_F(ProcessTest, ARecordAnotherProcessChangesAheadOfAWalkIsSeenWhenTheWalkReachesIt) {
+  {
+    WorkArea w;
+    w.use(path, {}, {false, false});
+    std::uint32_t state = 5;
+    for (int r = 0; r < 400; ++r) {  // callsigns in no record order: each step reads afar
+      w.append();
+      w.fieldPut("CALLSIGN", xbase::Value(testing::scatteredCall(state)));
+      w.fieldPut("MODE", xbase::Value("CW"));
+    }
+    ASSERT_EQ(createOrders(w, {}, {{"log1", "CALLSIGN"}}), CreateResult::kOk);
+    ASSERT_TRUE(w.commit());
+  }
+  WorkArea w;
+  w.use(path);
+  ASSERT_TRUE(w.setOrder("log1"));
+  const std::vector<std::uint32_t> order = testing::walk(w);
+  w.goTop();
+  std::size_t at = 0;
+  for (const std::string mode : {"SSB", "FT8", "RTTY"}) {
+    for (int i = 0; i < 30; ++i, ++at) {
+      ASSERT_EQ(w.fieldGet("MODE"), xbase::Value("CW      "));
+      w.skip(1);
+    }
+    ASSERT_EQ(w.fieldGet("MODE"), xbase::Value("CW      "));
+    const std::uint32_t target = order[at + 2];
+    pid_t writer = spawn([&] {
+      WorkArea o;
+      o.use(path);
+      o.goTo(target);
+      if (!o.rlock(target)) return 1;
+      o.fieldPut("MODE", xbase::Value(mode));
+      return o.commit() ? 0 : 2;
+    });
+    ASSERT_EQ(exitCode(writer), 0);
+    w.skip(1);
+    ASSERT_EQ(w.fieldGet("MODE"), xbase::Value("CW      "));
+    w.skip(1);
+    at += 2;
+    ASSERT_EQ(w.recNo(), target);
+    EXPECT_EQ(w.fieldGet("MODE"), xbase::Value(mode + std::string(8 - mode.size(), ' ')));
+    w.skip(1);
+    ++at;
   }
 }
 

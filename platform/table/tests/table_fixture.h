@@ -148,6 +148,17 @@ inline int exitCode(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Six letters from a generator stepped in `state`: callsigns in no record order, so that a walk
+// in their order reads each record far from the one before.
+inline std::string scatteredCall(std::uint32_t& state) {
+  std::string call;
+  for (int c = 0; c < 6; ++c) {
+    state = state * 1103515245u + 12345u;
+    call += static_cast<char>('A' + (state >> 16) % 26);
+  }
+  return call;
+}
+
 // The record numbers in the order of the work area's controlling order, top to bottom.
 inline std::vector<std::uint32_t> walk(WorkArea& w) {
   std::vector<std::uint32_t> order;

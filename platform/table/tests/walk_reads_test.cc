@@ -1,0 +1,132 @@
+// Reads along a walk in an order, which bring the records of the next steps with the one read
+// now: each step still reads its own record, both ways in ascending and descending orders, and a
+// change made meanwhile through another work area is seen at the step that reaches it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/table/create.h"
+#include "platform/table/order_create.h"
+#include "platform/table/tests/table_fixture.h"
+#include "platform/table/work_area.h"
+
+namespace table {
+namespace {
+
+using os::testing::ScratchFolder;
+
+constexpr std::uint32_t kWalkRecords = 3000;
+
+// MODE as written to record r: its number.
+std::string walkMode(std::uint32_t r) {
+  std::string mode = std::to_string(r);
+  mode.resize(8, ' ');
+  return mode;
+}
+
+// Log records whose callsigns follow no record order, so that every step of a walk reads a
+// record far from the one before (the reads a walk brings together), with an ascending and a
+// descending order on CALLSIGN.
+class WalkReads : public ::testing::Test {
+ protected:
+  WalkReads() : path(dir / "log.dbf") {
+    EXPECT_TRUE(createTable(path, testing::logLayout()));
+    WorkArea w;
+    w.use(path, {}, {false, false});
+    std::uint32_t state = 11;
+    for (std::uint32_t r = 1; r <= kWalkRecords; ++r) {
+      w.append();
+      w.fieldPut("CALLSIGN", xbase::Value(testing::scatteredCall(state)));
+      w.fieldPut("MODE", xbase::Value(walkMode(r)));
+    }
+    OrderSpec down("down", "CALLSIGN");
+    down.descending = true;
+    EXPECT_EQ(createOrders(w, {}, {{"up", "CALLSIGN"}, down}), CreateResult::kOk);
+    EXPECT_TRUE(w.commit());
+  }
+  ScratchFolder dir;
+  std::string path;
+};
+
+TEST_F(WalkReads, EachStepReadsItsOwnRecordBothWaysInEitherOrder) {
+  struct Case {
+    const char* order;
+    int way;
+  };
+  for (const Case c : {Case{"up", 1}, Case{"up", -1}, Case{"down", 1}, Case{"down", -1}}) {
+    SCOPED_TRACE(std::string(c.order) + (c.way > 0 ? " on" : " back"));
+    WorkArea w;
+    w.use(path);
+    ASSERT_TRUE(w.setOrder(c.order));
+    std::vector<std::uint32_t> expected = testing::walk(w);  // reads no record
+    ASSERT_EQ(expected.size(), kWalkRecords);
+    if (c.way < 0) std::reverse(expected.begin(), expected.end());
+    std::vector<std::uint32_t> seen;
+    if (c.way > 0)
+      w.goTop();
+    else
+      w.goBottom();
+    for (; !w.eof() && !w.bof(); w.skip(c.way)) {
+      ASSERT_EQ(w.fieldGet("MODE").asString(), walkMode(w.recNo())) << "at record " << w.recNo();
+      seen.push_back(w.recNo());
+    }
+    EXPECT_EQ(seen, expected);
+    // There and back over more records than a walk keeps: the way back reads what the way
+    // there kept, then records it no longer keeps.
+    w.goTo(expected[1000]);
+    for (int i = 0; i < 300; ++i) {
+      w.skip(c.way);
+      w.fieldGet("MODE");
+    }
+    for (int i = 0; i < 600; ++i) {
+      w.skip(-c.way);
+      ASSERT_EQ(w.recNo(), expected[static_cast<std::size_t>(1299 - i)]);
+      ASSERT_EQ(w.fieldGet("MODE").asString(), walkMode(w.recNo()));
+    }
+  }
+}
+
+TEST_F(WalkReads, AChangeMadeMeanwhileIsSeenAtTheStepThatReachesIt) {
+  WorkArea walker, writer;
+  walker.use(path);
+  writer.use(path, "writer");
+  ASSERT_TRUE(walker.setOrder("up"));
+  const std::vector<std::uint32_t> order = testing::walk(walker);
+  walker.goTop();
+  std::size_t at = 0;
+  auto step = [&](std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+      walker.skip(1);
+      ++at;
+      ASSERT_EQ(walker.recNo(), order[at]);
+      if (i + 1 < n) walker.fieldGet("MODE");
+    }
+  };
+  // Far enough for the walk to read ahead, then a change to the record three steps on: a field,
+  // then the deletion mark.
+  for (int round = 0; round < 2; ++round) {
+    step(40);
+    ASSERT_EQ(walker.fieldGet("MODE").asString(), walkMode(order[at]));
+    const std::uint32_t target = order[at + 3];
+    writer.goTo(target);
+    ASSERT_TRUE(writer.rlock(target));
+    if (round == 1) {
+      writer.deleteRecord();
+    } else {
+      writer.fieldPut("MODE", xbase::Value("CHANGED"));
+    }
+    ASSERT_TRUE(writer.commit());
+    writer.unlock();
+    step(3);
+    ASSERT_EQ(walker.recNo(), target);
+    if (round == 1)
+      EXPECT_TRUE(walker.deleted());
+    else
+      EXPECT_EQ(walker.fieldGet("MODE").asString(), "CHANGED ");
+  }
+}
+
+}  // namespace
+}  // namespace table
