@@ -946,5 +946,60 @@ TEST(OrderMaintenance, ABatchsReleasedHoldLetsAnotherProcessInWhileItWaits) {
   expectSameAsFreshBuild(w, dir, dir / "log");
 }
 
+// While a batch lets its hold go, another process hands a unique key to one of the batch's
+// records, which the batch then takes off that key: what the batch found in the tree before is
+// stale, and a batch that went by it would leave the key's entry behind on the record.
+TEST(OrderMaintenance, ABatchFollowsAKeyAnotherProcessHandedToItsRecord) {
+  ScratchFolder dir;
+  ASSERT_TRUE(createTable(dir / "log.dbf", testing::logLayout()));
+  {
+    WorkArea w;
+    w.use(dir / "log", {}, {false, false});
+    for (const char* call : {"A", "B", "C", "E"}) {
+      w.append();
+      w.fieldPut("CALLSIGN", std::string(call));
+      w.fieldPut("BAND", 20);
+    }
+    ASSERT_EQ(createOrders(w, {}, logOrders()), CreateResult::kOk);
+  }
+  int go[2], done[2];
+  ASSERT_EQ(::pipe(go), 0);
+  ASSERT_EQ(::pipe(done), 0);
+  // Started before this process opens the log, so that it shares nothing of it with us.
+  const pid_t other = testing::spawn([&] {
+    char c = 0;
+    if (::read(go[0], &c, 1) != 1) return 2;
+    WorkArea w;
+    w.use(dir / "log", {}, {true, false});
+    w.goTo(1);
+    if (!w.rlock()) return 3;
+    w.fieldPut("CALLSIGN", std::string("Z"));  // "A" goes to record 3, the lowest left with it
+    if (!w.commit()) return 4;
+    w.unlock();
+    return ::write(done[1], "1", 1) == 1 ? 0 : 1;
+  });
+  WorkArea w;
+  w.use(dir / "log", {}, {true, false});
+  WriteBatch batch(w);
+  w.goTo(3);
+  w.fieldPut("CALLSIGN", std::string("A"));  // record 1 holds "A": nothing to change there
+  w.goTo(4);
+  w.fieldPut("CALLSIGN", std::string("A"));
+  w.goTo(0);
+  w.releaseBatchHold();
+  ASSERT_EQ(::write(go[1], "1", 1), 1);
+  char c = 0;
+  ASSERT_EQ(::read(done[0], &c, 1), 1);
+  EXPECT_EQ(testing::exitCode(other), 0);
+  w.goTo(3);
+  w.fieldPut("CALLSIGN", std::string("D"));  // "A" goes on to record 4
+  w.goTo(0);
+  batch.end();
+  for (int fd : {go[0], go[1], done[0], done[1]}) ::close(fd);
+  w.setOrder("log8");
+  EXPECT_EQ(testing::walk(w), (std::vector<std::uint32_t>{4, 2, 3, 1}));
+  expectSameAsFreshBuild(w, dir, dir / "log");
+}
+
 }  // namespace
 }  // namespace table
