@@ -159,7 +159,7 @@ class CdxFile {
   // in only when no lower one holds its key then, and takes the place of a higher one. REQUIRES:
   // this object outlives the queued entries (its writeOut puts them in).
   Status deferInsert(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno);
-  // Puts every queued entry in; kOk when there were none.
+  // Puts every queued entry and key change in; kOk when there were none.
   Status insertDeferred();
 
   // For unique tags, a batch's key changes of records already in the tag, queued to go in with
