@@ -246,6 +246,22 @@ struct CdxFile::Shared {
   CdxFile* deferrer = nullptr;
   bool inserting = false;  // queued entries are going in (their own walks must not recurse)
 
+  // Key changes queued by queueLeave and queueEnter, per tag, in the order queued; `changer`
+  // queued them and puts them in.
+  struct Change {
+    std::uint32_t recno;
+    std::uint32_t follower;
+    bool leaving;
+  };
+  struct Changes {
+    TagInfo tag;
+    KeyType type;
+    std::string keys;  // keyLength bytes each
+    std::vector<Change> steps;
+  };
+  std::vector<Changes> changing;
+  CdxFile* changer = nullptr;
+
   Shared() = default;
   Shared(const Shared&) = delete;
   Shared& operator=(const Shared&) = delete;
@@ -297,6 +313,30 @@ bool writeAll(int fd, const char* data, std::size_t n, std::uint64_t at) {
     n -= static_cast<std::size_t>(w);
   }
   return true;
+}
+
+// The queue of `tag` in `queues`, added when it has none.
+template <typename Queue>
+typename std::vector<Queue>::iterator queueOf(std::vector<Queue>& queues, const TagInfo& tag,
+                                              KeyType type) {
+  auto it = std::find_if(queues.begin(), queues.end(),
+                         [&](const Queue& q) { return q.tag.header == tag.header; });
+  return it != queues.end() ? it : queues.insert(queues.end(), {tag, type, {}, {}});
+}
+
+// Takes the queues of the tag at `header` (0: of every tag) out of `queues`.
+template <typename Queue>
+std::vector<Queue> takeQueues(std::vector<Queue>& queues, std::uint32_t header) {
+  std::vector<Queue> taken;
+  for (auto it = queues.begin(); it != queues.end();) {
+    if (header != 0 && it->tag.header != header) {
+      ++it;
+      continue;
+    }
+    taken.push_back(std::move(*it));
+    it = queues.erase(it);
+  }
+  return taken;
 }
 
 }  // namespace cdx_file
@@ -667,7 +707,10 @@ Status CdxFile::interiorOf(std::uint32_t, const Page& bytes, std::size_t keyLeng
 
 Status CdxFile::rootOf(const TagInfo& tag, std::uint32_t* root) {
   Status st = Status::kOk;
-  if (!shared_->queued.empty() && !shared_->inserting) st = insertQueued(tag.header);
+  if (!shared_->inserting) {
+    if (!shared_->changing.empty()) st = changeQueued(tag.header);
+    if (st == Status::kOk && !shared_->queued.empty()) st = insertQueued(tag.header);
+  }
   if (st != Status::kOk) return st;
   auto header = page(tag.header, &st);
   if (!header) return st;
@@ -722,15 +765,17 @@ Status CdxFile::deferInsert(const TagInfo& tag, KeyType type, std::string_view k
                             std::uint32_t recno) {
   if (!writable_ || key.size() != tag.keyLength) return Status::kInvalid;
   Shared& sh = *shared_;
+  if (!sh.changing.empty()) {
+    Status st = changeQueued(tag.header);
+    if (st != Status::kOk) return st;
+  }
   if (sh.deferrer && sh.deferrer != this) {
     // Another object's queue: only one puts entries in, so this one's go in at once.
     Status st = insertQueued(0);
     if (st != Status::kOk) return st;
   }
   sh.deferrer = this;
-  auto it = std::find_if(sh.queued.begin(), sh.queued.end(),
-                         [&](const Shared::Queued& q) { return q.tag.header == tag.header; });
-  if (it == sh.queued.end()) it = sh.queued.insert(sh.queued.end(), {tag, type, {}, {}});
+  auto it = cdx_file::queueOf(sh.queued, tag, type);
   it->keys.append(key);
   it->recnos.push_back(recno);
   ++sh.changes;  // cursors walk again, which puts the entries in first
@@ -775,23 +820,99 @@ Status enterFirst(CdxFile* file, const TagInfo& tag, KeyType type, std::string_v
 }  // namespace
 
 Status CdxFile::insertDeferred() {
-  return insertQueued(0);
+  Status st = changeQueued(0);
+  Status queued = insertQueued(0);
+  return st != Status::kOk ? st : queued;
+}
+
+Status CdxFile::queueLeave(const TagInfo& tag, KeyType type, std::string_view key,
+                           std::uint32_t recno, std::uint32_t follower) {
+  return queueChange(tag, type, key, recno, follower, true);
+}
+
+Status CdxFile::queueEnter(const TagInfo& tag, KeyType type, std::string_view key,
+                           std::uint32_t recno) {
+  return queueChange(tag, type, key, recno, 0, false);
+}
+
+Status CdxFile::queueChange(const TagInfo& tag, KeyType type, std::string_view key,
+                            std::uint32_t recno, std::uint32_t follower, bool leaving) {
+  if (!writable_ || key.size() != tag.keyLength || !tag.unique) return Status::kInvalid;
+  Shared& sh = *shared_;
+  Status st = Status::kOk;
+  if (!sh.queued.empty()) st = insertQueued(tag.header);
+  // Another object's queue: only one puts changes in, so this one's go in at once.
+  if (st == Status::kOk && sh.changer && sh.changer != this) st = changeQueued(0);
+  if (st != Status::kOk) return st;
+  sh.changer = this;
+  auto it = cdx_file::queueOf(sh.changing, tag, type);
+  it->keys.append(key);
+  it->steps.push_back({recno, follower, leaving});
+  ++sh.changes;  // cursors walk again, which puts the changes in first
+  // Bounded as deferInsert's queue at its least.
+  constexpr std::size_t kMostChanges = 131072;
+  return it->steps.size() >= kMostChanges ? changeQueued(tag.header) : Status::kOk;
+}
+
+Status CdxFile::changeQueued(std::uint32_t header) {
+  Shared& sh = *shared_;
+  if (sh.inserting || sh.changing.empty()) return Status::kOk;
+  CdxFile* writer = sh.changer;
+  std::vector<Shared::Changes> going = cdx_file::takeQueues(sh.changing, header);
+  if (sh.changing.empty()) sh.changer = nullptr;
+  sh.inserting = true;
+  Status result = Status::kOk;
+  for (const Shared::Changes& q : going) {
+    const std::size_t length = q.tag.keyLength;
+    const auto keyOf = [&](std::size_t i) {
+      return std::string_view(q.keys).substr(i * length, length);
+    };
+    // The steps by key, each key's in the order queued.
+    std::vector<std::uint32_t> order(q.steps.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+      return comparePrefix(keyOf(a), keyOf(b)) < 0;
+    });
+    std::vector<std::string_view> keys;
+    std::vector<std::size_t> starts;  // key k's steps: order[starts[k], starts[k + 1])
+    for (std::size_t i = 0; i < order.size(); ++i)
+      if (keys.empty() || keys.back() != keyOf(order[i])) {
+        keys.push_back(keyOf(order[i]));
+        starts.push_back(i);
+      }
+    starts.push_back(order.size());
+    const auto decide = [&](std::size_t k, std::uint32_t holder) {
+      for (std::size_t i = starts[k]; i < starts[k + 1]; ++i) {
+        const Shared::Change& c = q.steps[order[i]];
+        if (c.leaving) {
+          if (holder == c.recno) holder = c.follower;
+        } else if (holder == 0 || c.recno < holder) {
+          holder = c.recno;
+        }
+      }
+      return holder;
+    };
+    Status failed = Status::kOk;
+    for (std::size_t k = 0; k < keys.size() && failed == Status::kOk;) {
+      std::size_t next = k;
+      failed = TreeUpdate(writer, q.tag, q.type).holderRun(keys, k, &next, decide);
+      k = next > k ? next : k + 1;
+    }
+    if (failed != Status::kOk) {
+      writer->markDamaged(q.tag);
+      if (result == Status::kOk) result = failed;
+    }
+  }
+  sh.inserting = false;
+  return result;
 }
 
 Status CdxFile::insertQueued(std::uint32_t header) {
   Shared& sh = *shared_;
   if (sh.inserting || sh.queued.empty()) return Status::kOk;
   CdxFile* writer = sh.deferrer;
-  std::vector<Shared::Queued> going;
-  for (auto it = sh.queued.begin(); it != sh.queued.end();) {
-    if (header != 0 && it->tag.header != header) {
-      ++it;
-      continue;
-    }
-    sh.putIn[it->tag.header] += it->recnos.size();
-    going.push_back(std::move(*it));
-    it = sh.queued.erase(it);
-  }
+  std::vector<Shared::Queued> going = cdx_file::takeQueues(sh.queued, header);
+  for (const Shared::Queued& q : going) sh.putIn[q.tag.header] += q.recnos.size();
   if (sh.queued.empty()) sh.deferrer = nullptr;
   sh.inserting = true;
   Status result = Status::kOk;
@@ -853,7 +974,7 @@ void CdxFile::applyChange(std::unordered_map<std::uint32_t, std::string> pages, 
 // Writes every changed page, the first header (with the raised update counter) last.
 Status CdxFile::writeOut() {
   Shared& sh = *shared_;
-  Status queued = insertQueued(0);
+  Status queued = insertDeferred();
   if (sh.dirty.empty()) return queued;
   if (!writable_) return Status::kInvalid;
   sh.unsynced = true;

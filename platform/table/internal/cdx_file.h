@@ -159,8 +159,20 @@ class CdxFile {
   // in only when no lower one holds its key then, and takes the place of a higher one. REQUIRES:
   // this object outlives the queued entries (its writeOut puts them in).
   Status deferInsert(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno);
-  // Puts every queued entry in; kOk when there were none.
+  // Puts every queued entry and key change in; kOk when there were none.
   Status insertDeferred();
+
+  // For unique tags, a batch's key changes of records already in the tag, queued to go in with
+  // the tag's other queued changes key by key in key order, leaf by leaf (TreeUpdate::holderRun),
+  // when and as the entries of deferInsert go in. What each does is decided then, in the order
+  // they were queued, from the entry the tree holds for the key: queueLeave is handOverKey with
+  // `follower` (the follower as found when it was queued), queueEnter is an insert of the lowest
+  // record (the record enters the key when no lower one holds it, and takes a higher one's place).
+  // A tag's queued entries of deferInsert go in before changes are queued for it, and the other
+  // way round. Otherwise as deferInsert.
+  Status queueLeave(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno,
+                    std::uint32_t follower);
+  Status queueEnter(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno);
 
   // Marks `tag` damaged in its header (the compact-index option cleared): the file then fails to
   // open, here and in other engines, until it is built again; this object reads on. REQUIRES:
@@ -296,6 +308,10 @@ class CdxFile {
                    const unsigned char* images = nullptr);
   // Puts the queued entries in: those of the tag whose header lies at `header`, or all (0).
   Status insertQueued(std::uint32_t header);
+  // Puts the queued key changes of the tag at `header` (0: of every tag) in.
+  Status changeQueued(std::uint32_t header);
+  Status queueChange(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno,
+                     std::uint32_t follower, bool leaving);
 
   os::UniqueFd fd_;  // invalid for files held in memory
   bool writable_ = false;

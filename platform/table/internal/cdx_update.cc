@@ -275,6 +275,40 @@ Status TreeUpdate::insertRun(const std::vector<Entry>& entries, std::size_t from
   return changed ? finish(path, atEnd) : Status::kOk;
 }
 
+Status TreeUpdate::holderRun(
+    const std::vector<std::string_view>& keys, std::size_t from, std::size_t* next,
+    const std::function<std::uint32_t(std::size_t, std::uint32_t)>& decide) {
+  constexpr std::size_t kMostPerRun = 512;  // as insertRun
+  *next = from;
+  Path path;
+  // Below every entry of the key: the walk ends at the leaf that holds its entry, if any.
+  Status st = descend(keys[from], 0, &path);
+  if (st != Status::kOk) return st;
+  Node& leaf = path.leaf;
+  const bool lastLeaf = leaf.right == kNoPage;
+  const std::string greatest = lastLeaf ? std::string() : std::string(leaf.key(leaf.size() - 1));
+  const std::uint32_t greatestRecno = lastLeaf ? 0 : leaf.recnos[leaf.size() - 1];
+  bool changed = false;
+  std::size_t i = from;
+  for (; i < keys.size() && (i == from || leaf.size() < kMostPerRun); ++i) {
+    const std::string_view key = keys[i];
+    if (!lastLeaf && compareEntry(key, 0, greatest, greatestRecno) > 0) break;
+    const std::size_t at = leaf.lowerBound(key, 0);
+    const bool present = at < leaf.size() && leaf.key(at) == key;
+    const std::uint32_t holder = present ? leaf.recnos[at] : 0;
+    const std::uint32_t wanted = decide(i, holder);
+    if (wanted == holder) continue;
+    if (present) {
+      leaf.erase(at, at + 1);
+      shrinking_ = true;
+    }
+    if (wanted != 0) leaf.insert(at, key, wanted, 0);
+    changed = true;
+  }
+  *next = i;
+  return changed ? finish(path, false) : Status::kOk;
+}
+
 Status TreeUpdate::remove(std::string_view key, std::uint32_t recno) {
   shrinking_ = true;
   Path path;

@@ -67,6 +67,13 @@ class TreeUpdate {
   // neighbour on another page (the caller then looks with a cursor); otherwise as insert.
   // REQUIRES: entries ascending by key and record number, each key tag.keyLength long.
   Status insertRun(const std::vector<Entry>& entries, std::size_t from, std::size_t* next);
+  // For a unique tag: sets the entry of keys[from], and after it of the following keys while they
+  // belong to the same leaf, to the record `decide(i, present)` gives for key i and the record
+  // that holds it now (0: none; 0 given: no entry), with one walk and one write of that leaf (and
+  // of what its change reaches above it). *next: the first key not taken.
+  // REQUIRES: keys distinct and ascending, each tag.keyLength long.
+  Status holderRun(const std::vector<std::string_view>& keys, std::size_t from, std::size_t* next,
+                   const std::function<std::uint32_t(std::size_t, std::uint32_t)>& decide);
   // Puts every one of `entries` in by writing the tag anew, when they fall into a good part of
   // its leaves (never for a few hundred or fewer; *merged false and nothing changed otherwise):
   // its leaves are read in order, merged with the entries and written full, on the tag's own

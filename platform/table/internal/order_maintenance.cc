@@ -427,16 +427,18 @@ class UniqueCandidates {
 // unique order keeps one entry per key, on the lowest record that has it.
 class KeyWriter {
  public:
-  // `defer`: new entries are queued (CdxFile::deferInsert), to go in sorted later.
+  // `defer`: new entries are queued (CdxFile::deferInsert), to go in sorted later; `queue`: so
+  // are the unique orders' changes of a record already in them (CdxFile::queueLeave).
   KeyWriter(Bag& bag, TableFile& table, std::uint32_t recno, const RecordView& after,
-            UniqueCandidates& candidates, bool defer)
+            UniqueCandidates& candidates, bool defer, bool queue)
       : bag_(bag),
         file_(*bag.file),
         table_(table),
         recno_(recno),
         after_(after),
         candidates_(candidates),
-        defer_(defer) {}
+        defer_(defer),
+        queue_(queue) {}
 
   void write(const KeyChange& c) {
     if (c.order->tag.unique)
@@ -486,7 +488,13 @@ class KeyWriter {
     RecordSet* oldSet = sets && c.inOld ? &sets->at(c.oldKey) : nullptr;
     if (oldSet) oldSet->erase(recno_);
     if (sets && c.inNew) sets->at(c.newKey).insert(recno_);
-    if (oldSet) {
+    if (oldSet && queue_) {
+      // Whether the record holds its key the tree tells when the change goes in; who follows it
+      // is found now, as the records stand at this write.
+      const std::uint32_t next = nextCandidate(*oldSet, order, table_, after_, c.oldKey, read_);
+      check(order, file_.queueLeave(order.tag, order.type, c.oldKey, recno_, next));
+      if (oldSet->empty()) *oldSet = {};
+    } else if (oldSet) {
       // A unique tag holds the record's entry exactly when the record is its key's
       // representative: the map tells who follows it, in the same change of the leaf.
       const cdx::Status st = file_.handOverKey(order.tag, order.type, c.oldKey, recno_, [&] {
@@ -501,6 +509,8 @@ class KeyWriter {
     if (!c.inNew) return;
     if (defer_)
       check(order, file_.deferInsert(order.tag, order.type, c.newKey, recno_));
+    else if (queue_)
+      check(order, file_.queueEnter(order.tag, order.type, c.newKey, recno_));
     else
       enter(order, c.newKey);
   }
@@ -529,6 +539,7 @@ class KeyWriter {
   const RecordView& after_;
   UniqueCandidates& candidates_;
   bool defer_;
+  bool queue_;
   std::vector<std::string> damaged_;
   CandidateRead read_;
 };
@@ -606,7 +617,10 @@ void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const Recor
     raiseMaintenance(bag, first, "index cannot be locked");
   // Appended records of a batch or an exclusive open enter the orders later, all together in key
   // order: a descent per key through a large tree costs most of a long run of appends.
-  KeyWriter writer(bag, table, recno, after, candidates, (batch || !table.shared()) && !before);
+  // A batch's changes of records already in the orders go in the same way, key by key: a walk
+  // and a leaf written per key change cost most of a pass that changes every record.
+  KeyWriter writer(bag, table, recno, after, candidates, (batch || !table.shared()) && !before,
+                   batch && before);
   for (const KeyChange& c : changes) writer.write(c);
   candidates.journal(file, recno);
   candidates.written();

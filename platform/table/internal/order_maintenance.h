@@ -61,7 +61,9 @@ class TableFile;
 // rebuilds it), and kCorrupt naming it is raised once every other change is made.
 // `batch`: the bag's update lock, when taken, stays held after the write, so that the pages of
 // many writes go out once (its holder releases it with CdxFile::unlockUpdate). The entries of an
-// appended record are queued (CdxFile::deferInsert) in a batch and through an exclusive open.
+// appended record are queued (CdxFile::deferInsert) in a batch and through an exclusive open, and
+// so are a batch's changes of unique orders for records already in them (CdxFile::queueLeave):
+// whether the record holds its key is asked of the tree when they go in.
 void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const RecordView* before,
                     const RecordView& after, bool batch = false);
 

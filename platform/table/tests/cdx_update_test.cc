@@ -481,6 +481,52 @@ TEST(CdxUpdate, InsertFirstKeepsTheLowestRecordOfAKey) {
   EXPECT_EQ(order, (std::vector<std::uint32_t>{9, 1, 4, 8, 2, 3, 6}));
 }
 
+// Queued key changes of a unique tag are decided when they go in, in the order queued, from the
+// entry the tree then holds: a record that does not hold its key leaves nothing, a holder hands
+// over to the follower found when it left (or to none), a record enters a key only below its
+// holder, and a cursor's walk puts them in first.
+TEST(CdxUpdate, QueuedChangesOfAUniqueTagAskTheTreeWhenTheyGoIn) {
+  ScratchFolder dir;
+  auto key = [](const char* k) { return characterKey(k, 6); };
+  const std::vector<Entry> entries = {{key("A"), 1}, {key("C"), 5}, {key("E"), 2}, {key("G"), 3}};
+  const KeyType c = KeyType::kCharacter;
+  std::string path = buildTag(dir, c, 6, true, false, entries);
+  Status st;
+  {
+    auto file = CdxFile::open(path, true, &st);
+    ASSERT_NE(file, nullptr);
+    const TagInfo& tag = file->tags()[0];
+    ASSERT_EQ(file->queueLeave(tag, c, key("A"), 7, 9), Status::kOk);  // not the holder
+    ASSERT_EQ(file->queueLeave(tag, c, key("C"), 5, 6), Status::kOk);  // hands over to 6
+    ASSERT_EQ(file->queueEnter(tag, c, key("C"), 8), Status::kOk);     // above 6: stays out
+    ASSERT_EQ(file->queueEnter(tag, c, key("E"), 1), Status::kOk);     // below 2: takes it
+    ASSERT_EQ(file->queueLeave(tag, c, key("E"), 1, 2), Status::kOk);  // and gives it back
+    ASSERT_EQ(file->queueLeave(tag, c, key("G"), 3, 0), Status::kOk);  // nobody follows
+    ASSERT_EQ(file->queueEnter(tag, c, key("B"), 4), Status::kOk);     // a new key
+    ASSERT_EQ(file->queueEnter(tag, c, key("B"), 2), Status::kOk);     // a lower record after it
+    std::vector<std::uint32_t> order;
+    CdxCursor cursor(file.get(), tag, c);
+    for (bool ok = cursor.goTop(); ok; ok = cursor.next()) order.push_back(cursor.recno());
+    EXPECT_EQ(order, (std::vector<std::uint32_t>{1, 2, 6, 2}));
+    expectConsistent(*file, c, 4);
+  }
+  // A queue that cannot go in (a damaged leaf) leaves the tag marked damaged, the rest as it was.
+  path = buildTag(dir, c, 6, true, false, entries);
+  std::string bytes = dir.read("t.cdx");
+  bytes[2 * kHeaderSize + kLeafEntryBytesOffset] = 0;
+  ScratchFolder::writeFile(path, bytes);
+  {
+    auto damaged = CdxFile::open(path, true, &st);
+    ASSERT_NE(damaged, nullptr);
+    ASSERT_EQ(damaged->queueLeave(damaged->tags()[0], c, key("A"), 1, 0), Status::kOk);
+    EXPECT_EQ(damaged->insertDeferred(), Status::kCorrupt);
+    EXPECT_EQ(damaged->flush(), Status::kOk);
+  }
+  EXPECT_EQ(CdxFile::open(path, &st), nullptr);
+  EXPECT_EQ(st, Status::kCorrupt);
+  EXPECT_EQ(dir.read("t.cdx").substr(2 * kHeaderSize), bytes.substr(2 * kHeaderSize));
+}
+
 TEST(CdxUpdate, CursorsRepositionAfterChanges) {
   struct Case {
     const char* what;

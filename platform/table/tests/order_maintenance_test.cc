@@ -67,6 +67,18 @@ void expectSameAsFreshBuild(WorkArea& w, const ScratchFolder& dir, std::string_v
   w.setOrder(keep);
 }
 
+// Every tag of the bag at `path` passes the page check.
+void expectSoundPages(const std::string& path) {
+  cdx::Status st = cdx::Status::kOk;
+  auto file = cdx::CdxFile::open(path, &st);
+  ASSERT_TRUE(file) << static_cast<int>(st);
+  for (const auto& tag : file->tags()) {
+    cdx::TagStats stats;
+    EXPECT_EQ(cdx::checkTag(*file, tag, cdx::KeyType::kCharacter, &stats), cdx::Status::kOk)
+        << tag.name;
+  }
+}
+
 void putLog(WorkArea& w, const std::map<std::string, xbase::Value>& fields) {
   for (const auto& [name, value] : fields) w.fieldPut(name, value);
 }
@@ -316,52 +328,69 @@ struct RandomLog {
   }
 };
 
-// The log orders of a generated table through random changes in two work areas.
+// The log orders of a generated table through random changes in two work areas, and again with
+// one of them in a batch (its changes of unique orders queued) that seeks now and then and lets
+// its hold go, while the other writes under its hold.
 TEST(OrderMaintenance, RandomChangesKeepTheLogOrdersIdenticalToAFreshBuild) {
-  ScratchFolder dir;
-  ASSERT_TRUE(createTable(dir / "log.dbf", testing::logLayout()));
-  RandomLog random;
-  std::mt19937& rng = random.rng;
-  auto fill = [&](WorkArea& w, int fields) { random.fill(w, fields); };
-  {
-    WorkArea w;
-    w.use(dir / "log", {}, {false, false});
-    for (int i = 0; i < 10000; ++i) {
-      w.append();
-      fill(w, 14);
+  for (const bool batched : {false, true}) {
+    SCOPED_TRACE(batched ? "one area in a batch" : "no batch");
+    ScratchFolder dir;
+    ASSERT_TRUE(createTable(dir / "log.dbf", testing::logLayout()));
+    RandomLog random;
+    std::mt19937& rng = random.rng;
+    auto fill = [&](WorkArea& w, int fields) { random.fill(w, fields); };
+    {
+      WorkArea w;
+      w.use(dir / "log", {}, {false, false});
+      for (int i = 0; i < 10000; ++i) {
+        w.append();
+        fill(w, 14);
+      }
+      ASSERT_EQ(createOrders(w, {}, logOrders()), CreateResult::kOk);
     }
-    ASSERT_EQ(createOrders(w, {}, logOrders()), CreateResult::kOk);
+    WorkArea a, b;
+    a.use(dir / "log", "a", {true, false});
+    b.use(dir / "log", "b", {true, false});
+    ASSERT_EQ(a.orderCount(), 13);
+    ASSERT_EQ(a.order(), 0);
+    std::optional<WriteBatch> batch;
+    if (batched) batch.emplace(a);
+    for (int op = 0; op < 10000; ++op) {
+      // The batch writes most, so that its queues grow between the other area's writes.
+      WorkArea& w = (batched ? rng() % 8 != 0 : rng() % 2 != 0) ? a : b;
+      if (batched && op % 97 == 96) {  // a seek of the batch's own puts its queued changes in
+        a.setOrder("log" + std::to_string(1 + rng() % 13));
+        a.seek(random.pick({"DL", "K1ABC", "JO40", "G"}));
+        a.setOrder(0);
+      }
+      if (batched && op % 1000 == 999) a.releaseBatchHold();
+      unsigned kind = rng() % 100;
+      if (kind < 20) {
+        ASSERT_TRUE(w.append());
+        fill(w, 1 + static_cast<int>(rng() % 14));
+      } else {
+        w.goTo(1 + rng() % w.lastRec());
+        if (kind < 70)
+          fill(w, 1 + static_cast<int>(rng() % 3));
+        else if (kind < 85)
+          w.deleteRecord();
+        else
+          w.recall();
+      }
+      w.goTo(0);                // writes the record and frees it for the other area
+      if (op % 2500 == 2499) {  // the other area's orders see every change
+        WorkArea& r = &w == &a ? b : a;
+        r.setOrder("log1");
+        EXPECT_EQ(r.orderKeyCount(), r.lastRec());
+        r.setOrder(0);
+      }
+    }
+    if (batch) batch->end();
+    b.close();
+    expectSameAsFreshBuild(a, dir, dir / "log");
+    a.close();
+    expectSoundPages(dir / "log.cdx");
   }
-  WorkArea a, b;
-  a.use(dir / "log", "a", {true, false});
-  b.use(dir / "log", "b", {true, false});
-  ASSERT_EQ(a.orderCount(), 13);
-  ASSERT_EQ(a.order(), 0);
-  for (int op = 0; op < 10000; ++op) {
-    WorkArea& w = rng() % 2 ? a : b;
-    unsigned kind = rng() % 100;
-    if (kind < 20) {
-      ASSERT_TRUE(w.append());
-      fill(w, 1 + static_cast<int>(rng() % 14));
-    } else {
-      w.goTo(1 + rng() % w.lastRec());
-      if (kind < 70)
-        fill(w, 1 + static_cast<int>(rng() % 3));
-      else if (kind < 85)
-        w.deleteRecord();
-      else
-        w.recall();
-    }
-    w.goTo(0);                // writes the record and frees it for the other area
-    if (op % 2500 == 2499) {  // the other area's orders see every change
-      WorkArea& r = &w == &a ? b : a;
-      r.setOrder("log1");
-      EXPECT_EQ(r.orderKeyCount(), r.lastRec());
-      r.setOrder(0);
-    }
-  }
-  b.close();
-  expectSameAsFreshBuild(a, dir, dir / "log");
 }
 
 // Through an exclusive open appended records' keys wait in a queue: changes of queued and older
@@ -615,14 +644,7 @@ TEST(OrderMaintenance, ABatchsAppendsAreInEveryOrderBeforeItIsRead) {
     }
     expectSameAsFreshBuild(w, dir, dir / "log");
     w.close();
-    cdx::Status st = cdx::Status::kOk;
-    auto file = cdx::CdxFile::open(dir / "log.cdx", &st);
-    ASSERT_TRUE(file) << static_cast<int>(st);
-    for (const auto& tag : file->tags()) {
-      cdx::TagStats stats;
-      EXPECT_EQ(cdx::checkTag(*file, tag, cdx::KeyType::kCharacter, &stats), cdx::Status::kOk)
-          << tag.name;
-    }
+    expectSoundPages(dir / "log.cdx");
   }
 }
 
@@ -943,6 +965,61 @@ TEST(OrderMaintenance, ABatchsReleasedHoldLetsAnotherProcessInWhileItWaits) {
   }
   batch.end();
   EXPECT_EQ(reader.exitCode(), 0);
+  expectSameAsFreshBuild(w, dir, dir / "log");
+}
+
+// While a batch lets its hold go, another process hands a unique key to one of the batch's
+// records, which the batch then takes off that key: what the batch found in the tree before is
+// stale, and a batch that went by it would leave the key's entry behind on the record.
+TEST(OrderMaintenance, ABatchFollowsAKeyAnotherProcessHandedToItsRecord) {
+  ScratchFolder dir;
+  ASSERT_TRUE(createTable(dir / "log.dbf", testing::logLayout()));
+  {
+    WorkArea w;
+    w.use(dir / "log", {}, {false, false});
+    for (const char* call : {"A", "B", "C", "E"}) {
+      w.append();
+      w.fieldPut("CALLSIGN", std::string(call));
+      w.fieldPut("BAND", 20);
+    }
+    ASSERT_EQ(createOrders(w, {}, logOrders()), CreateResult::kOk);
+  }
+  int go[2], done[2];
+  ASSERT_EQ(::pipe(go), 0);
+  ASSERT_EQ(::pipe(done), 0);
+  // Started before this process opens the log, so that it shares nothing of it with us.
+  const pid_t other = testing::spawn([&] {
+    char c = 0;
+    if (::read(go[0], &c, 1) != 1) return 2;
+    WorkArea w;
+    w.use(dir / "log", {}, {true, false});
+    w.goTo(1);
+    if (!w.rlock()) return 3;
+    w.fieldPut("CALLSIGN", std::string("Z"));  // "A" goes to record 3, the lowest left with it
+    if (!w.commit()) return 4;
+    w.unlock();
+    return ::write(done[1], "1", 1) == 1 ? 0 : 1;
+  });
+  WorkArea w;
+  w.use(dir / "log", {}, {true, false});
+  WriteBatch batch(w);
+  w.goTo(3);
+  w.fieldPut("CALLSIGN", std::string("A"));  // record 1 holds "A": nothing to change there
+  w.goTo(4);
+  w.fieldPut("CALLSIGN", std::string("A"));
+  w.goTo(0);
+  w.releaseBatchHold();
+  ASSERT_EQ(::write(go[1], "1", 1), 1);
+  char c = 0;
+  ASSERT_EQ(::read(done[0], &c, 1), 1);
+  EXPECT_EQ(testing::exitCode(other), 0);
+  w.goTo(3);
+  w.fieldPut("CALLSIGN", std::string("D"));  // "A" goes on to record 4
+  w.goTo(0);
+  batch.end();
+  for (int fd : {go[0], go[1], done[0], done[1]}) ::close(fd);
+  w.setOrder("log8");
+  EXPECT_EQ(testing::walk(w), (std::vector<std::uint32_t>{4, 2, 3, 1}));
   expectSameAsFreshBuild(w, dir, dir / "log");
 }
 
