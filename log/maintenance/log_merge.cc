@@ -4,9 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
-#include <numeric>
 #include <optional>
-#include <set>
 #include <span>
 #include <vector>
 
@@ -122,6 +120,8 @@ struct SourceQso {
   std::string call, key, chosenKey;
   bool inLog1 = false;
   std::uint32_t calls = 0;
+  // The places (in the order of chosen keys) of the chosen keys that begin with its cut key.
+  std::uint32_t chosenFrom = 0, chosenTo = 0;
 };
 
 // What the log's orders log1 and log8 will show once the QSOs chosen so far are appended: the log
@@ -135,7 +135,7 @@ class RunView {
 
   // Looks up the log1 keys the run will ask for (each cut to the key length as a seek does), and
   // orders the keys the chosen QSOs add.
-  void lookUpLog1() {
+  void lookUpLog1(std::size_t keyLength) {
     const std::vector<std::uint32_t> byKey = sortedBy(&SourceQso::key);
     log_.area().setOrder("log1");
     for (std::size_t i = 0; i < byKey.size();) {
@@ -143,10 +143,29 @@ class RunView {
       const bool found = log_.seek(Value(key));
       for (; i < byKey.size() && qsos_[byKey[i]].key == key; ++i) qsos_[byKey[i]].inLog1 = found;
     }
-    byChosenKey_ = sortedBy(&SourceQso::chosenKey);
+    // Each cut key's chosen keys, the places of those it begins, found in one pass along both
+    // orders (cutting keys keeps their order).
+    const std::vector<std::uint32_t> byChosenKey = sortedBy(&SourceQso::chosenKey);
     chosenPlace_.resize(qsos_.size());
-    for (std::size_t i = 0; i < byChosenKey_.size(); ++i)
-      chosenPlace_[byChosenKey_[i]] = static_cast<std::uint32_t>(i);
+    for (std::size_t i = 0; i < byChosenKey.size(); ++i)
+      chosenPlace_[byChosenKey[i]] = static_cast<std::uint32_t>(i);
+    chosen_.assign(byChosenKey.size() / 64 + 1, 0);
+    auto chosenKey = [&](std::size_t place) -> std::string_view {
+      return qsos_[byChosenKey[place]].chosenKey;
+    };
+    std::size_t from = 0, to = 0;
+    std::string_view before;
+    for (std::size_t i = 0; i < byKey.size(); ++i) {
+      SourceQso& q = qsos_[byKey[i]];
+      const std::string_view cut = std::string_view(q.key).substr(0, keyLength);
+      if (i == 0 || cut != before) {
+        while (from < byChosenKey.size() && chosenKey(from) < cut) ++from;
+        for (to = from; to < byChosenKey.size() && chosenKey(to).starts_with(cut);) ++to;
+        before = cut;
+      }
+      q.chosenFrom = static_cast<std::uint32_t>(from);
+      q.chosenTo = static_cast<std::uint32_t>(to);
+    }
   }
   // Reads the log8 entries of the callsigns of the QSOs `wanted` tells (the others' callsigns
   // have none unless another QSO wants them).
@@ -169,15 +188,11 @@ class RunView {
   }
 
   // A seek of `qso`'s key in log1 finds a QSO of the log or one chosen before.
-  bool seekLog1(const SourceQso& qso, std::size_t keyLength) const {
+  bool seekLog1(const SourceQso& qso) const {
     if (qso.inLog1) return true;
-    const std::string_view cut = std::string_view(qso.key).substr(0, keyLength);
-    // The first chosen key not below the cut key: the chosen keys it begins are from there on.
-    const auto from = std::lower_bound(
-        byChosenKey_.begin(), byChosenKey_.end(), cut,
-        [&](std::uint32_t q, std::string_view k) { return qsos_[q].chosenKey < k; });
-    const auto it = chosen_.lower_bound(static_cast<std::uint32_t>(from - byChosenKey_.begin()));
-    return it != chosen_.end() && qsos_[byChosenKey_[*it]].chosenKey.starts_with(cut);
+    for (std::uint32_t p = qso.chosenFrom; p < qso.chosenTo; ++p)
+      if (chosen_[p / 64] >> (p % 64) & 1) return true;
+    return false;
   }
 
   // The log8 entries of `qso`'s callsign in key order's stead (the checks look for any match):
@@ -186,7 +201,10 @@ class RunView {
 
   // QSO qsos[q] chosen: its log1 key, and its log8 entry among `entries` (its callsign's)
   // unless an earlier QSO has that key.
-  void chooseLog1(std::size_t q) { chosen_.insert(chosenPlace_[q]); }
+  void chooseLog1(std::size_t q) {
+    const std::uint32_t p = chosenPlace_[q];
+    chosen_[p / 64] |= std::uint64_t{1} << (p % 64);
+  }
   static void chooseLog8(std::vector<Log8Entry>& entries, Log8Entry entry) {
     for (const Log8Entry& e : entries)
       if (e.band == entry.band && e.eqslClass == entry.eqslClass && e.mode == entry.mode) return;
@@ -194,12 +212,31 @@ class RunView {
   }
 
  private:
-  // The places of qsos_ sorted by one of their keys.
+  // The places of qsos_ sorted by one of their keys. The first 16 bytes of each key ride along
+  // as two big-endian words: most comparisons read no key.
   std::vector<std::uint32_t> sortedBy(std::string SourceQso::*key) const {
-    std::vector<std::uint32_t> order(qsos_.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::sort(order.begin(), order.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return qsos_[a].*key < qsos_[b].*key; });
+    struct Head {
+      std::uint64_t first, second;
+      std::uint32_t qso;
+    };
+    auto word = [](const std::string& k, std::size_t at) {
+      std::uint64_t w = 0;
+      for (std::size_t i = at; i < at + 8; ++i)
+        w = w << 8 | (i < k.size() ? static_cast<unsigned char>(k[i]) : 0u);
+      return w;
+    };
+    std::vector<Head> heads(qsos_.size());
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+      const std::string& k = qsos_[i].*key;
+      heads[i] = {word(k, 0), word(k, 8), static_cast<std::uint32_t>(i)};
+    }
+    std::sort(heads.begin(), heads.end(), [&](const Head& a, const Head& b) {
+      if (a.first != b.first) return a.first < b.first;
+      if (a.second != b.second) return a.second < b.second;
+      return qsos_[a.qso].*key < qsos_[b.qso].*key;
+    });
+    std::vector<std::uint32_t> order(heads.size());
+    for (std::size_t i = 0; i < heads.size(); ++i) order[i] = heads[i].qso;
     return order;
   }
 
@@ -251,9 +288,8 @@ class RunView {
 
   table::DbServer& log_;
   std::vector<SourceQso>& qsos_;
-  std::vector<std::uint32_t> byChosenKey_;  // qsos_ by chosenKey
-  std::vector<std::uint32_t> chosenPlace_;  // each QSO's place in byChosenKey_
-  std::set<std::uint32_t> chosen_;          // the places of the QSOs chosen
+  std::vector<std::uint32_t> chosenPlace_;  // each QSO's place in the order of chosen keys
+  std::vector<std::uint64_t> chosen_;       // by place: the QSO was chosen (a bit each)
   std::vector<std::vector<Log8Entry>> log8_;
 };
 
@@ -382,7 +418,7 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
     // A large run reads nearly every page of the orders it looks up, and of all of them when the
     // QSOs go in; a few QSOs read a few pages.
     if (qsos.size() >= target.lastRec() / 100) target.preloadOrders();
-    if (options.newOnly) run->lookUpLog1();
+    if (options.newOnly) run->lookUpLog1(log1Length);
     if (qslChecks)  // a QSO the log has is not looked at again
       run->lookUpLog8([&](const SourceQso& q) { return !options.newOnly || !q.inLog1; });
   }
@@ -396,7 +432,7 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
     if (next == qsos.size() || qsos[next].recno != choosing.recNo()) continue;  // recalled since
     const SourceQso& q = qsos[next];
     record.view(choosing.record());
-    if (options.newOnly && run->seekLog1(q, log1Length)) continue;
+    if (options.newOnly && run->seekLog1(q)) continue;
     std::vector<Log8Entry>* entries = qslChecks ? &run->log8Of(q) : nullptr;
     Pick pick{next, entries ? qslMatches(*entries, record, fields, options) : QslMatches()};
     if (options.newOnly) run->chooseLog1(next);
