@@ -456,6 +456,8 @@ void mergeTags(CdxFile* file, std::vector<TagEntries>& tags, std::size_t budget)
         if (tags[j].status == Status::kOk) tags[j].status = updates[j]->placeMerge(&merges[j]);
         if (tags[j].status != Status::kOk) tags[j].merged = false;
         merges[j] = {};
+        // A tag written anew needs its entries no more: their memory goes to the next ones.
+        if (tags[j].merged) std::vector<Entry>().swap(tags[j].entries);
       });
 }
 
