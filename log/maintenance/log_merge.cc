@@ -5,10 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <set>
 #include <span>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "data/log_convert.h"
@@ -114,43 +111,100 @@ std::string eqslClass(const std::string& eqsl) {
   return eqsl == "R" ? "E" : "J";
 }
 
+// A live QSO of the source: its record, its callsign cut and padded to the log's width, its log1
+// key as the run looks it up (the callsign, DTOS(DATUM) and AZEIT as the source holds it) and the
+// key it adds to log1 once chosen (AZEIT as the log will hold it). `inLog1`: a seek of its key
+// finds a QSO of the log; `calls`: the log8 entries of its callsign (RunView).
+struct SourceQso {
+  std::uint32_t recno = 0;
+  std::string call, key, chosenKey;
+  bool inLog1 = false;
+  std::uint32_t calls = 0;
+  // The places (in the order of chosen keys) of the chosen keys that begin with its cut key.
+  std::uint32_t chosenFrom = 0, chosenTo = 0;
+};
+
 // What the log's orders log1 and log8 will show once the QSOs chosen so far are appended: the log
 // as it is (looked up once for every key and callsign of the run, in key order, so that each seek
 // starts near the one before), and beside it the chosen QSOs' log1 keys and, per callsign, their
-// log8 entries (a QSO is one when no earlier QSO has its key: log8 is unique).
+// log8 entries (a QSO is one when no earlier QSO has its key: log8 is unique). The QSOs are
+// sorted once by each key: what the run adds is kept by their places in those orders.
 class RunView {
  public:
-  explicit RunView(table::DbServer& log) : log_(log) {}
+  RunView(table::DbServer& log, std::vector<SourceQso>& qsos) : log_(log), qsos_(qsos) {}
 
-  // Looks up the log1 keys the run will ask for (each cut to the key length as a seek does).
-  void lookUpLog1(std::vector<const std::string*> keys) {
-    sortUnique(keys);
+  // Looks up the log1 keys the run will ask for (each cut to the key length as a seek does), and
+  // orders the keys the chosen QSOs add.
+  void lookUpLog1(std::size_t keyLength) {
+    const std::vector<std::uint32_t> byKey = sortedBy(&SourceQso::key);
     log_.area().setOrder("log1");
-    for (const std::string* key : keys)
-      if (log_.seek(Value(*key))) inLog1_.insert(*key);
+    for (std::size_t i = 0; i < byKey.size();) {
+      const std::string& key = qsos_[byKey[i]].key;
+      const bool found = log_.seek(Value(key));
+      for (; i < byKey.size() && qsos_[byKey[i]].key == key; ++i) qsos_[byKey[i]].inLog1 = found;
+    }
+    // Each cut key's chosen keys, the places of those it begins, found in one pass along both
+    // orders (cutting keys keeps their order).
+    const std::vector<std::uint32_t> byChosenKey = sortedBy(&SourceQso::chosenKey);
+    chosenPlace_.resize(qsos_.size());
+    for (std::size_t i = 0; i < byChosenKey.size(); ++i)
+      chosenPlace_[byChosenKey[i]] = static_cast<std::uint32_t>(i);
+    chosen_.assign(byChosenKey.size() / 64 + 1, 0);
+    auto chosenKey = [&](std::size_t place) -> std::string_view {
+      return qsos_[byChosenKey[place]].chosenKey;
+    };
+    std::size_t from = 0, to = 0;
+    std::string_view before;
+    for (std::size_t i = 0; i < byKey.size(); ++i) {
+      SourceQso& q = qsos_[byKey[i]];
+      const std::string_view cut = std::string_view(q.key).substr(0, keyLength);
+      if (i == 0 || cut != before) {
+        while (from < byChosenKey.size() && chosenKey(from) < cut) ++from;
+        for (to = from; to < byChosenKey.size() && chosenKey(to).starts_with(cut);) ++to;
+        before = cut;
+      }
+      q.chosenFrom = static_cast<std::uint32_t>(from);
+      q.chosenTo = static_cast<std::uint32_t>(to);
+    }
   }
-  // Reads the log8 entries of the callsigns.
-  void lookUpLog8(std::vector<const std::string*> calls) {
-    sortUnique(calls);
+  // Reads the log8 entries of the callsigns of the QSOs `wanted` tells (the others' callsigns
+  // have none unless another QSO wants them).
+  template <typename Wanted>
+  void lookUpLog8(Wanted wanted) {
+    const std::vector<std::uint32_t> byCall = sortedBy(&SourceQso::call);
+    std::vector<std::pair<const std::string*, std::uint32_t>> calls;
+    for (std::size_t i = 0; i < byCall.size();) {
+      const std::string& call = qsos_[byCall[i]].call;
+      const auto of = static_cast<std::uint32_t>(log8_.size());
+      log8_.emplace_back();
+      bool any = false;
+      for (; i < byCall.size() && qsos_[byCall[i]].call == call; ++i) {
+        qsos_[byCall[i]].calls = of;
+        any = any || wanted(qsos_[byCall[i]]);
+      }
+      if (any) calls.emplace_back(&call, of);
+    }
     readLog8(calls);
   }
-  bool inLog1(const std::string& key) const { return inLog1_.count(key) != 0; }
 
-  // A seek of `key` in log1 finds a QSO of the log or one chosen before.
-  bool seekLog1(const std::string& key, std::size_t keyLength) {
-    if (inLog1(key)) return true;
-    const std::string cut = key.substr(0, keyLength);
-    auto it = chosenLog1_.lower_bound(cut);
-    return it != chosenLog1_.end() && it->compare(0, cut.size(), cut) == 0;
+  // A seek of `qso`'s key in log1 finds a QSO of the log or one chosen before.
+  bool seekLog1(const SourceQso& qso) const {
+    if (qso.inLog1) return true;
+    for (std::uint32_t p = qso.chosenFrom; p < qso.chosenTo; ++p)
+      if (chosen_[p / 64] >> (p % 64) & 1) return true;
+    return false;
   }
 
-  // The log8 entries of `call` in key order's stead (the checks look for any match): those of the
-  // log, then those of the QSOs chosen.
-  std::vector<Log8Entry>& log8Of(const std::string& call) { return log8_[call]; }
+  // The log8 entries of `qso`'s callsign in key order's stead (the checks look for any match):
+  // those of the log, then those of the QSOs chosen.
+  std::vector<Log8Entry>& log8Of(const SourceQso& qso) { return log8_[qso.calls]; }
 
-  // A QSO chosen: its log1 key, and its log8 entry among `entries` (its callsign's) unless an
-  // earlier QSO has that key.
-  void chooseLog1(std::string key) { chosenLog1_.insert(std::move(key)); }
+  // QSO qsos[q] chosen: its log1 key, and its log8 entry among `entries` (its callsign's)
+  // unless an earlier QSO has that key.
+  void chooseLog1(std::size_t q) {
+    const std::uint32_t p = chosenPlace_[q];
+    chosen_[p / 64] |= std::uint64_t{1} << (p % 64);
+  }
   static void chooseLog8(std::vector<Log8Entry>& entries, Log8Entry entry) {
     for (const Log8Entry& e : entries)
       if (e.band == entry.band && e.eqslClass == entry.eqslClass && e.mode == entry.mode) return;
@@ -158,15 +212,35 @@ class RunView {
   }
 
  private:
-  static void sortUnique(std::vector<const std::string*>& v) {
-    std::sort(v.begin(), v.end(),
-              [](const std::string* a, const std::string* b) { return *a < *b; });
-    v.erase(std::unique(v.begin(), v.end(),
-                        [](const std::string* a, const std::string* b) { return *a == *b; }),
-            v.end());
+  // The places of qsos_ sorted by one of their keys. The first 16 bytes of each key ride along
+  // as two big-endian words: most comparisons read no key.
+  std::vector<std::uint32_t> sortedBy(std::string SourceQso::*key) const {
+    struct Head {
+      std::uint64_t first, second;
+      std::uint32_t qso;
+    };
+    auto word = [](const std::string& k, std::size_t at) {
+      std::uint64_t w = 0;
+      for (std::size_t i = at; i < at + 8; ++i)
+        w = w << 8 | (i < k.size() ? static_cast<unsigned char>(k[i]) : 0u);
+      return w;
+    };
+    std::vector<Head> heads(qsos_.size());
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+      const std::string& k = qsos_[i].*key;
+      heads[i] = {word(k, 0), word(k, 8), static_cast<std::uint32_t>(i)};
+    }
+    std::sort(heads.begin(), heads.end(), [&](const Head& a, const Head& b) {
+      if (a.first != b.first) return a.first < b.first;
+      if (a.second != b.second) return a.second < b.second;
+      return qsos_[a.qso].*key < qsos_[b.qso].*key;
+    });
+    std::vector<std::uint32_t> order(heads.size());
+    for (std::size_t i = 0; i < heads.size(); ++i) order[i] = heads[i].qso;
+    return order;
   }
 
-  void readLog8(const std::vector<const std::string*>& calls) {
+  void readLog8(const std::vector<std::pair<const std::string*, std::uint32_t>>& calls) {
     table::WorkArea& area = log_.area();
     // Deleted QSOs keep their keys: they are read too, and shown as navigation would show them.
     const std::optional<bool> own = area.deletedShown();
@@ -175,13 +249,11 @@ class RunView {
     area.setOrder("log8");
     // The entries' records from the order alone, then read in record order: neighbours come in
     // one read.
-    std::vector<std::pair<std::uint32_t, std::vector<Log8Entry>*>> entries;
-    log8_.reserve(calls.size());
-    for (const std::string* call : calls) {
-      std::vector<Log8Entry>* of = &log8_[*call];  // stays where it is while the map grows
-      area.setScope(Value(*call), Value(*call));
-      for (log_.seek(Value(*call)); !log_.eof(); log_.skip())
-        entries.emplace_back(log_.recNo(), of);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> entries;
+    for (const auto& [call, of] : calls) {
+      const Value key(*call);
+      area.setScope(key, key);
+      for (log_.seek(key); !log_.eof(); log_.skip()) entries.emplace_back(log_.recNo(), of);
     }
     area.clearScope();
     area.setDeletedShown(own);
@@ -210,14 +282,15 @@ class RunView {
       e.gqsl = text(record, gqsl);
       e.dxcc = text(record, dxcc);
       e.shown = deletedShown || scan.record()[0] != '*';
-      of->push_back(std::move(e));
+      log8_[of].push_back(std::move(e));
     }
   }
 
   table::DbServer& log_;
-  std::unordered_set<std::string> inLog1_;
-  std::set<std::string> chosenLog1_;
-  std::unordered_map<std::string, std::vector<Log8Entry>> log8_;
+  std::vector<SourceQso>& qsos_;
+  std::vector<std::uint32_t> chosenPlace_;  // each QSO's place in the order of chosen keys
+  std::vector<std::uint64_t> chosen_;       // by place: the QSO was chosen (a bit each)
+  std::vector<std::vector<Log8Entry>> log8_;
 };
 
 struct QslMatches {
@@ -259,13 +332,6 @@ QslMatches qslMatches(const std::vector<Log8Entry>& entries, const table::Record
   }
   return found;
 }
-
-// A live QSO of the source: its record, its callsign cut and padded to the log's width, and its
-// log1 key as the run looks it up (the callsign, DTOS(DATUM) and AZEIT as the source holds it).
-struct SourceQso {
-  std::uint32_t recno = 0;
-  std::string call, key;
-};
 
 // A source QSO to append (qsos[qso]), with what the QSL checks found for it.
 struct Pick {
@@ -327,7 +393,6 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
   // kept beside the log, so that they count as existing for the later ones.
   // What the choice keeps beside the log goes before the QSOs go in, where the orders take the
   // most memory.
-  auto run = std::make_unique<RunView>(log);
   // Only the records present at the start are read, whatever the source is.
   const std::uint32_t last = source.lastRec();
   const bool qslChecks = options.sent.on || options.received.on;
@@ -341,26 +406,21 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
     q.call = callOf();
     if (options.newOnly) {
       const Value date = record.fieldGet(fields.date);
-      q.key = q.call + xbase::DTOS(date.isDate() ? date.asDate() : xbase::Date()) +
-              text(record, fields.azeit);
+      const std::string day = q.call + xbase::DTOS(date.isDate() ? date.asDate() : xbase::Date());
+      q.key = day + text(record, fields.azeit);
+      // Only what a later look of this run asks for is kept: the key's callsign and day, with
+      // AZEIT as the log will hold it.
+      q.chosenKey = day + azeit.text(record);
     }
   }
+  auto run = std::make_unique<RunView>(log, qsos);
   {
     // A large run reads nearly every page of the orders it looks up, and of all of them when the
     // QSOs go in; a few QSOs read a few pages.
     if (qsos.size() >= target.lastRec() / 100) target.preloadOrders();
-    std::vector<const std::string*> keys, calls;
-    if (options.newOnly) {
-      keys.reserve(qsos.size());
-      for (const SourceQso& q : qsos) keys.push_back(&q.key);
-      run->lookUpLog1(std::move(keys));
-    }
-    if (qslChecks) {
-      calls.reserve(qsos.size());
-      for (const SourceQso& q : qsos)  // a QSO the log has is not looked at again
-        if (!options.newOnly || !run->inLog1(q.key)) calls.push_back(&q.call);
-      run->lookUpLog8(std::move(calls));
-    }
+    if (options.newOnly) run->lookUpLog1(log1Length);
+    if (qslChecks)  // a QSO the log has is not looked at again
+      run->lookUpLog8([&](const SourceQso& q) { return !options.newOnly || !q.inLog1; });
   }
   std::vector<Pick> picks;
   table::RawScan choosing(source);
@@ -372,12 +432,10 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
     if (next == qsos.size() || qsos[next].recno != choosing.recNo()) continue;  // recalled since
     const SourceQso& q = qsos[next];
     record.view(choosing.record());
-    if (options.newOnly && run->seekLog1(q.key, log1Length)) continue;
-    std::vector<Log8Entry>* entries = qslChecks ? &run->log8Of(q.call) : nullptr;
+    if (options.newOnly && run->seekLog1(q)) continue;
+    std::vector<Log8Entry>* entries = qslChecks ? &run->log8Of(q) : nullptr;
     Pick pick{next, entries ? qslMatches(*entries, record, fields, options) : QslMatches()};
-    // Only what a later look of this run asks for is kept: the key's callsign and day, with AZEIT
-    // as the log will hold it.
-    if (options.newOnly) run->chooseLog1(q.key.substr(0, q.call.size() + 8) + azeit.text(record));
+    if (options.newOnly) run->chooseLog1(next);
     if (entries) {
       Log8Entry entry;
       entry.band = band.number(record);
@@ -391,6 +449,10 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
     picks.push_back(pick);
   }
   run.reset();
+  for (SourceQso& q : qsos) {  // their memory back before the orders take theirs
+    std::string().swap(q.key);
+    std::string().swap(q.chosenKey);
+  }
 
   // The log's orders are held from the first QSO to the commit at the end, unless another user
   // waits for them: their pages go out once, and the keys of the appended QSOs go in together.

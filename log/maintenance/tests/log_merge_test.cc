@@ -59,12 +59,14 @@ class LogMergeTest : public ::testing::Test {
   void TearDown() override { os::setWorkingFolder(previousWorking_); }
 
   // A table of the first `fields` log fields (field 2 named `callName`) holding `qsos`.
+  // `azeitWidth` (when given) widens or narrows AZEIT.
   void writeTable(const std::string& file, const std::vector<Qso>& qsos, int fields = 59,
-                  const char* callName = "CALLSIGN") {
+                  const char* callName = "CALLSIGN", std::uint32_t azeitWidth = 0) {
     std::vector<table::FieldSpec> specs;
     for (const table::FieldRow& r : data::logRecordFields()) {
       if (int(specs.size()) == fields) break;
       specs.push_back({std::string(r.name), r.type, r.width, r.decimals});
+      if (azeitWidth && r.name == std::string_view("AZEIT")) specs.back().width = azeitWidth;
     }
     specs[1].name = callName;
     ASSERT_TRUE(table::createTable(file, specs));
@@ -410,6 +412,35 @@ TEST_F(LogMergeTest, ChoosingFirstEndsAsAppendingOneByOne) {
     writeLog(log);
     const MergeResult r = merge(folder / "SRC.DBF", options);
     EXPECT_EQ(r.appended + log.size(), expected.size());
+    EXPECT_EQ(logRecords(), expected);
+  }
+}
+
+// A source whose AZEIT is wider or narrower than the log's: its log1 key is cut to the key
+// length, or looked up as a shorter key (any key it begins is found), against the log and the
+// QSOs chosen before as the log will hold them.
+TEST_F(LogMergeTest, NewOnlyWithAnotherTimeWidth) {
+  struct Case {
+    std::uint32_t width;
+    std::vector<const char*> times;
+    std::uint32_t appended;
+  };
+  const Case cases[] = {
+      {8, {"12:00:30", "12:01:10", "12:01:50", "12:02", "12:01"}, 2},
+      {4, {"12:0", "13:1", "13:1", "13:2", "13:"}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    std::vector<Qso> source;
+    for (const char* t : c.times) source.push_back({"DL1AB", "20240101", t});
+    writeTable(folder / "SRC.DBF", source, 59, "CALLSIGN", c.width);
+    MergeOptions options;
+    options.newOnly = true;
+    writeLog({{"DL1AB", "20240101", "12:00"}});
+    mergeOneByOne(folder / "SRC.DBF", options);
+    const std::vector<std::string> expected = logRecords();
+    writeLog({{"DL1AB", "20240101", "12:00"}});
+    EXPECT_EQ(merge(folder / "SRC.DBF", options).appended, c.appended);
     EXPECT_EQ(logRecords(), expected);
   }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <condition_variable>
 #include <cstring>
 #include <exception>
@@ -27,6 +28,53 @@ using Entry = TreeUpdate::Entry;
 // What the new leaves of a tag being built hold, about: its old leaves and an eighth more.
 std::size_t buildEstimate(const TreeUpdate::Merge& merge) {
   return (merge.leaves.size() + merge.leaves.size() / 8 + 1) * kPageSize;
+}
+
+// The first eight bytes of `key` from `at` on as a big-endian word (zeros past its end): words
+// compare as the bytes do.
+std::uint64_t headWord(std::string_view key, std::size_t at) {
+  std::uint64_t w = 0;
+  if (at + 8 <= key.size()) {
+    std::memcpy(&w, key.data() + at, 8);
+    if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
+    return w;
+  }
+  for (std::size_t i = at; i < at + 8; ++i)
+    w = w << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+  return w;
+}
+
+// Sorts one tag's entries into stored order (key bytes, equal keys by record number). The first
+// 24 key bytes ride along as three words with the record number, so that most comparisons, those
+// of equal keys included, read no key at all.
+void sortEntries(std::vector<Entry>& entries) {
+  constexpr std::size_t kHead = 24;
+  struct Head {
+    std::uint64_t words[3];
+    std::uint32_t recno, index;
+  };
+  std::vector<Head> heads(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string_view key = entries[i].key;
+    heads[i] = {{headWord(key, 0), headWord(key, 8), headWord(key, 16)},
+                entries[i].recno,
+                static_cast<std::uint32_t>(i)};
+  }
+  std::sort(heads.begin(), heads.end(), [&](const Head& a, const Head& b) {
+    for (int w = 0; w < 3; ++w)
+      if (a.words[w] != b.words[w]) return a.words[w] < b.words[w];
+    const std::string_view x = entries[a.index].key, y = entries[b.index].key;
+    if (x.size() != y.size() || x.size() > kHead) {
+      // The heads are equal: what follows them decides (the whole keys where they are short).
+      const bool past = x.size() >= kHead && y.size() >= kHead;
+      const int c = past ? x.substr(kHead).compare(y.substr(kHead)) : x.compare(y);
+      if (c != 0) return c < 0;
+    }
+    return a.recno < b.recno;
+  });
+  std::vector<Entry> sorted(entries.size());
+  for (std::size_t i = 0; i < heads.size(); ++i) sorted[i] = entries[heads[i].index];
+  entries = std::move(sorted);
 }
 
 }  // namespace
@@ -263,68 +311,63 @@ std::size_t usableCores() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-// Runs work(i) for every i below n, on up to one thread per core; rethrows the first exception.
-template <typename Work>
-void sideBySide(std::size_t n, Work work) {
-  const std::size_t threads = std::min(n, usableCores());
-  if (threads <= 1) {
-    for (std::size_t i = 0; i < n; ++i) work(i);
-    return;
-  }
-  std::atomic<std::size_t> next = 0;
-  std::vector<std::exception_ptr> failed(threads);
-  auto run = [&](std::size_t t) {
-    try {
-      for (std::size_t i; (i = next++) < n;) work(i);
-    } catch (...) {
-      failed[t] = std::current_exception();
-    }
-  };
-  std::vector<std::thread> workers;
-  try {
-    for (std::size_t t = 1; t < threads; ++t) workers.emplace_back(run, t);
-  } catch (const std::system_error&) {
-    // No more threads to be had: those running and this one do the work.
-  }
-  run(0);
-  for (auto& w : workers) w.join();
-  for (auto& e : failed)
-    if (e) std::rethrow_exception(e);
-}
-
-// Builds of tags 0 .. n-1 on up to one thread per core, each placed by the calling thread in
-// order once built; a build begins while the estimates of those begun and not placed stay
-// within the budget (or when none is). Rethrows the first exception, once every build has
-// ended.
+// The merges of tags 0 .. n-1: each tag's entries sorted and its build run on up to one thread
+// per core, its plan made and its new leaves placed by the calling thread, in tag order. The
+// calling thread plans a tag as soon as its entries are sorted, while the threads sort the next
+// ones and build those planned; a build begins once its tag is planned, while the estimates of
+// those begun and not placed stay within the budget (or when none is). Rethrows the first
+// exception, once every build has ended.
 class TagBuilds {
  public:
-  TagBuilds(std::size_t n, std::size_t budget) : estimate(n), budget_(budget), built_(n, 0) {}
+  TagBuilds(std::size_t n, std::size_t budget)
+      : budget_(budget),
+        estimate_(n, 0),
+        sorted_(n, 0),
+        planned_(n, 0),
+        built_(n, 0),
+        placed_(n, 0) {}
 
-  template <typename Build, typename Place>
-  void run(Build build, Place place) {
+  // plan(k) returns what the build of tag k holds, about (0: it builds nothing); build(k) and
+  // place(k) run for such a tag only.
+  template <typename Sort, typename Plan, typename Build, typename Place>
+  void run(Sort sort, Plan plan, Build build, Place place) {
     const std::size_t n = built_.size();
+    // Runs step(k) unless an earlier step failed, then marks k in `done`.
+    auto step = [&](auto&& what, std::size_t k, std::vector<char>& done) {
+      bool skip = false;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        skip = failed_ != nullptr;
+      }
+      try {
+        if (!skip) what(k);
+      } catch (...) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!failed_) failed_ = std::current_exception();
+      }
+      std::lock_guard<std::mutex> lock(mutex_);
+      done[k] = 1;
+      changed_.notify_all();
+    };
     auto work = [&] {
-      for (std::size_t k; (k = next_++) < n;) {
-        bool skip = false;
+      for (std::size_t k; (k = nextSort_++) < n;) step(sort, k, sorted_);
+      for (std::size_t k; (k = nextBuild_++) < n;) {
         {
           std::unique_lock<std::mutex> lock(mutex_);
           // In order: a later tag begun first would hold memory that waits for this one.
-          changed_.wait(
-              lock, [&] { return begun_ == k && (held_ == 0 || held_ + estimate[k] <= budget_); });
+          changed_.wait(lock, [&] {
+            return begun_ == k && planned_[k] != 0 &&
+                   (held_ == 0 || held_ + estimate_[k] <= budget_);
+          });
           ++begun_;
-          held_ += estimate[k];
+          held_ += estimate_[k];
           changed_.notify_all();
-          skip = failed_ != nullptr;
         }
-        try {
-          if (!skip) build(k);
-        } catch (...) {
-          std::lock_guard<std::mutex> lock(mutex_);
-          if (!failed_) failed_ = std::current_exception();
-        }
-        std::lock_guard<std::mutex> lock(mutex_);
-        built_[k] = 1;
-        changed_.notify_all();
+        step(
+            [&](std::size_t t) {
+              if (estimate_[t] != 0) build(t);
+            },
+            k, built_);
       }
     };
     std::vector<std::thread> workers;
@@ -333,84 +376,88 @@ class TagBuilds {
     } catch (const std::system_error&) {
       // No more threads to be had: those running do the work.
     }
+    auto planned = [&](std::size_t k) {
+      const std::size_t e = plan(k);
+      std::lock_guard<std::mutex> lock(mutex_);
+      estimate_[k] = e;
+    };
     if (workers.empty()) {
-      // Alone: each tag built and placed in turn.
+      // Alone: every tag sorted and planned, then each built and placed in turn.
+      for (std::size_t k = 0; k < n; ++k) sort(k);
+      for (std::size_t k = 0; k < n; ++k) estimate_[k] = plan(k);
       for (std::size_t k = 0; k < n; ++k) {
+        if (estimate_[k] == 0) continue;
         build(k);
         place(k);
       }
       return;
     }
     for (std::size_t k = 0; k < n; ++k) {
-      bool skip = false;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return sorted_[k] != 0; });
+      }
+      step(planned, k, planned_);
+    }
+    for (std::size_t k = 0; k < n; ++k) {
       {
         std::unique_lock<std::mutex> lock(mutex_);
         changed_.wait(lock, [&] { return built_[k] != 0; });
-        skip = failed_ != nullptr;
       }
-      try {
-        if (!skip) place(k);
-      } catch (...) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (!failed_) failed_ = std::current_exception();
-      }
+      step(
+          [&](std::size_t t) {
+            if (estimate_[t] != 0) place(t);
+          },
+          k, placed_);
       std::lock_guard<std::mutex> lock(mutex_);
-      held_ -= estimate[k];
+      held_ -= estimate_[k];
       changed_.notify_all();
     }
     for (auto& w : workers) w.join();
     if (failed_) std::rethrow_exception(failed_);
   }
 
-  std::vector<std::size_t> estimate;  // what each build holds, about
-
  private:
   const std::size_t budget_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::atomic<std::size_t> next_ = 0;  // the first build not begun
-  std::size_t begun_ = 0;              // builds begun, guarded by mutex_
-  std::size_t held_ = 0;               // guarded by mutex_
-  std::vector<char> built_;            // guarded by mutex_
-  std::exception_ptr failed_;          // guarded by mutex_
+  std::atomic<std::size_t> nextSort_ = 0;   // the first tag whose sort has not begun
+  std::atomic<std::size_t> nextBuild_ = 0;  // the first build not begun
+  // Guarded by mutex_:
+  std::size_t begun_ = 0;  // builds begun
+  std::size_t held_ = 0;
+  std::vector<std::size_t> estimate_;  // what each build holds, about
+  std::vector<char> sorted_, planned_, built_, placed_;
+  std::exception_ptr failed_;
 };
 
 }  // namespace
 
 void mergeTags(CdxFile* file, std::vector<TagEntries>& tags, std::size_t budget) {
-  sideBySide(tags.size(), [&](std::size_t i) {
-    std::sort(tags[i].entries.begin(), tags[i].entries.end(), [](const Entry& a, const Entry& b) {
-      int c = a.key.compare(b.key);
-      return c != 0 ? c < 0 : a.recno < b.recno;
-    });
-  });
-  // Reading the trees and writing the new ones change the file: one tag at a time, here.
+  // Reading the trees and writing the new ones change the file: one tag at a time, on this
+  // thread. The new leaves are built on other threads, one tag each, reading only their own
+  // leaves and entries, never the file; they are placed here, in tag order (each gets the pages
+  // it would get placed after all builds), as soon as they are built: this thread's pages take
+  // the memory of the old ones they replace, and few tags' new leaves are held at once. Builds
+  // begin while what is held stays within a budget, whatever the number of cores.
   std::vector<std::unique_ptr<TreeUpdate>> updates(tags.size());
   std::vector<TreeUpdate::Merge> merges(tags.size());
-  std::vector<std::size_t> building;
-  for (std::size_t i = 0; i < tags.size(); ++i) {
-    updates[i] = std::make_unique<TreeUpdate>(file, *tags[i].tag, tags[i].type);
-    tags[i].status = updates[i]->planMerge(tags[i].entries, &merges[i], &tags[i].merged);
-    if (tags[i].status == Status::kOk && tags[i].merged) building.push_back(i);
-  }
-  // The new leaves are built on other threads, one tag each, reading only their own leaves and
-  // entries, never the file; they are placed here, in tag order (each gets the pages it would
-  // get placed after all builds), as soon as they are built: this thread's pages take the memory
-  // of the old ones they replace, and few tags' new leaves are held at once. Builds begin while
-  // what is held stays within a budget, whatever the number of cores.
-  TagBuilds builds(building.size(), budget);
-  for (std::size_t k = 0; k < building.size(); ++k)
-    builds.estimate[k] = buildEstimate(merges[building[k]]);
+  TagBuilds builds(tags.size(), budget);
   builds.run(
-      [&](std::size_t k) {
-        const std::size_t i = building[k];
-        tags[i].status = updates[i]->buildMerge(tags[i].entries, &merges[i]);
+      [&](std::size_t i) { sortEntries(tags[i].entries); },
+      [&](std::size_t i) -> std::size_t {
+        updates[i] = std::make_unique<TreeUpdate>(file, *tags[i].tag, tags[i].type);
+        tags[i].status = updates[i]->planMerge(tags[i].entries, &merges[i], &tags[i].merged);
+        if (tags[i].status != Status::kOk || !tags[i].merged) return 0;
+        return buildEstimate(merges[i]);
       },
-      [&](std::size_t k) {
-        const std::size_t j = building[k];
+      [&](std::size_t i) { tags[i].status = updates[i]->buildMerge(tags[i].entries, &merges[i]); },
+      [&](std::size_t j) {
         if (tags[j].status == Status::kOk) tags[j].status = updates[j]->placeMerge(&merges[j]);
         if (tags[j].status != Status::kOk) tags[j].merged = false;
         merges[j] = {};
+        // A tag written anew needs its entries no more: their memory goes to the next ones.
+        if (tags[j].merged) std::vector<Entry>().swap(tags[j].entries);
       });
 }
 

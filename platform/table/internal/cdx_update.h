@@ -145,8 +145,9 @@ struct TreeUpdate::Merge {
 struct TagEntries {
   const TagInfo* tag = nullptr;
   KeyType type = KeyType::kCharacter;
-  std::vector<TreeUpdate::Entry> entries;  // in any order; sorted by mergeTags
-  bool merged = false;                     // the tag was written anew with them
+  // In any order; sorted by mergeTags, and emptied once the tag is written anew.
+  std::vector<TreeUpdate::Entry> entries;
+  bool merged = false;  // the tag was written anew with them
   Status status = Status::kOk;
 };
 // What the new leaves of the tags being built and not yet placed may hold at once, about.
