@@ -88,7 +88,7 @@ QList<QGlyphRun> layOutLine(const QFont& font, const QString& text) {
   return runs;
 }
 
-const ShownFont& shownFont(Kept& k, const std::string& key, const Font& font) {
+const ShownFont& shownFontIn(Kept& k, const std::string& key, const Font& font) {
   auto it = k.fonts.find(key);
   if (it == k.fonts.end()) {
     const QFont q = toQFont(font);
@@ -101,7 +101,7 @@ const ShownFont& shownFont(Kept& k, const std::string& key, const Font& font) {
 
 const ShownFont& shownFont(const Font& font) {
   Kept& k = kept();
-  return shownFont(k, fontKey(font), font);
+  return shownFontIn(k, fontKey(font), font);
 }
 
 int textAdvance(const Font& font, std::string_view text) {
@@ -114,7 +114,7 @@ int textAdvance(const Font& font, std::string_view text) {
   if (auto it = k.advances.find(key); it != k.advances.end()) return it->second;
   // A long-running program meets many texts: the kept ones are dropped now and then.
   if (k.advances.size() >= 16384) k.advances.clear();
-  const ShownFont& shown = shownFont(k, key.substr(0, fontPart), font);
+  const ShownFont& shown = shownFontIn(k, key.substr(0, fontPart), font);
   const int advance =
       shown.metrics.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
   k.advances.emplace(std::move(key), advance);
@@ -135,7 +135,7 @@ const QList<QGlyphRun>* keptGlyphRuns(const Font& font, std::string_view text) {
   key.append(text);
   if (auto it = k.runs.find(key); it != k.runs.end()) return &it->second;
   if (k.runs.size() >= 16384) k.runs.clear();
-  const ShownFont& shown = shownFont(k, key.substr(0, fontPart), font);
+  const ShownFont& shown = shownFontIn(k, key.substr(0, fontPart), font);
   QList<QGlyphRun> runs =
       layOutLine(shown.font, QString::fromUtf8(text.data(), qsizetype(text.size())));
   return &k.runs.emplace(std::move(key), std::move(runs)).first->second;

@@ -106,7 +106,7 @@ class KeptForm : public AppWindow {
   Edit* hiddenField = nullptr;
 };
 
-class Shell : public ShellWindow {};
+class KeptTestShell : public ShellWindow {};
 
 std::string colours(const QPalette& p) {
   std::ostringstream o;
@@ -172,7 +172,7 @@ class KeptWidgetsTest : public ::testing::Test {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     screen_ = std::make_unique<Screen>(argc_, argv_);
     keepWidgetsOfClass(Symbol("KEPTFORM"));
-    shell_ = create<Shell>();
+    shell_ = create<KeptTestShell>();
     shell_->setCaption("Velmar");
     shell_->setRect({0, 0, 700, 500});
     shell_->show(SW_SHOW);
@@ -197,7 +197,7 @@ class KeptWidgetsTest : public ::testing::Test {
   char* argv0_ = nullptr;
   char** argv_ = &argv0_;
   std::unique_ptr<Screen> screen_;
-  std::shared_ptr<Shell> shell_;
+  std::shared_ptr<KeptTestShell> shell_;
 };
 
 TEST_F(KeptWidgetsTest, AReopenedFormShowsOnTheKeptWidgetsAsAFreshOne) {
