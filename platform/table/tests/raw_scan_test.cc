@@ -43,6 +43,19 @@ class RawScanTest : public ::testing::Test {
     std::fclose(f);
     return path;
   }
+  // Opens in `w` a new table `name` of records 1..n, each holding its number in N; every
+  // `deletedEvery`-th one deleted (none for 0). Returns its path.
+  std::string numbered(WorkArea& w, const std::string& name, int n, int deletedEvery) {
+    std::string path = dir / name;
+    EXPECT_TRUE(createTable(path, {{"N", 'N', 6, 0}}));
+    w.use(path, {}, {false, false});
+    for (int i = 1; i <= n; ++i) {
+      w.append();
+      w.fieldPut(1, i);
+      if (deletedEvery > 0 && i % deletedEvery == 0) w.deleteRecord();
+    }
+    return path;
+  }
   ScratchFolder dir;
 };
 
@@ -198,15 +211,8 @@ TEST_F(RawScanTest, SeesTheAreasPendingChangesAndAppends) {
 }
 
 TEST_F(RawScanTest, ReadsAcrossBlocksAndSingleRecordsByNumber) {
-  std::string path = dir / "many.dbf";
-  ASSERT_TRUE(createTable(path, {{"N", 'N', 6, 0}}));
   WorkArea w;
-  w.use(path, {}, {false, false});
-  for (int i = 1; i <= 700; ++i) {
-    w.append();
-    w.fieldPut(1, i);
-    if (i % 100 == 0) w.deleteRecord();
-  }
+  numbered(w, "many.dbf", 700, 100);
   RawScan scan(w);
   std::uint32_t count = 0, live = 0;
   while (scan.next()) {
@@ -228,14 +234,8 @@ TEST_F(RawScanTest, ReadsAcrossBlocksAndSingleRecordsByNumber) {
 // A record the file holds that cannot be read stops the scan with an error instead of ending it
 // as if the table were all read; records cut off the file end it.
 TEST_F(RawScanTest, ARecordThatCannotBeReadIsAnErrorAndRecordsCutOffEndTheScan) {
-  std::string path = dir / "cut.dbf";
-  ASSERT_TRUE(createTable(path, {{"N", 'N', 6, 0}}));
   WorkArea w;
-  w.use(path, {}, {false, false});
-  for (int i = 1; i <= 700; ++i) {
-    w.append();
-    w.fieldPut(1, i);
-  }
+  const std::string path = numbered(w, "cut.dbf", 700, 0);
   w.commit();
   {
     RawScan scan(w);
