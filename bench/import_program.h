@@ -12,6 +12,7 @@
 #include "platform/gui/test/driver.h"
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
+#include "radio/bands.h"
 #include "shell/app.h"
 #include "shell/program_home.h"
 #include "shell/winshell.h"
@@ -27,6 +28,9 @@ class ImportProgram {
     os::setWorkingFolder(folder.str());
     shell::registerProgramClasses();
     qsoimport::registerImportClasses();
+    // The start reads the band plan before any window opens; without it every BAND tag would be
+    // unknown and the import would skip the band look-up a real run does.
+    radio::velBands().CREATEBANDSARRAY();
     shell = gui::create<shell::WINSHELL>(nullptr, "VELMARUK.CHM");
     shell->show(gui::SW_SHOWNORMAL);
   }
