@@ -8,6 +8,7 @@
 #include "framework/global_store.h"
 #include "framework/grid/column_layout.h"
 #include "platform/grid/column.h"
+#include "platform/grid/grid.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
@@ -78,6 +79,7 @@ void LogGrid::buildGrid(table::DbServer& server, const char* menu,
                         std::span<const framework::CaptionNumber> captions,
                         std::span<const char* const> fallbackFields) {
   framework::BRWBBROWSER* g = grid_();
+  grid::ReadBatch batch;  // the source, its columns and the frozen ones: one read of the rows
   // A log that did not open leaves the grid without columns rather than half built.
   if (!g || !g->use(server)) return;
   framework::ColumnList columns =

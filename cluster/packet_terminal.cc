@@ -41,12 +41,6 @@ constexpr int kSetupMissingText = 2238;
 constexpr int kSetupQuestionText = 2239;
 constexpr std::uint32_t kGreen = 0x00FF00;  // COLORREF of green on the black pane
 
-// CLASTSPOT of the terminal: kept for the program run, across openings.
-std::string& lastSpot() {
-  static std::string last;
-  return last;
-}
-
 // The whole file; false in `ok` when it is no readable plain file (an empty name gives the
 // folder; a FIFO or device is never waited on).
 std::string readFile(const std::string& path, bool& ok) {
@@ -94,7 +88,7 @@ PACKET::PACKET(gui::Window* owner) : framework::DTAWINDOW(owner, &packetLayout()
   reference_ = std::make_unique<SpotReference>(xbase::DATE());
   pipeline_ = std::make_unique<SpotPipeline>(
       SpotKinds::fromFlags(def.DEF_DXMSG), radio::velBands().ISPRALLBAND(),
-      buildSpotFilter(settings::GETINIPRSPOTDXCC(), {}), lastSpot());
+      buildSpotFilter(settings::GETINIPRSPOTDXCC(), {}), lastSpotOf(SpotSource::kTerminal));
   if (def.DEF_PACKWR && !openCapture()) def.DEF_PACKWR = false;
   showCaptions();
   if (def.DEF_SAVEDX && spots_) {

@@ -49,12 +49,6 @@ constexpr int kClusterWaitingText = 3896;  // $1$: seconds until the next attemp
 constexpr const char* kPlacementKeys[] = {"EasyPacket", "OtherPacket", "DXTelnetPacket",
                                           "TcpipPacket"};
 
-// CLASTSPOT of the monitor: kept for the program run, across openings.
-std::string& lastSpot() {
-  static std::string last;
-  return last;
-}
-
 ContinentLists continentLists() {
   ContinentLists lists;
   if (!xbase::isClassName(Symbol("DXSPOTDXCC"))) return lists;
@@ -151,7 +145,7 @@ PACKETDDE::PACKETDDE(gui::Window* owner)
   if (DXDELV) DXDELV->addColumn(Symbol("DXSPOT"), "DX Spot", 80);
   pipeline_ = std::make_unique<SpotPipeline>(
       SpotKinds::fromFlags(def.DEF_DXMSG), radio::velBands().ISPRALLBAND(),
-      buildSpotFilter(settings::GETINIPRSPOTDXCC(), continents), packetdde::lastSpot());
+      buildSpotFilter(settings::GETINIPRSPOTDXCC(), continents), lastSpotOf(SpotSource::kMonitor));
   if (def.DEF_SAVEDX) preload();
   if (mode_ == 4) {
     telnetServer_ = std::make_shared<VELDXTELNETSERVER>(*this, "VELMAR32");
@@ -481,7 +475,7 @@ void registerPacketDdeClasses() {
       .access("CLAND", [](P& w) { return w.currentLookup().land; })
       .access("CQTF", [](P& w) { return w.currentLookup().qtf; })
       .access("CSPOTTERDXCC", [](P& w) { return w.spotterDxccCode(); })
-      .access("CLASTSPOT", [](P&) { return packetdde::lastSpot(); });
+      .access("CLASTSPOT", [](P&) { return lastSpotOf(SpotSource::kMonitor); });
   xbase::defineClass<PACKETDDECLIENT>("PACKETDDECLIENT")
       .access("ISRUNNING", &PACKETDDECLIENT::ISRUNNING)
       .method("DATAUPDATE", &PACKETDDECLIENT::DATAUPDATE)

@@ -34,6 +34,16 @@ const char* letterOf(int status, std::uint16_t mask, bool& alert) {
 
 }  // namespace
 
+std::string& lastSpotOf(SpotSource source) {
+  static std::string monitor, terminal;
+  return source == SpotSource::kMonitor ? monitor : terminal;
+}
+
+void forgetLastSpots() {
+  for (SpotSource source : {SpotSource::kMonitor, SpotSource::kTerminal})
+    lastSpotOf(source).clear();
+}
+
 SpotTexts SpotRecord::texts() const {
   return {call, frequency, time, dxcc, zone, itu, land, qtf, spotter, comment, letter};
 }

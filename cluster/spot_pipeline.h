@@ -70,6 +70,14 @@ struct SpotKinds {
   static SpotKinds fromFlags(std::string_view flags);
 };
 
+// The window classes that run the pipeline, each with a repeat memory of its own.
+enum class SpotSource { kMonitor, kTerminal };
+// CLASTSPOT of `source`'s class: empty at program start and kept for the program run, across the
+// window's openings.
+std::string& lastSpotOf(SpotSource source);
+// Empties every class's CLASTSPOT, as a program start finds them (a test process runs many).
+void forgetLastSpots();
+
 // The pipeline of one window. REQUIRES: `lastSpot` (CLASTSPOT, one per window class, kept for the
 // program run) outlives this.
 class SpotPipeline {

@@ -5,6 +5,7 @@
 #include "framework/global_store.h"
 #include "framework/inifile.h"
 #include "framework/menu_helpers.h"
+#include "platform/grid/grid.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/message_box.h"
 #include "platform/os/folders.h"
@@ -145,6 +146,8 @@ std::shared_ptr<gui::Window> WINSHELL::openRow(const OpenRow& row, const OpenExt
     return nullptr;
   }
   if (row.singleInstance) enableEvent(event, false);
+  // Built, prepared, placed and shown before anyone sees it: its grids read their rows once.
+  grid::ReadBatch batch;
   if (extras.busy) gui::setCursorShape(gui::CursorShape::kHourglass);
   std::shared_ptr<gui::Window> w = OPENCLASS(event, className, extras.args);
   if (extras.busy) gui::setCursorShape(gui::CursorShape::kArrow);

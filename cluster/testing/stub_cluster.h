@@ -84,9 +84,10 @@ class StubCluster {
         logins_.push_back(std::move(login));
       }
       for (std::size_t i = 1; i < session.size(); ++i) sendAll(fd, session[i]);
+      // Counted first: a client that has seen the drop finds it counted.
+      ++dropped_;
       ::shutdown(fd, SHUT_RDWR);
       ::close(fd);
-      ++dropped_;
     }
   }
 

@@ -73,6 +73,10 @@ class PacketTerminalTest : public shell::testing::StationShellTest {
  protected:
   void SetUp() override {
     StationShellTest::SetUp();
+    // Each test is a program run of its own: no repeat memory and no unended line from the one
+    // before.
+    forgetLastSpots();
+    PACKET::receiveBuffer().clear();
     registerClusterClasses();
     using S = PortStandIn;
     xbase::defineClass<S>("VELSERIAL")

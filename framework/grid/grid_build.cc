@@ -54,6 +54,7 @@ std::optional<gui::Font> storedGridFont() {
 
 void CREATEBBROWSER(grid::Grid& grid, const ColumnList& columns,
                     std::span<const CaptionNumber> captionNumbers, int frozen) {
+  grid::ReadBatch batch;  // columns, font and refresh: the rows are read once
   grid.clear(false);
   const auto& known = grid.columnList();
   const std::vector<xbase::Rgb>& first = columns.front().colors;

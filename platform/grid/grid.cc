@@ -1,6 +1,7 @@
 #include "platform/grid/grid.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/grid/array_server.h"
 #include "platform/grid/table_source.h"
@@ -39,7 +40,33 @@ int widestLine(const gui::Font& font, std::string_view text) {
   }
 }
 
+int batchDepth = 0;
+// The grids with a page waiting for the batch's end.
+std::vector<std::weak_ptr<gui::Window>>& waitingGrids() {
+  static std::vector<std::weak_ptr<gui::Window>> grids;
+  return grids;
+}
+
 }  // namespace
+
+ReadBatch::ReadBatch() : exceptions_(std::uncaught_exceptions()) {
+  ++batchDepth;
+}
+
+ReadBatch::~ReadBatch() noexcept(false) {
+  if (--batchDepth > 0) return;
+  // A read may call the owner, which may ask for more: those read at once, the batch is over.
+  std::vector<std::shared_ptr<Grid>> grids;
+  for (const std::weak_ptr<gui::Window>& w : waitingGrids())
+    if (auto grid = std::dynamic_pointer_cast<Grid>(w.lock())) {
+      grid->listed_ = false;
+      grids.push_back(std::move(grid));
+    }
+  waitingGrids().clear();
+  // Left by an error, the pages wait until they are wanted (painted, asked for).
+  if (std::uncaught_exceptions() > exceptions_) return;
+  for (const std::shared_ptr<Grid>& grid : grids) grid->readWaitingPage();
+}
 
 Grid::Grid(gui::Window* owner, int id, gui::Rect rect, std::uint32_t style)
     : gui::Control(owner, id, style) {
@@ -96,8 +123,7 @@ bool Grid::use(std::shared_ptr<DataSource> source) {
   source_->attach([this](int code) { follow(code); });
   Place where = place();
   announced_ = where.eof ? 0 : where.id;
-  readPage(announced_, 0);
-  settle(where);
+  requestPage(announced_, 0);
   changed();
   return true;
 }
@@ -111,6 +137,7 @@ void Grid::release() {
   // An open edit has nowhere to go once the source is gone.
   editor_.reset();
   if (source_) source_->detach();
+  waiting_.reset();
   rows_.clear();
   row_.reset();
   source_.reset();
@@ -137,22 +164,15 @@ bool Grid::openColumn(std::shared_ptr<Column> column, int position) {
   int at = position <= 0 || position > columnOpenCount() ? columnOpenCount() : position - 1;
   open_.insert(open_.begin() + at, std::move(column));
   if (at <= column_ && open_.size() > 1) ++column_;
-  if (!holdRefresh_) refresh();
+  refresh();
   return true;
 }
 
 std::vector<std::shared_ptr<Column>> Grid::openColumns(std::span<const xbase::Value> sources) {
   std::vector<std::shared_ptr<Column>> opened;
   opened.reserve(sources.size());
-  {
-    // Cleared also when an open raises, so later opens read their rows again.
-    struct Hold {
-      bool& held;
-      ~Hold() { held = false; }
-    } hold{holdRefresh_};
-    holdRefresh_ = true;
-    for (const xbase::Value& source : sources) opened.push_back(openColumn(source));
-  }
+  ReadBatch batch;
+  for (const xbase::Value& source : sources) opened.push_back(openColumn(source));
   refresh();
   return opened;
 }
@@ -248,6 +268,7 @@ void Grid::setVariableRowHeights(bool on) {
 }
 
 int Grid::rowHeightOf(int row) const {
+  readWaitingPage();
   if (row >= 0 && row < static_cast<int>(rows_.size()) && rows_[std::size_t(row)].height > 0)
     return rows_[std::size_t(row)].height;
   return rowHeight_;
@@ -315,7 +336,46 @@ int Grid::visibleRowCount() const {
 }
 
 RowId Grid::currentRecord() const {
+  readWaitingPage();
   return rows_.empty() ? 0 : rows_[std::size_t(cursor_)].id;
+}
+
+RowId Grid::anchorRecord() const {
+  if (waiting_) return waiting_->anchor;
+  return rows_.empty() ? 0 : rows_[std::size_t(cursor_)].id;
+}
+
+int Grid::anchorRow() const {
+  return waiting_ ? waiting_->anchorRow : cursor_;
+}
+
+void Grid::requestPage(RowId anchor, int anchorRow) {
+  if (batchDepth > 0) {
+    std::weak_ptr<gui::Window> self = weak_from_this();
+    // A grid no shared pointer holds cannot be found again at the end: it reads now.
+    if (!self.expired()) {
+      if (!listed_) waitingGrids().push_back(std::move(self));
+      listed_ = true;
+      waiting_ = WaitingPage{anchor, anchorRow};
+      return;
+    }
+  }
+  Place where = place();
+  readPage(anchor, anchorRow);
+  settle(where);
+}
+
+void Grid::readWaitingPage() const {
+  if (!waiting_) return;
+  // The rows are a cache of what the grid shows: reading them is no change of the grid.
+  auto* self = const_cast<Grid*>(this);
+  const WaitingPage page = *waiting_;
+  self->waiting_.reset();
+  if (!source_) return;
+  Place where = place();
+  self->readPage(page.anchor, page.anchorRow);
+  self->settle(where);
+  self->invalidate();
 }
 
 Row Grid::spareRow() {
@@ -335,7 +395,8 @@ void Grid::chooseReadColumns() {
 }
 
 bool Grid::shownColumnsRead() const {
-  if (!source_ || rows_.empty() || open_.empty()) return true;
+  // A waiting page chooses its columns when it is read.
+  if (waiting_ || !source_ || rows_.empty() || open_.empty()) return true;
   auto read = [&](std::size_t i) {
     return i < readColumns_.size() && readColumns_[i] == open_[i].get();
   };
@@ -385,6 +446,7 @@ Row Grid::readRow(Row row) {
 }
 
 void Grid::readPage(RowId anchor, int anchorRow) {
+  waiting_.reset();  // this read is the page asked for
   for (Row& row : rows_) spare_.push_back(std::move(row));
   rows_.clear();
   cursor_ = 0;
@@ -484,12 +546,11 @@ void Grid::follow(int code) {
       Place where = place();
       RowId now = where.eof ? 0 : where.id;
       // Keep the cursor on its screen row when the record is on the page already.
-      int keep = cursor_;
+      int keep = anchorRow();
       for (std::size_t i = 0; i < rows_.size(); ++i)
         if (rows_[i].id == now) keep = static_cast<int>(i);
-      readPage(now, code == table::kNotifyGoTop ? 0 : keep);
       announced_ = now;  // the server's clients know where it stands
-      settle(where);
+      requestPage(now, code == table::kNotifyGoTop ? 0 : keep);
       changed();
       return;
     }
@@ -503,16 +564,15 @@ void Grid::follow(int code) {
 
 void Grid::refresh() {
   if (!source_) return;
-  Place where = place();
   source_->reload();
   bindColumns();
-  readPage(currentRecord(), cursor_);
-  settle(where);
+  requestPage(anchorRecord(), anchorRow());
   changed();
 }
 
 void Grid::refreshCurrent() {
-  if (!source_ || rows_.empty()) return;
+  // A waiting page reads the current row with the others.
+  if (!source_ || waiting_ || rows_.empty()) return;
   Place where = place();
   if (source_->goTo(currentRecord()))
     rows_[std::size_t(cursor_)] = readRow(std::move(rows_[std::size_t(cursor_)]));
@@ -538,6 +598,7 @@ void Grid::goBottom() {
 }
 
 bool Grid::goToRecord(RowId id) {
+  readWaitingPage();
   if (!source_ || !source_->goTo(id)) return false;
   cancelEdit();
   int keep = cursor_;
@@ -554,6 +615,7 @@ void Grid::skip(std::int64_t n) {
 }
 
 void Grid::moveCursor(std::int64_t n) {
+  readWaitingPage();
   if (!source_ || rows_.empty() || n == 0) return;
   cancelEdit();
   std::int64_t target = cursor_ + n;
@@ -582,6 +644,7 @@ int Grid::pageStep() const {
 }
 
 void Grid::pageDown() {
+  readWaitingPage();
   if (rows_.empty()) return;
   // Within the page the cursor goes to its last row first; from there a page further.
   if (cursor_ < static_cast<int>(rows_.size()) - 1)
@@ -591,6 +654,7 @@ void Grid::pageDown() {
 }
 
 void Grid::pageUp() {
+  readWaitingPage();
   if (rows_.empty()) return;
   if (cursor_ > 0)
     moveCursor(-cursor_);
@@ -599,6 +663,7 @@ void Grid::pageUp() {
 }
 
 void Grid::scrollRows(std::int64_t n) {
+  readWaitingPage();
   if (!source_ || rows_.empty() || n == 0 || editing()) return;
   RowId current = currentRecord();
   DataSource& s = *source_;
@@ -768,12 +833,11 @@ void Grid::resized() {
 
 void Grid::relayout() {
   if (!source_) return;
-  Place where = place();
-  readPage(currentRecord(), cursor_);
-  settle(where);
+  requestPage(anchorRecord(), anchorRow());
 }
 
 CellStyle Grid::cellStyle(int row, int column) const {
+  readWaitingPage();
   CellStyle style{foreground, cellBackground};
   if (row < 0 || row >= static_cast<int>(rows_.size()) || column < 0 || column >= columnOpenCount())
     return style;
@@ -815,6 +879,7 @@ int Grid::columnAt(int x) const {
 }
 
 int Grid::rowAt(int y) const {
+  readWaitingPage();
   if (y < captionHeight_) return -1;
   int top = captionHeight_;
   for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {

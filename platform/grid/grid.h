@@ -90,6 +90,23 @@ struct CellStyle {
   gui::Brush background;
 };
 
+// While one lives, the page reads grids ask for (a new source, columns, fonts, sizes, the
+// server's moves) wait for its end, where each grid concerned reads its page once, around the
+// record and on the screen row the last of them named: a window being built lays its grid out
+// many times before anyone sees it. A grid whose rows are wanted meanwhile (asked for, painted,
+// a key, a move) reads them then. Nested batches end with the outermost. GUI thread.
+class ReadBatch {
+ public:
+  ReadBatch();
+  // Reads the waiting pages, unless an error is leaving the batch: those are read when wanted.
+  ~ReadBatch() noexcept(false);
+  ReadBatch(const ReadBatch&) = delete;
+  ReadBatch& operator=(const ReadBatch&) = delete;
+
+ private:
+  int exceptions_;  // the errors on their way when it began
+};
+
 class Grid : public gui::Control {
  public:
   // A grid child of `owner` at top-left `rect` in its canvas; shown by the caller.
@@ -120,8 +137,8 @@ class Grid : public gui::Control {
   // The same for a field (symbol, name, number) or a block; null when it cannot be shown.
   std::shared_ptr<Column> openColumn(const xbase::Value& source, int position = 0);
   // Shows the column of each of `sources` at the end, in order, as openColumn does, and reads
-  // the rows once after the last rather than after each. One result per source, null where that
-  // source cannot be shown.
+  // the rows once after the last rather than after each (in a read batch: at its end). One result
+  // per source, null where that source cannot be shown.
   std::vector<std::shared_ptr<Column>> openColumns(std::span<const xbase::Value> sources);
   bool closeColumn(const Column& column);
   // 1-based display position; null outside.
@@ -202,9 +219,15 @@ class Grid : public gui::Control {
 
   // --- State ---
   int visibleRowCount() const;
-  const std::vector<Row>& rows() const { return rows_; }
+  const std::vector<Row>& rows() const {
+    readWaitingPage();
+    return rows_;
+  }
   // 0-based index of the cursor row among rows(); -1 when there is none.
-  int cursorRow() const { return rows_.empty() ? -1 : cursor_; }
+  int cursorRow() const {
+    readWaitingPage();
+    return rows_.empty() ? -1 : cursor_;
+  }
   // The current row's identity; 0 when there is none.
   RowId currentRecord() const;
   // CURRENTCOLUMN, 1-based among the shown columns; 0 when none is shown.
@@ -214,7 +237,10 @@ class Grid : public gui::Control {
   std::vector<ColumnSpan> visibleColumns() const;
   CellStyle cellStyle(int row, int column) const;
   // The vertical thumb: 0 at the top, 1 at the bottom.
-  double scrollPosition() const { return thumb_; }
+  double scrollPosition() const {
+    readWaitingPage();
+    return thumb_;
+  }
   // The first scrolled column shown (0-based among the open columns), and the horizontal
   // thumb: 0 with the first scrolled column at the left, 1 scrolled as far right as it goes
   // (the last column shown whole, or alone when it is wider than the room).
@@ -290,6 +316,20 @@ class Grid : public gui::Control {
     bool moved = false;
   };
 
+  friend class ReadBatch;
+  // A page asked for in a read batch: read at its end, or when the rows are wanted first.
+  struct WaitingPage {
+    RowId anchor = 0;
+    int anchorRow = 0;
+  };
+  // Reads the page around `anchor` on screen row `anchorRow` and puts the server back where it
+  // stood; in a read batch, only notes it.
+  void requestPage(RowId anchor, int anchorRow);
+  // Reads the page a batch left waiting, if one waits.
+  void readWaitingPage() const;
+  // The current record and its screen row, as the page waiting to be read will have them.
+  RowId anchorRecord() const;
+  int anchorRow() const;
   void bindColumns();
   // Chooses the columns the rows read (readColumns_).
   void chooseReadColumns();
@@ -348,7 +388,8 @@ class Grid : public gui::Control {
   int column_ = 0;          // 0-based open index of the current column
   int leftColumn_ = 0;      // first scrolled (non-frozen) column shown
   int freeze_ = 0;
-  bool holdRefresh_ = false;  // openColumns is opening: the rows are read once at its end
+  std::optional<WaitingPage> waiting_;  // a batch's page not read yet
+  bool listed_ = false;                 // among the grids the batch reads at its end
   int rowHeight_ = 0;
   int captionHeight_ = 0;
   double thumb_ = 0;

@@ -40,6 +40,10 @@ xbase::Value typedValue(const std::string& text, const FieldDef& field) {
 }  // namespace
 
 std::int64_t Grid::dispatch(const gui::Message& m) {
+  // The mouse, typed characters and the context menu act on the rows shown.
+  if (m.msg == gui::WM_CHAR || m.msg == gui::WM_CONTEXTMENU ||
+      (m.msg >= gui::WM_MOUSEMOVE && m.msg <= WM_MOUSEWHEEL))
+    readWaitingPage();
   switch (m.msg) {
     case gui::WM_GETDLGCODE:
       // While editing the editor wants Enter and Esc too.
@@ -127,6 +131,7 @@ std::int64_t Grid::dispatch(const gui::Message& m) {
 }
 
 void Grid::keyDown(const gui::KeyEvent& e) {
+  readWaitingPage();
   if (e.released()) return;
   int vk = e.keyCode();
   if (editing()) {
@@ -346,6 +351,7 @@ xbase::Value Grid::editEvent(int phase) {
 }
 
 bool Grid::beginEdit() {
+  readWaitingPage();
   if (editing()) return true;
   if (!editable || !source_ || rows_.empty() || open_.empty()) return false;
   Column& column = *open_[std::size_t(column_)];

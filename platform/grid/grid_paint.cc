@@ -62,6 +62,7 @@ void Grid::expose(gui::Canvas& canvas, gui::Rect /*area*/) {
 }
 
 void Grid::paint(gui::Canvas& canvas) {
+  readWaitingPage();
   if (!shownColumnsRead()) relayout();  // widths or hidden columns changed behind our back
   canvas.save();
   canvas.setFont(font_);

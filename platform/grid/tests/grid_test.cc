@@ -18,6 +18,7 @@
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/table_settings.h"
+#include "platform/table/work_area.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/error_handler.h"
 #include "platform/xbase/object_model.h"
@@ -445,6 +446,53 @@ TEST_F(GridTest, OpeningManyColumnsReadsTheRowsOnceAtTheEnd) {
   // A single open afterwards reads again at once.
   grid_->openColumn(Value(Symbol("BAND")));
   EXPECT_EQ(grid_->rows()[0].cells.size(), 3u);
+}
+
+// A window being built: a new source, columns, a font, sizes and the server's moves ask for the
+// page many times; a read batch reads it once at its end, where the last of them put it, and
+// what another work area changed meanwhile shows. Rows wanted before the end are read then.
+TEST_F(GridTest, AReadBatchReadsThePageOnceAtItsEnd) {
+  open(40);
+  table::WorkArea other;
+  other.use(dir_ / "log.dbf", {}, {true, false});
+  const std::uint64_t oneRefresh = [&] {
+    const std::uint64_t before = table::WorkArea::recordReads();
+    grid_->refresh();
+    return table::WorkArea::recordReads() - before;
+  }();
+  std::uint64_t before = 0;
+  {
+    ReadBatch batch;
+    other.goTo(30);
+    ASSERT_TRUE(other.rlock(30));
+    other.fieldPut(2, Value("CHANGED30"));
+    other.commit();
+    other.unlock(30);
+    before = table::WorkArea::recordReads();
+    ASSERT_TRUE(grid_->use(server_));
+    grid_->clear();
+    const Value fields[] = {Value(Symbol("NR")), Value(Symbol("CALLSIGN"))};
+    grid_->openColumns(fields);
+    grid_->setCellFont(gui::Font("Arial", 12));
+    grid_->setRect({0, 0, 400, grid_->captionHeight() + 6 * grid_->rowHeight()});
+    grid_->refresh();
+    ASSERT_TRUE(server_.setOrder(Value("CALLS")));
+    server_.goTo(30);
+    // Seven reads of the page asked for; only the records a refresh or a move reads itself.
+    EXPECT_LT(table::WorkArea::recordReads() - before, 2 * oneRefresh);
+    before = table::WorkArea::recordReads();
+  }
+  EXPECT_LE(table::WorkArea::recordReads() - before, oneRefresh + 2);
+  EXPECT_EQ(grid_->currentRecord(), 30);
+  EXPECT_EQ(server_.recNo(), 30u);
+  ASSERT_EQ(grid_->rows().size(), 6u);
+  EXPECT_EQ(xbase::RTRIM(grid_->rows()[std::size_t(grid_->cursorRow())].cells[1].text),
+            "CHANGED30");
+
+  ReadBatch batch;
+  server_.goTop();
+  EXPECT_EQ(grid_->cursorRow(), 0);  // wanted now: read now
+  EXPECT_EQ(shownNumbers().size(), 6u);
 }
 
 TEST_F(GridTest, MouseSelectsACellAndDoubleClickReportsTheServersRecord) {
