@@ -106,6 +106,22 @@ class PageCache {
     const auto& slot = chunks_[c]->slots[i % kChunk];
     return slot ? &slot : nullptr;
   }
+  // Asks the memory for the slots of `pages` pages from `offset` on (within one chunk), so that
+  // looking one of them up soon after costs no wait.
+  void prefetch(std::uint32_t offset, std::size_t pages) const {
+#if defined(__GNUC__)
+    std::size_t i = offset / kPageSize, c = i / kChunk;
+    if (c >= chunks_.size() || !chunks_[c]) return;
+    const auto* slots = chunks_[c]->slots.data();
+    const std::size_t end = std::min(i % kChunk + pages, kChunk);
+    constexpr std::size_t kPerLine = 64 / sizeof(Page);
+    for (std::size_t at = i % kChunk; at < end; at += kPerLine) __builtin_prefetch(slots + at);
+    __builtin_prefetch(slots + end - 1);
+#else
+    (void)offset;
+    (void)pages;
+#endif
+  }
   void put(std::uint32_t offset, Page data) {
     std::size_t i = offset / kPageSize, c = i / kChunk;
     if (c >= chunks_.size()) chunks_.resize(c + 1);
@@ -138,7 +154,9 @@ class PageCache {
     --count_;
     --chunks_[c]->used;
   }
-  std::size_t size() const { return count_; }
+  std::size_t size() const {
+    return count_;
+  }
 
  private:
   static constexpr std::size_t kChunk = 256;
@@ -517,6 +535,10 @@ const Page* CdxFile::cachedPage(std::uint32_t offset) const {
   return offset % kPageSize == 0 ? shared_->cache.find(offset) : nullptr;
 }
 
+void CdxFile::prefetchCached(std::uint32_t offset, std::size_t pages) const {
+  shared_->cache.prefetch(offset, pages);
+}
+
 Page CdxFile::page(std::uint32_t offset, Status* status, Reach reach) {
   Shared& sh = *shared_;
   if (offset % kPageSize != 0 || std::uint64_t{offset} + kPageSize > sh.size) {
@@ -695,12 +717,11 @@ void CdxFile::rememberLeaf(std::uint32_t offset, std::size_t keyLength, char tra
     shared_->decoded.put(offset, {*cached, keyLength, trail, std::move(leaf)});
 }
 
-Status CdxFile::interiorOf(std::uint32_t, const Page& bytes, std::size_t keyLength,
-                           InteriorNode* out) {
+Status CdxFile::checkInterior(std::uint32_t, const Page& bytes, std::size_t keyLength,
+                              InteriorNode* out) {
   const auto* page = reinterpret_cast<const unsigned char*>(bytes->data());
-  const bool checked = bytes->interiorChecked.load(std::memory_order_relaxed) == keyLength;
-  Status st = decodeInterior(page, keyLength, out, !checked);
-  if (st == Status::kOk && !checked)
+  Status st = decodeInterior(page, keyLength, out);
+  if (st == Status::kOk)
     bytes->interiorChecked.store(static_cast<std::uint16_t>(keyLength), std::memory_order_relaxed);
   return st;
 }

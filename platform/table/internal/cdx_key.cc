@@ -1,5 +1,6 @@
 #include "internal/cdx_key.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -58,10 +59,14 @@ std::optional<std::string> seekKey(const xbase::Value& value, KeyType type, std:
   if (value.isString()) {
     // Seeks are mostly plain ASCII, the same bytes in both encodings: no conversion needed.
     const std::string& text = value.asString();
+    const std::size_t most = std::min(text.size(), keyLength);
     std::size_t ascii = 0;
-    while (ascii < text.size() && ascii < keyLength &&
-           static_cast<unsigned char>(text[ascii]) < 0x80)
-      ++ascii;
+    // Eight bytes at a time while none has its high bit set.
+    for (std::uint64_t word; ascii + 8 <= most; ascii += 8) {
+      std::memcpy(&word, text.data() + ascii, 8);
+      if (word & 0x8080808080808080ull) break;
+    }
+    while (ascii < most && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
     if (ascii == text.size() || ascii == keyLength) return text.substr(0, ascii);
     std::string bytes = xbase::utf8ToCp1252(text);
     if (bytes.size() > keyLength) bytes.resize(keyLength);

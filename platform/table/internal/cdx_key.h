@@ -61,19 +61,25 @@ std::string characterKey(std::string_view bytes, std::size_t length);
 inline int comparePrefix(std::string_view key, std::string_view value) {
   const auto* a = reinterpret_cast<const unsigned char*>(key.data());
   const auto* b = reinterpret_cast<const unsigned char*>(value.data());
-  std::size_t n = value.size(), i = 0;
-  for (; i + 8 <= n; i += 8) {
+  const std::size_t n = value.size();
+  auto words = [&](std::size_t at) {
     std::uint64_t x, y;
-    std::memcpy(&x, a + i, 8);
-    std::memcpy(&y, b + i, 8);
-    if (x == y) continue;
+    std::memcpy(&x, a + at, 8);
+    std::memcpy(&y, b + at, 8);
+    if (x == y) return 0;
     if constexpr (std::endian::native == std::endian::little) {
       // The first differing byte is the lowest one: swapped, it decides as the highest.
       x = bigEndianOrder(x);
       y = bigEndianOrder(y);
     }
     return x < y ? -1 : 1;
-  }
+  };
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8)
+    if (int c = words(i)) return c;
+  if (i == n) return 0;
+  // The rest as the last eight bytes: those before it are equal, so the word decides as they do.
+  if (n >= 8) return words(n - 8);
   for (; i < n; ++i)
     if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
   return 0;
