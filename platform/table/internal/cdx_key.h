@@ -91,5 +91,7 @@ inline int comparePrefix(std::string_view key, std::string_view value) {
 // classic engines do. A date-time tag takes a date (its midnight) or a number of days (Julian day
 // plus the fraction of the day). Empty for a value of another type (NIL, logic, ...).
 std::optional<std::string> seekKey(const xbase::Value& value, KeyType type, std::size_t keyLength);
+// The same into *out, whose room is used again (false, *out unspecified, when empty above).
+bool seekKey(const xbase::Value& value, KeyType type, std::size_t keyLength, std::string* out);
 
 }  // namespace table::cdx
