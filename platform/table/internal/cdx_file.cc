@@ -387,6 +387,7 @@ std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable, S
       slot = file->shared_;
     }
   }
+  file->changes_ = &file->shared_->changes;
   // Read the directory under the shared lock, so a writer in another process cannot be caught
   // half way through its page writes. Waiting is bounded: a writer holds the lock for one
   // record's key changes; a batch lets go at its next write once the wait is announced, after
@@ -416,6 +417,7 @@ std::unique_ptr<CdxFile> CdxFile::fromBytes(std::string bytes, Status* status) {
   std::unique_ptr<CdxFile> file(new CdxFile);
   file->writable_ = true;
   file->shared_ = std::make_shared<Shared>();
+  file->changes_ = &file->shared_->changes;
   file->shared_->inMemory = true;
   file->shared_->size = bytes.size();
   file->shared_->memory = std::move(bytes);
@@ -452,10 +454,6 @@ Status CdxFile::touch() {
   if (!first) return st;
   shared_->dirty.emplace(0, std::move(first));
   return Status::kOk;
-}
-
-std::uint64_t CdxFile::changeCount() const {
-  return shared_->changes;
 }
 
 std::uint64_t CdxFile::foreignChangeCount() const {

@@ -191,7 +191,7 @@ class CdxFile {
 
   // Grows with every change made through any CdxFile of this file in this process and with every
   // change of another process noticed (revalidation). Cursors re-position when it moved.
-  std::uint64_t changeCount() const;
+  std::uint64_t changeCount() const { return *changes_; }
   // Grows with every change of another process noticed (revalidation): what this process keeps
   // of the indexed table may be stale then too, since every writer of ours raises the counter
   // with each record it writes.
@@ -333,13 +333,14 @@ class CdxFile {
   bool yield_ = false;   // see yieldNext
   std::chrono::steady_clock::time_point lockedAt_;
   bool readLocked_ = false;
-  bool stepping_ = false;           // between beginStep() and endStep()
-  bool stepLocked_ = false;         // the read lock was taken for the current step
-  std::shared_ptr<Shared> shared_;  // the cache and counters of this file in this process
-  int slot_ = -1;                   // the change slot this object holds, -1 before the first mark
-  bool marked_ = false;             // our change mark is set in the file
-  bool markKept_ = false;           // ... and stays set (keepChanging)
-  bool lockMarked_ = false;         // ... by lockForUpdate(), until unlockUpdate()
+  bool stepping_ = false;                   // between beginStep() and endStep()
+  bool stepLocked_ = false;                 // the read lock was taken for the current step
+  std::shared_ptr<Shared> shared_;          // the cache and counters of this file in this process
+  const std::uint64_t* changes_ = nullptr;  // its change count, read at every step of a cursor
+  int slot_ = -1;            // the change slot this object holds, -1 before the first mark
+  bool marked_ = false;      // our change mark is set in the file
+  bool markKept_ = false;    // ... and stays set (keepChanging)
+  bool lockMarked_ = false;  // ... by lockForUpdate(), until unlockUpdate()
   std::vector<TagInfo> tags_;
 };
 
