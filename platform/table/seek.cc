@@ -35,12 +35,13 @@ bool WorkArea::cursorReady() {
   if (!file_ || order_ == 0) return false;
   auto [bag, order] = orderAt(order_);
   if (!bag) return false;
+  const std::uint64_t generation = bag->generation;
   if (!syncBag(*bag))
     raiseTableError({.kind = xbase::ErrorKind::kOpenFailed,
                      .operation = "index",
                      .text = "index file cannot be opened",
                      .file = bag->path});
-  order = orderAt(order_).second;  // a reopened bag has new orders
+  if (bag->generation != generation) order = orderAt(order_).second;  // a reopened bag's orders
   if (!cursor_ || cursorFile_ != bag->file.get()) {
     cursor_ = std::make_unique<cdx::CdxCursor>(bag->file.get(), order->tag, order->type);
     cursorFile_ = bag->file.get();
@@ -270,14 +271,17 @@ bool WorkArea::seek(const xbase::Value& value, std::optional<bool> soft, bool la
     return false;
   }
   Order* order = controlling();
-  auto key = cdx::seekKey(value, order->type, order->tag.keyLength);
-  if (!key)
+  // The key's room is kept for the thread's next seek (a seek nested in this one makes its own).
+  thread_local std::string spare;
+  std::string key = std::move(spare);
+  if (!cdx::seekKey(value, order->type, order->tag.keyLength, &key))
     raiseTableError({.kind = xbase::ErrorKind::kTypeError,
                      .operation = "seek",
                      .text = "seek value does not fit the key",
                      .file = path()});
   bool softSeek = soft.value_or(tableSettings().softSeek);
-  orderedMove([&] { seekKey(*key, softSeek, last); });
+  orderedMove([&] { seekKey(key, softSeek, last); });
+  spare = std::move(key);
   moved();
   return found_;
 }

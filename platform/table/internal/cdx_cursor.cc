@@ -32,13 +32,16 @@ std::size_t bound(const Node& node, std::size_t n, Before before) {
 
 // A walk reads a page of each level, a search touching several of its cache lines, and only
 // the page before tells where the next one lies: asking for all of the page's lines at once lets
-// their loads from memory overlap instead of following one another.
-void prefetchPage(const char* bytes) {
+// their loads from memory overlap instead of following one another. The marks of what the page
+// was checked as lie past its bytes and are read first on a leaf.
+void prefetchPage(const PageBytes& page) {
 #if defined(__GNUC__)
+  const char* bytes = page.data();
   for (std::size_t at = 0; at < kPageSize; at += 64) __builtin_prefetch(bytes + at);
   __builtin_prefetch(bytes + kPageSize - 1);
+  __builtin_prefetch(&page.leafChecked);
 #else
-  (void)bytes;
+  (void)page;
 #endif
 }
 
@@ -107,6 +110,12 @@ bool CdxCursor::findLeaf(Pick pick, LeafPage* at) {
   Page read;  // a page that was not cached, held while used
   for (int depth = 0;; ++depth) {
     if (depth > kMaxDepth) return fail(Status::kCorrupt);
+    // A node of the lowest interior level lies in its aligned block pair with its leaves (a
+    // build writes them so): their look-ups are readied together with its own.
+    if (depth + 1 == leafDepth_) {
+      constexpr std::uint32_t kPair = 2 * kBlockPages * kPageSize;
+      file_->prefetchCached(offset / kPair * kPair, 2 * kBlockPages);
+    }
     // A cached page is used where it lies: no hold is taken, and none is needed until the next
     // call on the file.
     const Page* page = file_->cachedPage(offset);
@@ -122,7 +131,7 @@ bool CdxCursor::findLeaf(Pick pick, LeafPage* at) {
       if (!read) return fail(st);
       page = &read;
     }
-    prefetchPage((*page)->data());
+    prefetchPage(**page);
     const auto* bytes = reinterpret_cast<const unsigned char*>((*page)->data());
     if (isLeafPage(bytes)) {
       leafDepth_ = depth;

@@ -106,6 +106,22 @@ class PageCache {
     const auto& slot = chunks_[c]->slots[i % kChunk];
     return slot ? &slot : nullptr;
   }
+  // Asks the memory for the slots of `pages` pages from `offset` on (within one chunk), so that
+  // looking one of them up soon after costs no wait.
+  void prefetch(std::uint32_t offset, std::size_t pages) const {
+#if defined(__GNUC__)
+    std::size_t i = offset / kPageSize, c = i / kChunk;
+    if (c >= chunks_.size() || !chunks_[c]) return;
+    const auto* slots = chunks_[c]->slots.data();
+    const std::size_t end = std::min(i % kChunk + pages, kChunk);
+    constexpr std::size_t kPerLine = 64 / sizeof(Page);
+    for (std::size_t at = i % kChunk; at < end; at += kPerLine) __builtin_prefetch(slots + at);
+    __builtin_prefetch(slots + end - 1);
+#else
+    (void)offset;
+    (void)pages;
+#endif
+  }
   void put(std::uint32_t offset, Page data) {
     std::size_t i = offset / kPageSize, c = i / kChunk;
     if (c >= chunks_.size()) chunks_.resize(c + 1);
@@ -138,7 +154,9 @@ class PageCache {
     --count_;
     --chunks_[c]->used;
   }
-  std::size_t size() const { return count_; }
+  std::size_t size() const {
+    return count_;
+  }
 
  private:
   static constexpr std::size_t kChunk = 256;
@@ -369,6 +387,7 @@ std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable, S
       slot = file->shared_;
     }
   }
+  file->changes_ = &file->shared_->changes;
   // Read the directory under the shared lock, so a writer in another process cannot be caught
   // half way through its page writes. Waiting is bounded: a writer holds the lock for one
   // record's key changes; a batch lets go at its next write once the wait is announced, after
@@ -398,6 +417,7 @@ std::unique_ptr<CdxFile> CdxFile::fromBytes(std::string bytes, Status* status) {
   std::unique_ptr<CdxFile> file(new CdxFile);
   file->writable_ = true;
   file->shared_ = std::make_shared<Shared>();
+  file->changes_ = &file->shared_->changes;
   file->shared_->inMemory = true;
   file->shared_->size = bytes.size();
   file->shared_->memory = std::move(bytes);
@@ -434,10 +454,6 @@ Status CdxFile::touch() {
   if (!first) return st;
   shared_->dirty.emplace(0, std::move(first));
   return Status::kOk;
-}
-
-std::uint64_t CdxFile::changeCount() const {
-  return shared_->changes;
 }
 
 std::uint64_t CdxFile::foreignChangeCount() const {
@@ -515,6 +531,10 @@ std::shared_ptr<const std::string> CdxFile::read(std::uint64_t offset, std::size
 
 const Page* CdxFile::cachedPage(std::uint32_t offset) const {
   return offset % kPageSize == 0 ? shared_->cache.find(offset) : nullptr;
+}
+
+void CdxFile::prefetchCached(std::uint32_t offset, std::size_t pages) const {
+  shared_->cache.prefetch(offset, pages);
 }
 
 Page CdxFile::page(std::uint32_t offset, Status* status, Reach reach) {
@@ -695,12 +715,11 @@ void CdxFile::rememberLeaf(std::uint32_t offset, std::size_t keyLength, char tra
     shared_->decoded.put(offset, {*cached, keyLength, trail, std::move(leaf)});
 }
 
-Status CdxFile::interiorOf(std::uint32_t, const Page& bytes, std::size_t keyLength,
-                           InteriorNode* out) {
+Status CdxFile::checkInterior(std::uint32_t, const Page& bytes, std::size_t keyLength,
+                              InteriorNode* out) {
   const auto* page = reinterpret_cast<const unsigned char*>(bytes->data());
-  const bool checked = bytes->interiorChecked.load(std::memory_order_relaxed) == keyLength;
-  Status st = decodeInterior(page, keyLength, out, !checked);
-  if (st == Status::kOk && !checked)
+  Status st = decodeInterior(page, keyLength, out);
+  if (st == Status::kOk)
     bytes->interiorChecked.store(static_cast<std::uint16_t>(keyLength), std::memory_order_relaxed);
   return st;
 }

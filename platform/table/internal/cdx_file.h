@@ -101,6 +101,9 @@ class CdxFile {
   // The page at `offset` when it is cached, without a hold of its own: valid only until the
   // next call on this file. Null when it must be read (page then reads it).
   const Page* cachedPage(std::uint32_t offset) const;
+  // Readies the cache's look-ups of the `pages` pages from `offset` on (they stay in one run of
+  // 256 aligned pages), for a walk that will look for one of them next; a hint only.
+  void prefetchCached(std::uint32_t offset, std::size_t pages) const;
   // Forgets cached pages that are written (the file was changed by another writer).
   void dropCache();
   // Node decoding shared by every cursor of this file in this process, done once per cached page
@@ -113,7 +116,14 @@ class CdxFile {
   // Whether leafOf has that leaf decoded at hand, so that using it costs no decoding.
   bool leafDecoded(std::uint32_t offset, const Page& bytes, std::size_t keyLength, char trail);
   Status interiorOf(std::uint32_t offset, const Page& bytes, std::size_t keyLength,
-                    InteriorNode* out);
+                    InteriorNode* out) {
+    // Every step of a walk reads one: a page checked before is read in place, without a call.
+    if (keyLength != 0 && bytes->interiorChecked.load(std::memory_order_relaxed) == keyLength) {
+      interiorInPlace(reinterpret_cast<const unsigned char*>(bytes->data()), keyLength, out);
+      return Status::kOk;
+    }
+    return checkInterior(offset, bytes, keyLength, out);
+  }
   // Gives the cached page at `offset`, which a change of this process has just written from
   // `leaf`, that decoding, so that the next change of the same leaf starts from it.
   // REQUIRES: `leaf` is exactly what decodeLeaf makes of the page's bytes.
@@ -181,7 +191,7 @@ class CdxFile {
 
   // Grows with every change made through any CdxFile of this file in this process and with every
   // change of another process noticed (revalidation). Cursors re-position when it moved.
-  std::uint64_t changeCount() const;
+  std::uint64_t changeCount() const { return *changes_; }
   // Grows with every change of another process noticed (revalidation): what this process keeps
   // of the indexed table may be stale then too, since every writer of ours raises the counter
   // with each record it writes.
@@ -278,6 +288,9 @@ class CdxFile {
 
   CdxFile() = default;
   Status load();
+  // interiorOf for a page not checked yet as an interior node of that key length.
+  Status checkInterior(std::uint32_t offset, const Page& bytes, std::size_t keyLength,
+                       InteriorNode* out);
   std::shared_ptr<const std::string> read(std::uint64_t offset, std::size_t length, Status* status);
   Page readBlock(std::uint32_t offset, Status* status, Reach reach);
   Status revalidate();
@@ -320,13 +333,14 @@ class CdxFile {
   bool yield_ = false;   // see yieldNext
   std::chrono::steady_clock::time_point lockedAt_;
   bool readLocked_ = false;
-  bool stepping_ = false;           // between beginStep() and endStep()
-  bool stepLocked_ = false;         // the read lock was taken for the current step
-  std::shared_ptr<Shared> shared_;  // the cache and counters of this file in this process
-  int slot_ = -1;                   // the change slot this object holds, -1 before the first mark
-  bool marked_ = false;             // our change mark is set in the file
-  bool markKept_ = false;           // ... and stays set (keepChanging)
-  bool lockMarked_ = false;         // ... by lockForUpdate(), until unlockUpdate()
+  bool stepping_ = false;                   // between beginStep() and endStep()
+  bool stepLocked_ = false;                 // the read lock was taken for the current step
+  std::shared_ptr<Shared> shared_;          // the cache and counters of this file in this process
+  const std::uint64_t* changes_ = nullptr;  // its change count, read at every step of a cursor
+  int slot_ = -1;            // the change slot this object holds, -1 before the first mark
+  bool marked_ = false;      // our change mark is set in the file
+  bool markKept_ = false;    // ... and stays set (keepChanging)
+  bool lockMarked_ = false;  // ... by lockForUpdate(), until unlockUpdate()
   std::vector<TagInfo> tags_;
 };
 

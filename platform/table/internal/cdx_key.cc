@@ -1,5 +1,6 @@
 #include "internal/cdx_key.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -54,24 +55,42 @@ std::string characterKey(std::string_view bytes, std::size_t length) {
   return key;
 }
 
-std::optional<std::string> seekKey(const xbase::Value& value, KeyType type, std::size_t keyLength) {
+bool seekKey(const xbase::Value& value, KeyType type, std::size_t keyLength, std::string* out) {
   if (value.isString()) {
     // Seeks are mostly plain ASCII, the same bytes in both encodings: no conversion needed.
     const std::string& text = value.asString();
+    const std::size_t most = std::min(text.size(), keyLength);
     std::size_t ascii = 0;
-    while (ascii < text.size() && ascii < keyLength &&
-           static_cast<unsigned char>(text[ascii]) < 0x80)
-      ++ascii;
-    if (ascii == text.size() || ascii == keyLength) return text.substr(0, ascii);
-    std::string bytes = xbase::utf8ToCp1252(text);
-    if (bytes.size() > keyLength) bytes.resize(keyLength);
-    return bytes;
+    // Eight bytes at a time while none has its high bit set.
+    for (std::uint64_t word; ascii + 8 <= most; ascii += 8) {
+      std::memcpy(&word, text.data() + ascii, 8);
+      if (word & 0x8080808080808080ull) break;
+    }
+    while (ascii < most && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+    if (ascii == text.size() || ascii == keyLength) {
+      out->assign(text, 0, ascii);
+      return true;
+    }
+    *out = xbase::utf8ToCp1252(text);
+    if (out->size() > keyLength) out->resize(keyLength);
+    return true;
   }
-  if (value.isNumber() && type == KeyType::kNumeric) return numberKey(value.asNumber());
-  if (value.isDate() && (type == KeyType::kDate || type == KeyType::kDateTime))
-    return dateKey(value.asDate());
-  if (value.isNumber() && type == KeyType::kDateTime) return numberKey(value.asNumber());
-  return std::nullopt;
+  if (value.isNumber() && type == KeyType::kNumeric) {
+    *out = numberKey(value.asNumber());
+  } else if (value.isDate() && (type == KeyType::kDate || type == KeyType::kDateTime)) {
+    *out = dateKey(value.asDate());
+  } else if (value.isNumber() && type == KeyType::kDateTime) {
+    *out = numberKey(value.asNumber());
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> seekKey(const xbase::Value& value, KeyType type, std::size_t keyLength) {
+  std::string key;
+  if (!seekKey(value, type, keyLength, &key)) return std::nullopt;
+  return key;
 }
 
 }  // namespace table::cdx

@@ -61,19 +61,25 @@ std::string characterKey(std::string_view bytes, std::size_t length);
 inline int comparePrefix(std::string_view key, std::string_view value) {
   const auto* a = reinterpret_cast<const unsigned char*>(key.data());
   const auto* b = reinterpret_cast<const unsigned char*>(value.data());
-  std::size_t n = value.size(), i = 0;
-  for (; i + 8 <= n; i += 8) {
+  const std::size_t n = value.size();
+  auto words = [&](std::size_t at) {
     std::uint64_t x, y;
-    std::memcpy(&x, a + i, 8);
-    std::memcpy(&y, b + i, 8);
-    if (x == y) continue;
+    std::memcpy(&x, a + at, 8);
+    std::memcpy(&y, b + at, 8);
+    if (x == y) return 0;
     if constexpr (std::endian::native == std::endian::little) {
       // The first differing byte is the lowest one: swapped, it decides as the highest.
       x = bigEndianOrder(x);
       y = bigEndianOrder(y);
     }
     return x < y ? -1 : 1;
-  }
+  };
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8)
+    if (int c = words(i)) return c;
+  if (i == n) return 0;
+  // The rest as the last eight bytes: those before it are equal, so the word decides as they do.
+  if (n >= 8) return words(n - 8);
   for (; i < n; ++i)
     if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
   return 0;
@@ -85,5 +91,7 @@ inline int comparePrefix(std::string_view key, std::string_view value) {
 // classic engines do. A date-time tag takes a date (its midnight) or a number of days (Julian day
 // plus the fraction of the day). Empty for a value of another type (NIL, logic, ...).
 std::optional<std::string> seekKey(const xbase::Value& value, KeyType type, std::size_t keyLength);
+// The same into *out, whose room is used again (false, *out unspecified, when empty above).
+bool seekKey(const xbase::Value& value, KeyType type, std::size_t keyLength, std::string* out);
 
 }  // namespace table::cdx

@@ -51,6 +51,29 @@ std::uint64_t leafEntry(const unsigned char* page, std::size_t at, std::size_t b
   return v;
 }
 
+// The first j below n where a[j] and b[j] differ, else n: eight bytes at a time.
+std::size_t firstDifference(const unsigned char* a, const unsigned char* b, std::size_t n) {
+  std::size_t j = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; j + 8 <= n; j += 8) {
+      std::uint64_t x, y;
+      std::memcpy(&x, a + j, 8);
+      std::memcpy(&y, b + j, 8);
+      if (x != y) return j + static_cast<std::size_t>(std::countr_zero(x ^ y)) / 8;
+    }
+    if (j < n && n >= 8) {
+      // The rest as the last eight bytes: those before j are equal, so the first difference in
+      // them is the first one.
+      std::uint64_t x, y;
+      std::memcpy(&x, a + n - 8, 8);
+      std::memcpy(&y, b + n - 8, 8);
+      return x == y ? n : n - 8 + static_cast<std::size_t>(std::countr_zero(x ^ y)) / 8;
+    }
+  }
+  while (j < n && a[j] == b[j]) ++j;
+  return j;
+}
+
 // Key i of a leaf page put together from the back into *key, each key before it giving the
 // leading bytes the next one shares; `start(k)` and `dup(k)` tell entry k's stored bytes.
 template <class Start, class Dup>
@@ -138,7 +161,6 @@ bool leafLowerBound(const unsigned char* page, std::size_t keyLength, char trail
   const int trailBits = page[kLeafTrailBitsOffset];
   const std::size_t bytes = page[kLeafEntryBytesOffset];
   const std::uint32_t dupMask = lowMask(dupBits), trailMask = lowMask(trailBits);
-  auto entry = [&](std::size_t i) { return leafEntry(page, kLeafData + i * bytes, bytes); };
   const auto* want = reinterpret_cast<const unsigned char*>(value.data());
   const std::size_t n = value.size();
   // Where each key's stored bytes begin and how many leading bytes it shares with the key before.
@@ -146,12 +168,23 @@ bool leafLowerBound(const unsigned char* page, std::size_t keyLength, char trail
   if (count > starts.size() || count * bytes > kLeafSpace) return false;  // narrower than ours
   std::size_t keyEnd = kPageSize;
   const std::size_t entryEnd = kLeafData + count * bytes;
+  // Each entry in one load of eight bytes where the page holds them past the last entry.
+  const bool wordEntries =
+      std::endian::native == std::endian::little && bytes >= 1 && entryEnd - bytes + 8 <= kPageSize;
+  const std::uint64_t entryMask =
+      bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
   // A key that shares more leading bytes with the key before than that key shares with the value
   // (`same`), or all the bytes compared, compares as that key did: only the others are compared,
   // from the first byte they do not share on. Most keys are passed over by comparing two counts.
   std::size_t same = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    const std::uint64_t v = entry(i);
+    std::uint64_t v;
+    if (wordEntries) {
+      std::memcpy(&v, page + kLeafData + i * bytes, 8);
+      v &= entryMask;
+    } else {
+      v = leafEntry(page, kLeafData + i * bytes, bytes);
+    }
     const std::size_t dup = (v >> recBits) & dupMask;
     const std::size_t tail = (v >> (recBits + dupBits)) & trailMask;
     if (dup + tail > keyLength || keyEnd < entryEnd + (keyLength - dup - tail)) return false;
@@ -160,17 +193,20 @@ bool leafLowerBound(const unsigned char* page, std::size_t keyLength, char trail
     starts[i] = static_cast<std::uint16_t>(keyEnd);
     dups[i] = static_cast<std::uint16_t>(dup);
     if (i > 0 && (dup > same || dup >= n)) continue;  // below the value, as the key before
-    std::size_t j = i == 0 ? 0 : dup;
-    int c = 0;
-    for (; j < n; ++j) {
-      const unsigned char b = j < dup + stored ? page[keyEnd + j - dup] : trail;
-      if (b != want[j]) {
-        c = b < want[j] ? -1 : 1;
-        break;
-      }
-    }
+    // The key's bytes from dup on are the stored ones, then the trail byte (the first key
+    // shares none: decodeLeaf accepted the page).
+    const unsigned char* from = page + keyEnd;
+    const std::size_t storedEnd = std::min(n, dup + stored);
+    std::size_t j = dup + firstDifference(from, want + dup, storedEnd - dup);
+    if (j == storedEnd)
+      while (j < n && want[j] == static_cast<unsigned char>(trail)) ++j;
     same = j;
-    if (c < 0 || (c == 0 && strict)) continue;
+    if (j < n) {
+      const unsigned char b = j < storedEnd ? from[j - dup] : static_cast<unsigned char>(trail);
+      if (b < want[j]) continue;
+    } else if (strict) {
+      continue;
+    }
     buildKey(
         page, i, keyLength, trail, [&](std::size_t k) { return starts[k]; },
         [&](std::size_t k) { return dups[k]; }, key);

@@ -63,9 +63,10 @@ inline std::uint16_t pageKeyCount(const unsigned char* page) {
 // is out of range, the entries and key bytes overlap, or the keys are not ascending.
 Status decodeLeaf(const unsigned char* page, std::size_t keyLength, char trail, LeafNode* out);
 // The first entry of a leaf page whose key, compared by prefix with `value` (comparePrefix), is
-// not below it (above it when `strict`), found without expanding the keys: its index, its key
-// (keyLength bytes, into *key) and record number. False when every key is below the value, or
-// when an entry does not fit the page or entries are narrower than kMinEntryBytes (decode those).
+// not below it (above it when `strict`), found without expanding the keys into a node (only the
+// keys up to it are put together, one at a time): its index, its key (keyLength bytes, into *key)
+// and record number. False when every key is below the value, or when an entry does not fit the
+// page (decode such a page).
 // REQUIRES: decodeLeaf accepted the page with these keyLength and trail (so its keys ascend);
 // value.size() <= keyLength.
 bool leafLowerBound(const unsigned char* page, std::size_t keyLength, char trail,
@@ -89,6 +90,16 @@ bool leafEntries(const unsigned char* page, std::size_t keyLength, LeafEntries* 
 // The key of entry i of the page leafEntries read into `entries`, keyLength bytes, into *key.
 void leafEntryKey(const unsigned char* page, const LeafEntries& entries, std::size_t i,
                   std::size_t keyLength, char trail, std::string* key);
+// An interior page that decodeInterior accepted before with this key length, read as it lies
+// without its fields checked again (the bytes it accepted are the same).
+inline void interiorInPlace(const unsigned char* page, std::size_t keyLength, InteriorNode* out) {
+  out->attr = get16(page + kNodeAttrOffset);
+  out->left = get32(page + kNodeLeftOffset);
+  out->right = get32(page + kNodeRightOffset);
+  out->keyLength = keyLength;
+  out->count = get16(page + kNodeCountOffset);
+  out->page = page;
+}
 // `checkOrder` false skips the key-order check, for a page whose order was checked before.
 Status decodeInterior(const unsigned char* page, std::size_t keyLength, InteriorNode* out,
                       bool checkOrder = true);

@@ -99,6 +99,11 @@ TEST(CdxKey, SeekValuesBecomeKeyBytes) {
   EXPECT_EQ(seekKey(xbase::Value(std::string("ABCÜDEF")), KeyType::kCharacter, 5),
             std::string("ABC\xDC"
                         "D"));
+  // A character above 0x7F after whole words of plain text, and one in the last byte of a word.
+  EXPECT_EQ(seekKey(xbase::Value(std::string("DL1ABC/PÜ 20240101")), KeyType::kCharacter, 30),
+            std::string("DL1ABC/P\xDC 20240101"));
+  EXPECT_EQ(seekKey(xbase::Value(std::string("DL1ABCÜ")), KeyType::kCharacter, 30),
+            std::string("DL1ABC\xDC"));
   EXPECT_EQ(seekKey(xbase::Value(230.0), KeyType::kNumeric, 8), numberKey(230));
   xbase::Date d = xbase::Date::fromYmd(2024, 1, 5);
   EXPECT_EQ(seekKey(xbase::Value(d), KeyType::kDate, 8), dateKey(d));

@@ -2,6 +2,7 @@
 // widths, free space, key packing), and every damaged field is reported as corrupt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "internal/cdx_file.h"
@@ -198,6 +199,29 @@ TEST(CdxPage, LeavesAreSearchedInPlaceAsTheirDecodedKeys) {
   for (const char* v : {"AC", "ABA", "ABBB", "AE", "AE\x81", "A ", "BA", "BA  ", "\xFF\xFF\xFF"})
     values.push_back(v);
   expectLowerBoundAsDecoded(page, 6, ' ', values);
+
+  // Keys of three words and more, as a log's callsign, date and time: differences and shared
+  // beginnings at every place of the words, and keys that end in trail bytes within a word.
+  for (std::size_t keyLength : {9, 16, 23, 30}) {
+    SCOPED_TRACE(std::to_string(keyLength) + "-byte keys");
+    LeafEncoder words(keyLength, ' ');
+    std::vector<std::string> keys;
+    for (std::size_t at = 0; at < keyLength; at += 1 + at / 8)
+      for (char c : {'A', 'B'}) {
+        std::string key(keyLength, 'K');
+        key[at] = c;
+        keys.push_back(key);
+        keys.push_back(key.substr(0, at + 1) + std::string(keyLength - at - 1, ' '));
+      }
+    std::sort(keys.begin(), keys.end());
+    std::uint32_t r = 1;
+    for (const std::string& key : keys)
+      if (!words.add(key, r++)) break;
+    words.encode(kNodeLeaf | kNodeRoot, kNoPage, kNoPage, page);
+    ASSERT_EQ(decodeLeaf(page, keyLength, ' ', &leaf), Status::kOk);
+    ASSERT_GT(leaf.size(), 8u);
+    expectLowerBoundAsDecoded(page, keyLength, ' ', probesOf(leaf));
+  }
 
   // The other engine's leaves, numeric and date keys (NUL trail) among them.
   for (const char* name : {"types", "log"}) {

@@ -234,6 +234,29 @@ TEST(Filter, NavigationShowsOnlyPassingRecordsInEveryOrder) {
   EXPECT_EQ(w.recNo(), 1u);
 }
 
+TEST(Filter, ASeekInsideAnotherAreasSeekKeepsEachKey) {
+  // Keys longer than a short string's own room, so that each seek's key lives on the heap: the
+  // filter of `w` seeks `other` while `w` is still deciding on its own key.
+  ScratchFolder dir;
+  WorkArea w, other;
+  makeTable(dir, w, "qso", {{"CALL", 'C', 20, 0}},
+            {{"LONGCALLSIGN-ALPHA01"}, {"LONGCALLSIGN-BETA002"}, {"LONGCALLSIGN-GAMMA03"}}, "CALL");
+  makeTable(dir, other, "ref", {{"CALL", 'C', 20, 0}},
+            {{"ANOTHER-LONG-KEY-001"}, {"ANOTHER-LONG-KEY-002"}}, "CALL");
+  int nested = 0;
+  w.setFilter([&](WorkArea&) {
+    nested += other.seek(std::string("ANOTHER-LONG-KEY-002"));
+    return true;
+  });
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_TRUE(w.seek(std::string("LONGCALLSIGN-BETA002")));
+    EXPECT_EQ(w.recNo(), 2u);
+    EXPECT_EQ(other.recNo(), 2u);
+    EXPECT_FALSE(w.seek(std::string("LONGCALLSIGN-BETA003")));
+  }
+  EXPECT_EQ(nested, 4);
+}
+
 // skipTo walks as skip(1) does over the records the test accepts, in an order with its scope and
 // in record order, and never reads a record the test turns down nor shows it to the filter.
 TEST(Navigation, SkipToPassesTheRecordsItsTestTurnsDown) {
