@@ -10,6 +10,7 @@
 #include "framework/inifile.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/idle_preparation.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/widget_keeping.h"
@@ -533,6 +534,9 @@ void registerCallInputClass() {
   registerSidePageClasses();
   // The window's few hundred widgets are made once and shown again at each opening.
   gui::keepWidgetsOfClass(Symbol("CALLINPUT"));
+  // Its fonts are made ready while the program waits after the start (the configured ones are
+  // known by then).
+  gui::prepareWhenIdle("CALLINPUT fonts", [] { gui::prepareFontsWhenIdle(entryWindowFonts()); });
   xbase::ClassDef<CALLINPUT> def("CALLINPUT");
   def.inherits("CALLINPUT_VO").factory([](gui::Window* owner, Value id, Value server, Value extra) {
     auto* db = server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr;

@@ -796,13 +796,22 @@ void warmUpControls(const QString& text, const std::vector<QFont>& fonts) {
   sample.resize(900, std::max(y, 1));
   QPixmap canvas(sample.size());
   sample.render(&canvas);
-  // The glyphs, at each of the quarter-pixel places text is drawn at.
   QPainter painter(&canvas);
-  for (const QFont& font : fonts) {
-    painter.setFont(font);
-    for (int quarter = 0; quarter < 4; ++quarter)
-      painter.drawText(QPointF(quarter / 4.0, 20), text);
-  }
+  for (const QFont& font : fonts) warmUpGlyphs(painter, font, text);
+}
+
+void warmUpGlyphs(QPainter& painter, const QFont& font, const QString& text) {
+  painter.setFont(font);
+  for (int quarter = 0; quarter < 4; ++quarter) painter.drawText(QPointF(quarter / 4.0, 20), text);
+}
+
+const QString& commonCharacters() {
+  static const QString text = [] {
+    QString t;
+    for (char16_t c = 0x21; c < 0x7F; ++c) t += QChar(c);
+    return t;
+  }();
+  return text;
 }
 
 void followApplicationStyle() {
