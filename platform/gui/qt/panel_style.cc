@@ -82,10 +82,19 @@ QString PanelCacheStyle::copyKey(PrimitiveElement element, const QStyleOption* o
   // A large frame would push the style's own pictures out of the shared cache.
   constexpr qint64 kLargestCopy = 256 * 256;
   if (!frame || !painter || !baseStyle() || frame->rect.isEmpty() ||
-      qint64(frame->rect.width()) * frame->rect.height() > kLargestCopy ||
+      (qint64(frame->rect.width()) * frame->rect.height() > kLargestCopy &&
+       !pieced(element, *frame, *painter)) ||
       !copiesAsDrawn(*baseStyle(), *painter))
     return {};
   return frameKey(element, *frame, *painter, widget);
+}
+
+bool PanelCacheStyle::pieced(PrimitiveElement element, const QStyleOptionFrame& frame,
+                             const QPainter& painter) {
+  const int least = 2 * kCornerPixels + 1;
+  return element == PE_PanelLineEdit && frame.rect.width() >= least &&
+         frame.rect.height() >= least && painter.device() &&
+         painter.device()->devicePixelRatio() == 1.0;
 }
 
 bool PanelCacheStyle::copies(PrimitiveElement element, const QStyleOption* option,
@@ -98,20 +107,65 @@ void PanelCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
   const QString key = copyKey(element, option, painter, widget);
   if (key.isEmpty()) return QProxyStyle::drawPrimitive(element, option, painter, widget);
   const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+  if (pieced(element, *frame, *painter)) return drawPieced(element, *frame, *painter, widget);
+  drawCopy(key, element, *frame, *painter, widget);
+}
+
+void PanelCacheStyle::drawCopy(const QString& key, PrimitiveElement element,
+                               const QStyleOptionFrame& frame, QPainter& painter,
+                               const QWidget* widget) const {
+  const QStyleOptionFrame* option = &frame;
   QPixmap face;
   if (!QPixmapCache::find(key, &face)) {
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-    face = QPixmap(frame->rect.size() * ratio);
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    face = QPixmap(option->rect.size() * ratio);
     face.setDevicePixelRatio(ratio);
     face.fill(Qt::transparent);
-    QStyleOptionFrame at(*frame);
+    QStyleOptionFrame at(*option);
     at.rect.moveTo(0, 0);
     QPainter p(&face);
     QProxyStyle::drawPrimitive(element, &at, &p, widget);
     p.end();
     QPixmapCache::insert(key, face);
   }
-  painter->drawPixmap(frame->rect.topLeft(), face);
+  painter.drawPixmap(option->rect.topLeft(), face);
+}
+
+// The frame as nine pieces of the face of the smallest size that has every column and row the
+// frame has: its corners as they are, the columns and rows between them repeated over the
+// frame's width and height (they are alike all along: straight edges and a plain fill).
+void PanelCacheStyle::drawPieced(PrimitiveElement element, const QStyleOptionFrame& frame,
+                                 QPainter& painter, const QWidget* widget) const {
+  const int corner = kCornerPixels;
+  QStyleOptionFrame small(frame);
+  small.rect = QRect(frame.rect.topLeft(), QSize(2 * corner + 1, 2 * corner + 1));
+  const QString key = copyKey(element, &small, &painter, widget);
+  QPixmap face;
+  if (!QPixmapCache::find(key, &face)) {
+    face = QPixmap(small.rect.size());
+    face.fill(Qt::transparent);
+    QStyleOptionFrame at(small);
+    at.rect.moveTo(0, 0);
+    QPainter p(&face);
+    QProxyStyle::drawPrimitive(element, &at, &p, widget);
+    p.end();
+    QPixmapCache::insert(key, face);
+  }
+  const QRect r = frame.rect;
+  // Source and target spans across: the left corner, the repeated middle, the right corner.
+  const int sx[] = {0, corner, corner + 1}, sw[] = {corner, 1, corner};
+  const int tx[] = {r.left(), r.left() + corner, r.right() - corner + 1};
+  const int tw[] = {corner, r.width() - 2 * corner, corner};
+  const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+  if (smooth) painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  for (int row = 0; row < 3; ++row) {
+    const int ty = row == 0 ? r.top() : row == 1 ? r.top() + corner : r.bottom() - corner + 1;
+    const int th = row == 1 ? r.height() - 2 * corner : corner;
+    for (int col = 0; col < 3; ++col)
+      painter.drawPixmap(QRect(tx[col], ty, tw[col], th), face,
+                         QRect(sx[col], sx[row], sw[col], sw[row]));
+  }
+  if (smooth) painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
 QStyle* framedControlStyle() {

@@ -1,10 +1,14 @@
 // The style of line edits and group boxes: the desktop style, except that their frames, the same
 // few sizes at every opening of a window, are drawn once per look and then copied. Drawing a line
-// edit's frame strokes a rounded outline with antialiasing, the larger part of its paint; a group
-// box's stretches a picture over its sides.
+// edit's frame strokes a rounded outline with antialiasing, the larger part of its paint: it is
+// drawn once per look at the smallest size that has all its parts and pieced together at any
+// size (a window's first opening has a dozen widths). A group box's stretches a picture over its
+// sides.
 #pragma once
 
 #include <QProxyStyle>
+
+class QStyleOptionFrame;
 
 namespace gui::qt {
 
@@ -22,7 +26,17 @@ class PanelCacheStyle : public QProxyStyle {
               const QWidget* widget = nullptr) const;
 
  private:
+  // The columns and rows at each side of a line edit's frame that its rounded corners reach.
+  static constexpr int kCornerPixels = 6;
   QString copyKey(PrimitiveElement element, const QStyleOption* option, const QPainter* painter,
+                  const QWidget* widget) const;
+  // Whether the frame is pieced from the face of the smallest size (a line edit's, large enough,
+  // on a device of one pixel per unit) rather than copied whole.
+  static bool pieced(PrimitiveElement element, const QStyleOptionFrame& frame,
+                     const QPainter& painter);
+  void drawCopy(const QString& key, PrimitiveElement element, const QStyleOptionFrame& frame,
+                QPainter& painter, const QWidget* widget) const;
+  void drawPieced(PrimitiveElement element, const QStyleOptionFrame& frame, QPainter& painter,
                   const QWidget* widget) const;
 };
 

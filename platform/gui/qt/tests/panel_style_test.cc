@@ -128,6 +128,36 @@ TEST_F(PanelStyleTest, CopiedFramePaintsWhatTheStyleDraws) {
     }
 }
 
+// A line edit's frame is pieced from one small drawing per look: at every width and height,
+// each look, the pixels the style draws at that size.
+TEST_F(PanelStyleTest, PiecedFramePaintsWhatTheStyleDrawsAtEverySize) {
+  QPalette coloured = QApplication::palette();
+  coloured.setColor(QPalette::Base, QColor(255, 255, 160));
+  coloured.setColor(QPalette::Window, QColor(90, 140, 200));
+  coloured.setColor(QPalette::Highlight, QColor(200, 40, 40));
+  QPalette disabled = QApplication::palette();
+  disabled.setCurrentColorGroup(QPalette::Disabled);
+  const QStyle::State on = QStyle::State_Enabled | QStyle::State_Sunken;
+  struct Look {
+    QStyle::State state;
+    QPalette palette;
+  } looks[] = {{on, QApplication::palette()},
+               {on | QStyle::State_HasFocus, QApplication::palette()},
+               {on | QStyle::State_ReadOnly, QApplication::palette()},
+               {QStyle::State_Sunken, disabled},
+               {on | QStyle::State_HasFocus, coloured}};
+  for (QImage::Format f : kFormats)
+    for (const Look& look : looks)
+      for (int height : {13, 14, 20, 21, 27, 50})
+        for (int width = 13; width <= 130; width += width < 20 ? 1 : 9) {
+          format = f;
+          const QRect rect(4, 3, width, height);
+          const QStyleOptionFrame o = frameOption(rect, look.state, look.palette);
+          EXPECT_EQ(difference(paint(cached, o), paint(*fusion, o), rect), "")
+              << width << "x" << height << " state " << uint(look.state);
+        }
+}
+
 TEST_F(PanelStyleTest, MovedPainterCopiesAndScaledOrGradientDraws) {
   QPalette gradient = QApplication::palette();
   QLinearGradient ramp(0, 0, 100, 0);
