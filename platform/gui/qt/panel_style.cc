@@ -1,10 +1,12 @@
 #include "platform/gui/qt/panel_style.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -82,8 +84,7 @@ QString PanelCacheStyle::copyKey(PrimitiveElement element, const QStyleOption* o
   // A large frame would push the style's own pictures out of the shared cache.
   constexpr qint64 kLargestCopy = 256 * 256;
   if (!frame || !painter || !baseStyle() || frame->rect.isEmpty() ||
-      (qint64(frame->rect.width()) * frame->rect.height() > kLargestCopy &&
-       !pieced(element, *frame, *painter)) ||
+      qint64(frame->rect.width()) * frame->rect.height() > kLargestCopy ||
       !copiesAsDrawn(*baseStyle(), *painter))
     return {};
   return frameKey(element, *frame, *painter, widget);
@@ -107,65 +108,55 @@ void PanelCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
   const QString key = copyKey(element, option, painter, widget);
   if (key.isEmpty()) return QProxyStyle::drawPrimitive(element, option, painter, widget);
   const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-  if (pieced(element, *frame, *painter)) return drawPieced(element, *frame, *painter, widget);
-  drawCopy(key, element, *frame, *painter, widget);
-}
-
-void PanelCacheStyle::drawCopy(const QString& key, PrimitiveElement element,
-                               const QStyleOptionFrame& frame, QPainter& painter,
-                               const QWidget* widget) const {
-  const QStyleOptionFrame* option = &frame;
   QPixmap face;
   if (!QPixmapCache::find(key, &face)) {
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
-    face = QPixmap(option->rect.size() * ratio);
-    face.setDevicePixelRatio(ratio);
-    face.fill(Qt::transparent);
-    QStyleOptionFrame at(*option);
-    at.rect.moveTo(0, 0);
-    QPainter p(&face);
-    QProxyStyle::drawPrimitive(element, &at, &p, widget);
-    p.end();
+    face = pieced(element, *frame, *painter) ? piecedFace(element, *frame, *painter, widget)
+                                             : drawnFace(element, *frame, *painter, widget);
     QPixmapCache::insert(key, face);
   }
-  painter.drawPixmap(option->rect.topLeft(), face);
+  painter->drawPixmap(frame->rect.topLeft(), face);
 }
 
-// The frame as nine pieces of the face of the smallest size that has every column and row the
-// frame has: its corners as they are, the columns and rows between them repeated over the
-// frame's width and height (they are alike all along: straight edges and a plain fill).
-void PanelCacheStyle::drawPieced(PrimitiveElement element, const QStyleOptionFrame& frame,
-                                 QPainter& painter, const QWidget* widget) const {
+QPixmap PanelCacheStyle::drawnFace(PrimitiveElement element, const QStyleOptionFrame& frame,
+                                   const QPainter& painter, const QWidget* widget) const {
+  const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+  QPixmap face(frame.rect.size() * ratio);
+  face.setDevicePixelRatio(ratio);
+  face.fill(Qt::transparent);
+  QStyleOptionFrame at(frame);
+  at.rect.moveTo(0, 0);
+  QPainter p(&face);
+  QProxyStyle::drawPrimitive(element, &at, &p, widget);
+  return face;
+}
+
+// The face pieced from the face of the smallest size that has every column and row the frame
+// has: its corners as they are, the columns and rows between them repeated over the frame's
+// width and height (they are alike all along: straight edges and a plain fill).
+QPixmap PanelCacheStyle::piecedFace(PrimitiveElement element, const QStyleOptionFrame& frame,
+                                    const QPainter& painter, const QWidget* widget) const {
   const int corner = kCornerPixels;
   QStyleOptionFrame small(frame);
-  small.rect = QRect(frame.rect.topLeft(), QSize(2 * corner + 1, 2 * corner + 1));
+  small.rect.setSize(QSize(2 * corner + 1, 2 * corner + 1));
   const QString key = copyKey(element, &small, &painter, widget);
-  QPixmap face;
-  if (!QPixmapCache::find(key, &face)) {
-    face = QPixmap(small.rect.size());
-    face.fill(Qt::transparent);
-    QStyleOptionFrame at(small);
-    at.rect.moveTo(0, 0);
-    QPainter p(&face);
-    QProxyStyle::drawPrimitive(element, &at, &p, widget);
-    p.end();
-    QPixmapCache::insert(key, face);
+  QPixmap smallFace;
+  if (!QPixmapCache::find(key, &smallFace)) {
+    smallFace = drawnFace(element, small, painter, widget);
+    QPixmapCache::insert(key, smallFace);
   }
-  const QRect r = frame.rect;
-  // Source and target spans across: the left corner, the repeated middle, the right corner.
-  const int sx[] = {0, corner, corner + 1}, sw[] = {corner, 1, corner};
-  const int tx[] = {r.left(), r.left() + corner, r.right() - corner + 1};
-  const int tw[] = {corner, r.width() - 2 * corner, corner};
-  const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
-  if (smooth) painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  for (int row = 0; row < 3; ++row) {
-    const int ty = row == 0 ? r.top() : row == 1 ? r.top() + corner : r.bottom() - corner + 1;
-    const int th = row == 1 ? r.height() - 2 * corner : corner;
-    for (int col = 0; col < 3; ++col)
-      painter.drawPixmap(QRect(tx[col], ty, tw[col], th), face,
-                         QRect(sx[col], sx[row], sw[col], sw[row]));
+  const QImage from = smallFace.toImage();
+  if (from.depth() != 32) return drawnFace(element, frame, painter, widget);
+  const int width = frame.rect.width(), height = frame.rect.height();
+  QImage whole(width, height, from.format());
+  for (int y = 0; y < height; ++y) {
+    const int sy = y < corner ? y : y >= height - corner ? y - (height - 2 * corner - 1) : corner;
+    const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(sy));
+    auto* out = reinterpret_cast<QRgb*>(whole.scanLine(y));
+    std::copy(in, in + corner, out);
+    std::fill(out + corner, out + width - corner, in[corner]);
+    std::copy(in + corner + 1, in + 2 * corner + 1, out + width - corner);
   }
-  if (smooth) painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  return QPixmap::fromImage(std::move(whole));
 }
 
 QStyle* framedControlStyle() {

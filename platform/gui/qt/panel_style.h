@@ -6,6 +6,7 @@
 // sides.
 #pragma once
 
+#include <QPixmap>
 #include <QProxyStyle>
 
 class QStyleOptionFrame;
@@ -31,13 +32,13 @@ class PanelCacheStyle : public QProxyStyle {
   QString copyKey(PrimitiveElement element, const QStyleOption* option, const QPainter* painter,
                   const QWidget* widget) const;
   // Whether the frame is pieced from the face of the smallest size (a line edit's, large enough,
-  // on a device of one pixel per unit) rather than copied whole.
+  // on a device of one pixel per unit) rather than drawn at its size.
   static bool pieced(PrimitiveElement element, const QStyleOptionFrame& frame,
                      const QPainter& painter);
-  void drawCopy(const QString& key, PrimitiveElement element, const QStyleOptionFrame& frame,
-                QPainter& painter, const QWidget* widget) const;
-  void drawPieced(PrimitiveElement element, const QStyleOptionFrame& frame, QPainter& painter,
-                  const QWidget* widget) const;
+  QPixmap drawnFace(PrimitiveElement element, const QStyleOptionFrame& frame,
+                    const QPainter& painter, const QWidget* widget) const;
+  QPixmap piecedFace(PrimitiveElement element, const QStyleOptionFrame& frame,
+                     const QPainter& painter, const QWidget* widget) const;
 };
 
 // The style the desktop's line edits and group boxes take: one for the application's life, its
