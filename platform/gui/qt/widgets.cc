@@ -279,6 +279,7 @@ Mirror makeControlMirror(Window& w, QWidget* parent) {
   } else if (dynamic_cast<PushButton*>(&w)) {
     m.type = MirrorType::kPushButton;
     widget = new QPushButton(parent);
+    widget->setStyle(framedControlStyle());
   } else if (dynamic_cast<CheckBox*>(&w)) {
     m.type = MirrorType::kCheckBox;
     widget = new CaptionCheckBox(parent);
@@ -782,7 +783,9 @@ void warmUpControls(const QString& text, const std::vector<QFont>& fonts) {
     auto* line = new QLineEdit(caption, &sample);
     line->setStyle(framedControlStyle());
     place(line, font);
-    place(new QPushButton(caption, &sample), font);
+    auto* button = new QPushButton(caption, &sample);
+    button->setStyle(framedControlStyle());
+    place(button, font);
     auto* check = new CaptionCheckBox(&sample);
     check->setText(caption);
     place(check, font);
