@@ -5,6 +5,7 @@
 
 #include "platform/xbase/call_stack.h"
 #include "platform/xbase/error.h"
+#include "platform/xbase/member_tables.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
 
@@ -224,6 +225,10 @@ void forgetClass(Symbol name) {
 
 bool isClassName(Symbol name) {
   return detail::findClass(name) != nullptr;
+}
+
+void resolveMembers(Symbol name) {
+  if (detail::ClassEntry* entry = detail::findClass(name)) detail::resolve(*entry);
 }
 
 Value createInstance(Symbol name, std::span<const Value> args) {
