@@ -10,22 +10,23 @@ namespace gui {
 
 namespace {
 
-struct Step {
+struct PreparationStep {
   std::string name;
   std::function<void()> run;
 };
 
-std::deque<Step>& steps() {
-  static std::deque<Step> waiting;
+std::deque<PreparationStep>& waitingPreparations() {
+  static std::deque<PreparationStep> waiting;
   return waiting;
 }
 
 }  // namespace
 
 void prepareWhenIdle(const std::string& name, std::function<void()> step) {
-  std::deque<Step>& waiting = steps();
-  auto same = std::find_if(waiting.begin(), waiting.end(),
-                           [&](const Step& s) { return !name.empty() && s.name == name; });
+  std::deque<PreparationStep>& waiting = waitingPreparations();
+  auto same = std::find_if(waiting.begin(), waiting.end(), [&](const PreparationStep& s) {
+    return !name.empty() && s.name == name;
+  });
   if (same != waiting.end())
     same->run = std::move(step);
   else
@@ -37,7 +38,7 @@ void prepareFontsWhenIdle(const std::vector<Font>& fonts) {
 }
 
 std::function<void()> takePreparation() {
-  std::deque<Step>& waiting = steps();
+  std::deque<PreparationStep>& waiting = waitingPreparations();
   if (waiting.empty()) return {};
   std::function<void()> next = std::move(waiting.front().run);
   waiting.pop_front();
