@@ -1,10 +1,11 @@
 // The real program's windows from the menu command to the window's first paint: velmar spawned
 // offscreen on the program folder of bench/velmar_process.h (the generated log, 1,000,000 QSOs
-// unless VELMAR_BENCH_RECORDS says otherwise), which chooses the command once its shell is idle,
-// stops the clock at the next idle (the window mirrored and painted), closes the window and opens
-// it again (VELMAR_TIME_OPEN, main/open_stopwatch.h). One untimed start per window first does
-// whatever its first use in a configuration writes. Counters: first and second opening in ms
-// (wall, and the process's CPU), and the read calls each made; median of the rounds.
+// unless VELMAR_BENCH_RECORDS says otherwise), which chooses the command once its shell is idle
+// and the work it prepares ahead while it waits for its user is done, stops the clock at the next
+// idle (the window mirrored and painted), closes the window and opens it again (VELMAR_TIME_OPEN,
+// main/open_stopwatch.h). One untimed start per window first does whatever its first use in a
+// configuration writes. Counters: first and second opening in ms (wall, and the process's CPU), and
+// the read calls each made; median of the rounds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -120,7 +120,8 @@ void timeMenuOpenings(gui::qt::Screen& screen, shell::WINSHELL& shell, shell::AP
       Run{screen, shell, app, shell.menu()->idOf(xbase::Symbol(event)), {}, {}});
   if (const char* rounds = std::getenv("VELMAR_TIME_OPEN_ROUNDS"))
     run->rounds = std::max(2, std::atoi(rounds));
-  screen.atNextIdle([run] {
+  // The first opening once the start's work ahead is done, as a user's first command finds it.
+  screen.whenPrepared([run] {
     if (run->command == 0) return finish(run, "no such menu command");
     open(run);
   });

@@ -1,5 +1,6 @@
 // The window benchmark's stopwatch in the real program (VELMAR_TIME_OPEN=<menu event>): once the
-// shell is idle, the command is chosen as the menu does; the next idle, when the window is
+// shell is idle and the work prepared ahead of a first opening is done (idle_preparation.h), the
+// command is chosen as the menu does; the next idle, when the window is
 // mirrored to the desktop and painted, ends the first opening. The window is closed and the
 // command chosen again for the second. Each opening is printed on standard output as
 // "first <ms> <cpu ms> <reads>" and "second …" (wall and process CPU in milliseconds, read calls),

@@ -30,6 +30,7 @@
 #include "platform/gui/classes.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
+#include "platform/gui/idle_preparation.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
@@ -272,6 +273,11 @@ void APP::start() {
   // while the file stays as it is.
   ini::Snapshot::read(
       os::resolvePath(os::programFolder() + std::string(framework::kLayoutTemplate)));
+  // So does the configuration's grid layout file, which the entry window's first page reads
+  // too: read while the program waits for its user.
+  gui::prepareWhenIdle("grid layout file", [] {
+    ini::Snapshot::read(framework::INIFILE(framework::layoutFileName()).nativePath());
+  });
   if (def.DEF_COMRIG) shell_->STARTCAT();
   // Once the loop runs, so the dialog opens over the shown shell.
   if (chooseLogAtStart_)

@@ -12,6 +12,7 @@ namespace gui {
 
 class Canvas;
 class CommonDialog;
+class Font;
 class Menu;
 class MenuItem;
 class MessageBox;
@@ -76,6 +77,10 @@ class Host {
   // Shows every window in the desktop's own look (on) or the plain one (visual_style.h). GUI
   // thread.
   virtual void applyVisualThemes(bool /*on*/) {}
+  // Makes what drawing text in `font` first needs (its font engine, its common glyphs) while the
+  // program waits, so that the first window drawing with it does not (idle_preparation.h). The
+  // headless model needs nothing. GUI thread.
+  virtual void prepareFont(const Font& /*font*/) {}
 
   // The clipboard's text (UTF-8). The base keeps it in the host; the screen uses the system's.
   virtual std::string clipboardText() const { return clipboard_; }

@@ -66,11 +66,15 @@ void applyStyle(Control& c, std::uint32_t specStyle) {
   c.setGroupStart((specStyle & WS_GROUP) != 0);
 }
 
-SharedFont makeFont(const FontSpec& f) {
+Font fontOf(const FontSpec& f) {
   Font font(std::string(f.face), f.points > 0 ? f.points : 8, f.weight);
   font.italic = f.italic;
   font.escapement = f.escapement;
-  return SharedFont(std::move(font));
+  return font;
+}
+
+SharedFont makeFont(const FontSpec& f) {
+  return SharedFont(fontOf(f));
 }
 
 }  // namespace
@@ -193,6 +197,18 @@ Layout::Layout(Window& owner, const LayoutSpec& spec)
                              c->ownerAlignment, textOf(c->tooltipId, c->tooltip),
                              std::string(c->description), std::string(c->helpContext)});
   }
+}
+
+std::vector<Font> layoutFonts(const LayoutSpec& spec) {
+  std::vector<Font> fonts;
+  auto add = [&](const FontSpec& f) {
+    if (f.face.empty()) return;
+    Font font = fontOf(f);
+    if (std::find(fonts.begin(), fonts.end(), font) == fonts.end()) fonts.push_back(font);
+  };
+  add(spec.font);
+  for (const ControlSpec& c : spec.controls) add(c.font);
+  return fonts;
 }
 
 std::string Layout::caption() const {

@@ -115,6 +115,9 @@ struct LayoutSpec {
 void registerLayout(const LayoutSpec& spec);
 // The layout registered as `name` in any letter case; null when none.
 const LayoutSpec* findLayout(std::string_view name);
+// The fonts a layout gives its window and controls, each once, as the built layout makes them;
+// the dialog font where the layout names none is not among them.
+std::vector<Font> layoutFonts(const LayoutSpec& spec);
 
 // The controls a layout made in a window, with what the layout says of each beyond the control
 // itself. The controls belong to the window; a control destroyed since is skipped.

@@ -5,6 +5,7 @@
 
 #include "platform/xbase/call_stack.h"
 #include "platform/xbase/error.h"
+#include "platform/xbase/member_tables.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
 
@@ -31,6 +32,18 @@ std::unordered_map<Symbol, ClassEntry>& classes() {
 ClassEntry* findClass(Symbol name) {
   auto it = classes().find(name);
   return it == classes().end() ? nullptr : &it->second;
+}
+
+// Whether `name` is among the bases of `entry`, registered or not.
+bool derivesFrom(const ClassEntry& entry, Symbol name) {
+  Symbol base = entry.spec.base;
+  for (int depth = 0; !base.empty() && depth < kMaxDepth; ++depth) {
+    if (base == name) return true;
+    const ClassEntry* up = findClass(base);
+    if (!up) return false;
+    base = up->spec.base;
+  }
+  return false;
 }
 
 // Builds the class's table from its base's and its own members, once per registration state.
@@ -98,8 +111,11 @@ double integral(const Value& v, const CallSite& site, int number, double min, do
 void registerClass(ClassSpec spec) {
   Symbol name = spec.name;
   classes()[name] = ClassEntry{std::move(spec), false, {}};
-  // A new or replaced class may be the base of any other.
-  for (auto& [_, entry] : classes()) entry.resolved = false;
+  // A new or replaced class changes the tables of the classes that derive from it, and only
+  // theirs: a class registered while the program runs (a grid's row class gaining fields) leaves
+  // every other table built.
+  for (auto& [_, entry] : classes())
+    if (entry.resolved && derivesFrom(entry, name)) entry.resolved = false;
 }
 
 const std::shared_ptr<const Member>* findMember(const Object& receiver, Symbol name) {
@@ -224,6 +240,10 @@ void forgetClass(Symbol name) {
 
 bool isClassName(Symbol name) {
   return detail::findClass(name) != nullptr;
+}
+
+void resolveMembers(Symbol name) {
+  if (detail::ClassEntry* entry = detail::findClass(name)) detail::resolve(*entry);
 }
 
 Value createInstance(Symbol name, std::span<const Value> args) {

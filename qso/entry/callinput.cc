@@ -10,6 +10,7 @@
 #include "framework/inifile.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/idle_preparation.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/widget_keeping.h"
@@ -19,6 +20,7 @@
 #include "platform/table/create.h"
 #include "platform/table/dbserver.h"
 #include "platform/xbase/class_registry.h"
+#include "platform/xbase/member_tables.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qso/entry/callinput_internal.h"
@@ -533,6 +535,17 @@ void registerCallInputClass() {
   registerSidePageClasses();
   // The window's few hundred widgets are made once and shown again at each opening.
   gui::keepWidgetsOfClass(Symbol("CALLINPUT"));
+  // Its fonts are made ready while the program waits after the start (the configured ones are
+  // known by then).
+  gui::prepareWhenIdle("CALLINPUT fonts", [] { gui::prepareFontsWhenIdle(entryWindowFonts()); });
+  // So are the member tables of its classes, which its first opening would build as it calls
+  // them.
+  gui::prepareWhenIdle("CALLINPUT members", [] {
+    xbase::resolveMembers(Symbol("CALLINPUT"));
+    for (const PageRow& p : kPages) xbase::resolveMembers(Symbol(p.className));
+    for (const gui::ControlSpec& c : callInputLayout().controls)
+      xbase::resolveMembers(Symbol(c.className));
+  });
   xbase::ClassDef<CALLINPUT> def("CALLINPUT");
   def.inherits("CALLINPUT_VO").factory([](gui::Window* owner, Value id, Value server, Value extra) {
     auto* db = server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr;

@@ -437,5 +437,8 @@ void defineMenuMembers(xbase::ClassDef<CALLINPUT>& def);
 
 // Registers CALLINPUT (and the minimal side pages) by name.
 void registerCallInputClass();
+// The fonts the window opens with: its layout's, the configured callsign and field fonts and the
+// clock's.
+std::vector<gui::Font> entryWindowFonts();
 
 }  // namespace qso

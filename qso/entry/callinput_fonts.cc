@@ -8,10 +8,12 @@
 #include "browse/stored_fonts.h"
 #include "framework/global_store.h"
 #include "platform/grid/grid.h"
+#include "platform/gui/layout.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
 #include "qso/entry/callinput_internal.h"
 #include "qso/entry/callinput_mixw.h"
+#include "qso/entry/ccutczeit.h"
 #include "qso/entry/side_pages.h"
 #include "qso/pages/log_grid_page.h"
 #include "settings/settings.h"
@@ -99,6 +101,17 @@ void CALLINPUT::SETQSOCOLOR() {
            QSO_DXCC_VAR, QSO_WPX_VAR, QSO_WAE_VAR, QSO_STAT_ITU_VAR, QSO_STAT_WAZ_VAR,
            QSO_CONTINENT_VAR, QSO_DISTRICT_VAR, QSO_QSLTYPE_VAR})
     paintField(info, "BRUSHNOFOCUSH", "BRUSHNOFOCUSV");
+}
+
+std::vector<gui::Font> entryWindowFonts() {
+  const gui::LayoutSpec& layout = callInputLayout();
+  std::vector<gui::Font> fonts = gui::layoutFonts(layout);
+  for (const char* key : {"FONTQSOINCALL", "FONTQSOINOTHER"})
+    if (std::optional<settings::FontSpec> f = browse::storeFont(key))
+      fonts.push_back(browse::guiFont(*f));
+  for (const gui::ControlSpec& c : layout.controls)
+    if (c.className == "CCUTCZEIT") fonts.push_back(clockFont(gui::dluToPixels(c.dlu).height));
+  return fonts;
 }
 
 void CALLINPUT::SETQSOINFONT() {

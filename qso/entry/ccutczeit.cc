@@ -22,10 +22,15 @@ gui::Color clockBackColor() {
   return gui::Color{std::uint32_t(d.DEF_IF_CLOCK_BG)};
 }
 
+gui::Font clockFont(int height) {
+  gui::Font font("Arial", 8, gui::FW_SEMIBOLD);
+  font.pixelHeight = std::max(1, height - 1);
+  return font;
+}
+
 CCUTCZEIT::CCUTCZEIT(gui::Window* owner, int id, gui::Point origin, gui::Size size,
                      std::uint32_t style, bool dataAware)
-    : gui::CustomControl(owner, id, origin, size, style, dataAware),
-      font_("Arial", 8, gui::FW_SEMIBOLD) {
+    : gui::CustomControl(owner, id, origin, size, style, dataAware), font_(clockFont(size.height)) {
   resized();
   timer_ = std::make_unique<framework::VELTIMER>(this, kClockIntervalMs);
   timer_->start();
@@ -55,7 +60,7 @@ std::int64_t CCUTCZEIT::dispatch(const gui::Message& m) {
 
 void CCUTCZEIT::resized() {
   // A layout sizes its controls after making them, so the height is taken at each resize.
-  font_.pixelHeight = std::max(1, size().height - 1);
+  font_ = clockFont(size().height);
   gui::CustomControl::resized();
 }
 

@@ -21,6 +21,8 @@ inline constexpr std::uint32_t kClockIntervalMs = 200;
 // The clock colours of the settings (Windows colour values); both 0 give black on white.
 gui::Color clockTextColor();
 gui::Color clockBackColor();
+// The font of a clock `height` pixels high: its digits fill the control.
+gui::Font clockFont(int height);
 
 class CCUTCZEIT : public gui::CustomControl {
  public:

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
@@ -28,6 +29,7 @@
 #include "platform/gui/dialog_manager.h"
 #include "platform/gui/dialog_window.h"
 #include "platform/gui/event_loop.h"
+#include "platform/gui/idle_preparation.h"
 #include "platform/gui/keyboard.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/qt/fonts.h"
@@ -285,6 +287,10 @@ void Screen::atNextIdle(std::function<void()> f) {
   impl_->atIdle = std::move(f);
 }
 
+void Screen::whenPrepared(std::function<void()> f) {
+  impl_->whenPrepared = std::move(f);
+}
+
 void Screen::idle(const LoopInfo&) {
   impl_->sync();
   if (impl_->warmUpDue) {
@@ -298,6 +304,7 @@ void Screen::idle(const LoopInfo&) {
     std::exchange(impl_->atIdle, nullptr)();
     return;
   }
+  if (impl_->prepare()) return;
   impl_->armModelTimer();
   // Widgets of windows the model ended outside a Qt event wait for a Qt loop to return, which the
   // program's own loop never does: the outermost loop, with no Qt event on the stack, lets them go.
@@ -322,14 +329,31 @@ void Screen::modalLoopStarting(Window& dialog) {
 void Screen::Impl::warmUp() {
   warmUpDue = false;
   warmedUp = true;
-  // The characters of most captions and fields: printable ASCII.
-  QString text;
-  for (char16_t c = 0x21; c < 0x7F; ++c) text += QChar(c);
   Font bold;
   bold.weight = FW_BOLD;
-  warmUpControls(text, {shownFont(Font()).font, shownFont(bold).font});
-  warmUpDocumentFrame(text);
+  warmUpControls(commonCharacters(), {shownFont(Font()).font, shownFont(bold).font});
+  warmUpDocumentFrame(commonCharacters());
   warmUpToolBarStrip();
+}
+
+bool Screen::Impl::prepare() {
+  // Only after the shell showed, and in the outermost loop: a dialog's loop waits for its user.
+  if (!warmedUp || loopDepth() != 1) return false;
+  std::function<void()> step = takePreparation();
+  if (!step && !whenPrepared) return false;
+  // What the user did first: a step waits for it, never it for more than one step.
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (step)
+    runAtBoundary(step);
+  else
+    std::exchange(whenPrepared, nullptr)();
+  return true;
+}
+
+void Screen::prepareFont(const Font& font) {
+  QPixmap canvas(64, 32);
+  QPainter painter(&canvas);
+  warmUpGlyphs(painter, shownFont(font).font, commonCharacters());
 }
 
 // --- Mirrors ---

@@ -56,6 +56,9 @@ class Screen : public Host {
   // Runs `f` once, the next time a loop has nothing to run, after the widgets are in line with
   // the model and the desktop's waiting events ran (how long a start takes to become idle).
   void atNextIdle(std::function<void()> f);
+  // Runs `f` once at the first idle after every step prepared ahead has run
+  // (idle_preparation.h): when the program has nothing left to do before its user's first input.
+  void whenPrepared(std::function<void()> f);
 
   // --- Host ---
   int showMessageBox(const MessageBox& box) override;
@@ -74,6 +77,7 @@ class Screen : public Host {
   bool printPages(const std::string& title, const PageJob& job) override;
   std::string clipboardText() const override;
   void applyVisualThemes(bool on) override;
+  void prepareFont(const Font& font) override;
   void setClipboardText(const std::string& text) override;
 
   struct Impl;

@@ -110,8 +110,9 @@ struct Screen::Impl {
   Handle lastActive = kNoHandle;
   CursorShape cursor = CursorShape::kArrow;                  // the shape the desktop shows
   std::function<std::string(const std::string&)> imagePath;  // resource name -> file
-  std::function<void()> atIdle;  // runs once, the next time a loop waits
-  DesktopSoundSink sound;        // plays the model's beeps and tones while the screen lives
+  std::function<void()> atIdle;        // runs once, the next time a loop waits
+  std::function<void()> whenPrepared;  // runs once, when no step prepared ahead is left
+  DesktopSoundSink sound;              // plays the model's beeps and tones while the screen lives
   std::optional<os::SoundSinkGuard> soundGuard;
 
   // Runs posted messages and due timers, then syncs.
@@ -134,6 +135,9 @@ struct Screen::Impl {
   // What Qt makes at the first use of a font, control or sub-window, made once while the program
   // waits after its shell showed, so that the first document opened does not wait for it.
   void warmUp();
+  // One step prepared ahead (idle_preparation.h), or what waits for their end; false when
+  // neither was due.
+  bool prepare();
   // The shell's canvas size becomes its MDI area's.
   void fitShellCanvas(Mirror& m);
   void titleNewDocuments();
@@ -171,6 +175,11 @@ void warmUpToolBarStrip();
 // Draws a control of each common kind once, out of sight, with `text` in each of `fonts`: the
 // style's first drawing of each and the fonts' glyphs are made then (widgets.cc).
 void warmUpControls(const QString& text, const std::vector<QFont>& fonts);
+// Draws `text` in `font` at each quarter-pixel place text lands on, with `painter`: the font's
+// engine and these glyphs are made then (widgets.cc).
+void warmUpGlyphs(QPainter& painter, const QFont& font, const QString& text);
+// The characters of most captions and fields: printable ASCII.
+const QString& commonCharacters();
 // Tool bars: the shell's lie in its frame, others in their window's canvas. The buttons show
 // the model's and click it.
 bool isToolBar(Window& w);

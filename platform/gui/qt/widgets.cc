@@ -279,6 +279,7 @@ Mirror makeControlMirror(Window& w, QWidget* parent) {
   } else if (dynamic_cast<PushButton*>(&w)) {
     m.type = MirrorType::kPushButton;
     widget = new QPushButton(parent);
+    widget->setStyle(framedControlStyle());
   } else if (dynamic_cast<CheckBox*>(&w)) {
     m.type = MirrorType::kCheckBox;
     widget = new CaptionCheckBox(parent);
@@ -782,7 +783,9 @@ void warmUpControls(const QString& text, const std::vector<QFont>& fonts) {
     auto* line = new QLineEdit(caption, &sample);
     line->setStyle(framedControlStyle());
     place(line, font);
-    place(new QPushButton(caption, &sample), font);
+    auto* button = new QPushButton(caption, &sample);
+    button->setStyle(framedControlStyle());
+    place(button, font);
     auto* check = new CaptionCheckBox(&sample);
     check->setText(caption);
     place(check, font);
@@ -796,13 +799,22 @@ void warmUpControls(const QString& text, const std::vector<QFont>& fonts) {
   sample.resize(900, std::max(y, 1));
   QPixmap canvas(sample.size());
   sample.render(&canvas);
-  // The glyphs, at each of the quarter-pixel places text is drawn at.
   QPainter painter(&canvas);
-  for (const QFont& font : fonts) {
-    painter.setFont(font);
-    for (int quarter = 0; quarter < 4; ++quarter)
-      painter.drawText(QPointF(quarter / 4.0, 20), text);
-  }
+  for (const QFont& font : fonts) warmUpGlyphs(painter, font, text);
+}
+
+void warmUpGlyphs(QPainter& painter, const QFont& font, const QString& text) {
+  painter.setFont(font);
+  for (int quarter = 0; quarter < 4; ++quarter) painter.drawText(QPointF(quarter / 4.0, 20), text);
+}
+
+const QString& commonCharacters() {
+  static const QString text = [] {
+    QString t;
+    for (char16_t c = 0x21; c < 0x7F; ++c) t += QChar(c);
+    return t;
+  }();
+  return text;
 }
 
 void followApplicationStyle() {

@@ -314,6 +314,34 @@ TEST_F(ClassRegistry, CallsByNamePushFramesOnTheCallStack) {
   EXPECT_EQ(callStack(), std::vector<std::string>{"MENU _CALLIN"});
 }
 
+class LateWindow : public Window {
+ public:
+  Symbol className() const override {
+    static const Symbol name("LATEWINDOW");
+    return name;
+  }
+};
+
+// A class registered again reaches every class deriving from it, down each level, and one
+// registered only after a class naming it as its base was used reaches that class too.
+TEST_F(ClassRegistry, ARegisteredBaseReachesEveryClassDerivingFromIt) {
+  LogShell shell;
+  TabQsoIn page(nullptr, 1);
+  LateWindow late;
+  defineClass<LateWindow>("LATEWINDOW").inherits("LATEBASE");
+  for (Object* o : std::initializer_list<Object*>{&shell, &page, &late})
+    EXPECT_FALSE(hasMethod(*o, Symbol("TITLE")));
+  defineClass<Window>("WINDOW").access("CAPTION", &Window::caption).method("TITLE", [](Window& w) {
+    return w.caption();
+  });
+  defineClass<Window>("LATEBASE").method("TITLE", [](Window& w) { return w.caption(); });
+  for (Object* o : std::initializer_list<Object*>{&shell, &page, &late})
+    EXPECT_TRUE(hasMethod(*o, Symbol("TITLE")));
+  EXPECT_TRUE(hasMethod(shell, Symbol("KIND")));
+  forgetClass(Symbol("LATEWINDOW"));
+  forgetClass(Symbol("LATEBASE"));
+}
+
 TEST_F(ClassRegistry, RegistrationDuringACallLeavesTheRunningMemberIntact) {
   LogShell shell;
   int calls = 0;

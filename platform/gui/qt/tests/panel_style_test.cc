@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <algorithm>
 #include <cstdlib>
@@ -41,7 +42,7 @@ class PanelStyleTest : public ::testing::Test {
     return image;
   }
 
-  QImage paint(QStyle& style, const QStyleOptionFrame& option, const QTransform& t = {},
+  QImage paint(QStyle& style, const QStyleOption& option, const QTransform& t = {},
                QStyle::PrimitiveElement element = QStyle::PE_PanelLineEdit,
                const QWidget* widget = nullptr) {
     QImage image = background();
@@ -126,6 +127,74 @@ TEST_F(PanelStyleTest, CopiedFramePaintsWhatTheStyleDraws) {
       EXPECT_EQ(difference(paint(cached, o), drawn, c.rect), "")
           << "copied " << c.rect.width() << "x" << c.rect.height() << " state " << uint(c.state);
     }
+}
+
+// A line edit's frame is pieced from one small drawing per look: at every width and height,
+// each look, the pixels the style draws at that size.
+TEST_F(PanelStyleTest, PiecedFramePaintsWhatTheStyleDrawsAtEverySize) {
+  QPalette coloured = QApplication::palette();
+  coloured.setColor(QPalette::Base, QColor(255, 255, 160));
+  coloured.setColor(QPalette::Window, QColor(90, 140, 200));
+  coloured.setColor(QPalette::Highlight, QColor(200, 40, 40));
+  QPalette disabled = QApplication::palette();
+  disabled.setCurrentColorGroup(QPalette::Disabled);
+  const QStyle::State on = QStyle::State_Enabled | QStyle::State_Sunken;
+  struct Look {
+    QStyle::State state;
+    QPalette palette;
+  } looks[] = {{on, QApplication::palette()},
+               {on | QStyle::State_HasFocus, QApplication::palette()},
+               {on | QStyle::State_ReadOnly, QApplication::palette()},
+               {QStyle::State_Sunken, disabled},
+               {on | QStyle::State_HasFocus, coloured}};
+  for (QImage::Format f : kFormats)
+    for (const Look& look : looks)
+      for (int height : {13, 14, 20, 21, 27, 50})
+        for (int width = 13; width <= 130; width += width < 20 ? 1 : 9) {
+          format = f;
+          const QRect rect(4, 3, width, height);
+          const QStyleOptionFrame o = frameOption(rect, look.state, look.palette);
+          EXPECT_EQ(difference(paint(cached, o), paint(*fusion, o), rect), "")
+              << width << "x" << height << " state " << uint(look.state);
+        }
+}
+
+// A push button's panel is pieced from one drawing per height and look: at every width, the
+// pixels the style draws.
+TEST_F(PanelStyleTest, PiecedButtonPanelPaintsWhatTheStyleDrawsAtEveryWidth) {
+  QPalette disabled = QApplication::palette();
+  disabled.setCurrentColorGroup(QPalette::Disabled);
+  const QStyle::State on = QStyle::State_Enabled | QStyle::State_Raised;
+  struct Look {
+    QStyle::State state;
+    QStyleOptionButton::ButtonFeatures features;
+    QPalette palette;
+  } looks[] = {
+      {on, QStyleOptionButton::None, QApplication::palette()},
+      {on, QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton,
+       QApplication::palette()},
+      {QStyle::State_Enabled | QStyle::State_Sunken, QStyleOptionButton::None,
+       QApplication::palette()},
+      {on | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange, QStyleOptionButton::None,
+       QApplication::palette()},
+      {on | QStyle::State_MouseOver, QStyleOptionButton::None, QApplication::palette()},
+      {QStyle::State_Raised, QStyleOptionButton::None, disabled},
+  };
+  for (QImage::Format f : kFormats)
+    for (const Look& look : looks)
+      for (int height : {8, 20, 23, 30})
+        for (int width = 13; width <= 130; width += width < 20 ? 1 : 9) {
+          format = f;
+          QStyleOptionButton o;
+          o.rect = QRect(4, 3, width, height);
+          o.state = look.state;
+          o.features = look.features;
+          o.palette = look.palette;
+          EXPECT_EQ(difference(paint(cached, o, {}, QStyle::PE_PanelButtonCommand),
+                               paint(*fusion, o, {}, QStyle::PE_PanelButtonCommand), o.rect),
+                    "")
+              << width << "x" << height << " state " << uint(look.state);
+        }
 }
 
 TEST_F(PanelStyleTest, MovedPainterCopiesAndScaledOrGradientDraws) {

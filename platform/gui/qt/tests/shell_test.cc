@@ -10,12 +10,16 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
+#include <string>
+#include <vector>
 
 #include "platform/gui/app_window.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/event_loop.h"
+#include "platform/gui/idle_preparation.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_queue.h"
 #include "platform/gui/qt/screen_impl.h"
@@ -265,6 +269,41 @@ TEST(ShellFrameTest, PlacementsRestoredAtStartAreSavedUnchangedAtTheEnd) {
     processPending();
     messageQueue().clear();
   }
+}
+
+// Work prepared ahead waits until a shell has shown, then runs one step at each idle pass in the
+// order given, the desktop's events running between two steps (a step named again replaces the
+// one waiting); what waits for their end runs after the last.
+TEST(ShellFrameTest, StepsPreparedAheadRunOneAtEachIdleOnceTheShellShows) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char* argv[] = {nullptr};
+  Screen screen(argc, argv);
+  std::vector<std::string> ran;
+  prepareWhenIdle("one", [&] { ran.push_back("replaced"); });
+  prepareWhenIdle("two", [&] { ran.push_back("two"); });
+  prepareWhenIdle("one", [&] {
+    ran.push_back("one");
+    QTimer::singleShot(0, [&] { ran.push_back("event"); });
+  });
+  bool prepared = false;
+  screen.whenPrepared([&] {
+    prepared = true;
+    ran.push_back("prepared");
+  });
+  bool waited = false;
+  QTimer::singleShot(20, [&] { waited = true; });
+  EXPECT_TRUE(runUntil([&] { return waited; }));
+  EXPECT_TRUE(ran.empty());
+
+  auto shell = create<Shell>();
+  shell->setRect({0, 0, 600, 400});
+  shell->show(SW_SHOWNORMAL);
+  EXPECT_TRUE(runUntil([&] { return prepared; }));
+  EXPECT_EQ(ran, (std::vector<std::string>{"one", "event", "two", "prepared"}));
+  destroyAllWindows();
+  processPending();
+  messageQueue().clear();
 }
 
 }  // namespace
