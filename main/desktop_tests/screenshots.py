@@ -39,9 +39,8 @@ def framed(window):
 
 def first_start(exe, display, folder):
     run = Velmar(exe, display, folder)
-    run.wait_dialog("VELMARW")
-    display.key("Return")
-    run.wait_gone("the notice", lambda ls: run.dialog("VELMARW", ls))
+    # Answered No, as the tests answer it: Yes (the default) would open the general settings.
+    T.past_notice(display, run)
     run.wait_window("WINSHELL")
     return run
 
