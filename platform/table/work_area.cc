@@ -220,6 +220,19 @@ std::string WorkArea::fieldName(int pos) const {
 
 int WorkArea::fieldPos(std::string_view name) const {
   if (!file_) return 0;
+  // A plain ASCII name is upper-cased on the stack, as the symbol spelling does it.
+  if (char upper[32]; name.size() <= sizeof upper) {
+    bool ascii = true;
+    for (std::size_t i = 0; i < name.size() && ascii; ++i) {
+      const char c = name[i];
+      ascii = static_cast<unsigned char>(c) < 0x80;
+      upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c;
+    }
+    if (ascii) {
+      auto it = names_.find(xbase::trimRight(std::string_view(upper, name.size())));
+      return it == names_.end() ? 0 : it->second + 1;
+    }
+  }
   std::string upper = xbase::symbolSpelling(name);
   upper.resize(xbase::trimRight(upper).size());
   auto it = names_.find(upper);

@@ -324,12 +324,18 @@ class WorkArea {
   std::unique_ptr<TableFile> file_;
   int number_ = 0;
   std::string alias_;
-  std::unordered_map<std::string, int> names_;  // upper-case name or field alias -> 0-based index
-  mutable std::vector<char> buffer_;            // the current record as stored
-  mutable bool pending_ = false;                // buffer_ is not read yet (place)
-  std::function<void()> fetcher_;               // fetch(), for the record view
-  std::vector<char> blank_;                     // a blank record
-  bool dirty_ = false;                          // buffer_ differs from the file
+  // Looked up by a name on the stack (transparent): programs ask by name for every field they use.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  // upper-case name or field alias -> 0-based index
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> names_;
+  mutable std::vector<char> buffer_;  // the current record as stored
+  mutable bool pending_ = false;      // buffer_ is not read yet (place)
+  std::function<void()> fetcher_;     // fetch(), for the record view
+  std::vector<char> blank_;           // a blank record
+  bool dirty_ = false;                // buffer_ differs from the file
   std::uint32_t recno_ = 0;
   // A walk: single steps in the controlling order one way, each from where the last one left
   // (walkAt_); walk_ counts them, 0 when the last movement was none.

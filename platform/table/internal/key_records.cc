@@ -1,5 +1,6 @@
 #include "internal/key_records.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace table {
@@ -32,11 +33,32 @@ void KeyRecords::seal() {
   built_ = std::move(grouped);
 }
 
+KeyRecords::Slot& KeyRecords::slotOf(std::uint64_t h) {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = static_cast<std::size_t>(h) & mask;; i = (i + 1) & mask)
+    if (slots_[i].set == 0 || slots_[i].hash == h) return slots_[i];
+}
+
+void KeyRecords::grow() {
+  std::vector<Slot> old = std::move(slots_);
+  slots_.assign(std::max<std::size_t>(1024, old.size() * 2), Slot{});
+  for (const Slot& s : old)
+    if (s.set != 0) slotOf(s.hash) = s;
+}
+
 RecordSet& KeyRecords::at(std::string_view key) {
   const std::uint64_t h = hashOf(key);
-  auto [it, fresh] = sets_.try_emplace(h);
-  RecordSet& set = it->second;
-  if (!fresh || starts_.empty()) return set;
+  if (slots_.empty()) grow();
+  Slot* slot = &slotOf(h);
+  if (slot->set != 0) return sets_[slot->set - 1];
+  if ((used_ + 1) * 2 > slots_.size()) {
+    grow();
+    slot = &slotOf(h);
+  }
+  ++used_;
+  RecordSet& set = sets_.emplace_back();
+  *slot = {h, static_cast<std::uint32_t>(sets_.size())};
+  if (starts_.empty()) return set;
   const auto high = static_cast<std::uint32_t>(h >> 32), low = static_cast<std::uint32_t>(h);
   const std::size_t b = bucketOf(high);
   for (std::uint32_t i = starts_[b]; i < starts_[b + 1]; ++i)
