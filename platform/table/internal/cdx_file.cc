@@ -827,6 +827,7 @@ Status CdxFile::insertDeferred() {
 
 Status CdxFile::queueLeave(const TagInfo& tag, KeyType type, std::string_view key,
                            std::uint32_t recno, std::uint32_t follower) {
+  if (follower == kFollowerWhenIn && !followers_) return Status::kInvalid;
   return queueChange(tag, type, key, recno, follower, true);
 }
 
@@ -881,11 +882,19 @@ Status CdxFile::changeQueued(std::uint32_t header) {
         starts.push_back(i);
       }
     starts.push_back(order.size());
+    bool unknown = false;  // a follower could not be told: the tag cannot be trusted
     const auto decide = [&](std::size_t k, std::uint32_t holder) {
       for (std::size_t i = starts[k]; i < starts[k + 1]; ++i) {
         const Shared::Change& c = q.steps[order[i]];
         if (c.leaving) {
-          if (holder == c.recno) holder = c.follower;
+          if (holder != c.recno) continue;
+          if (c.follower != kFollowerWhenIn) {
+            holder = c.follower;
+          } else if (std::optional<std::uint32_t> f = writer->followers_(q.tag, keys[k])) {
+            holder = *f;
+          } else {
+            unknown = true;
+          }
         } else if (holder == 0 || c.recno < holder) {
           holder = c.recno;
         }
@@ -898,6 +907,7 @@ Status CdxFile::changeQueued(std::uint32_t header) {
       failed = TreeUpdate(writer, q.tag, q.type).holderRun(keys, k, &next, decide);
       k = next > k ? next : k + 1;
     }
+    if (unknown && failed == Status::kOk) failed = Status::kCorrupt;
     if (failed != Status::kOk) {
       writer->markDamaged(q.tag);
       if (result == Status::kOk) result = failed;
