@@ -258,6 +258,12 @@ std::vector<KeyChange> keyChanges(Bag& bag, const RecordView* before, const Reco
   std::vector<KeyChange> changes;
   for (auto& o : bag.orders) {
     if (!o.maintainable()) raiseMaintenance(bag, o, "order cannot be maintained");
+    // A write that leaves every field of a plain key text as it was leaves its key: most writes
+    // change a few fields, and most orders are not evaluated twice for them.
+    if (before && o.plan && !o.nativeKey && !o.nativeFor && o.condition.empty() &&
+        o.stampField < 0 && before->bytes() && after.bytes() &&
+        o.plan->readsSame(before->bytes(), after.bytes()))
+      continue;
     KeyChange c{&o, false, false, {}, {}, false, false};
     c.inOld = before && o.keyOf(*before, &c.oldKey);
     c.inNew = o.keyOf(after, &c.newKey);
