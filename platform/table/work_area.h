@@ -11,6 +11,7 @@
 // I/O error are run-time errors (xbase::raiseError).
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -331,6 +332,15 @@ class WorkArea {
   };
   // upper-case name or field alias -> 0-based index
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> names_;
+  // The names asked last, by a cheap hash of their upper-case spelling: a run over a table asks
+  // for the same few dozen names at every record.
+  struct NameSlot {
+    std::uint8_t length = 0xFF;  // 0xFF: empty
+    char name[15] = {};
+    int pos = 0;  // fieldPos's answer
+  };
+  mutable std::array<NameSlot, 64> nameCache_{};
+  void forgetNames() { nameCache_.fill(NameSlot{}); }
   mutable std::vector<char> buffer_;  // the current record as stored
   mutable bool pending_ = false;      // buffer_ is not read yet (place)
   std::function<void()> fetcher_;     // fetch(), for the record view
