@@ -6,7 +6,7 @@ namespace table {
 
 namespace {
 // A block splits in two past this many records: a move within it stays inside a few cache lines.
-constexpr std::size_t kBlockLimit = 512;
+constexpr std::size_t kBlockLimit = 128;
 }  // namespace
 
 std::size_t RecordSet::blockOf(const Blocks& big, std::uint32_t record) {
