@@ -50,20 +50,22 @@ RecordSet& KeyRecords::at(std::string_view key) {
   const std::uint64_t h = hashOf(key);
   if (slots_.empty()) grow();
   Slot* slot = &slotOf(h);
-  if (slot->set != 0) return sets_[slot->set - 1];
+  if (slot->set != 0) return set(slot->set - 1);
   if ((used_ + 1) * 2 > slots_.size()) {
     grow();
     slot = &slotOf(h);
   }
-  ++used_;
-  RecordSet& set = sets_.emplace_back();
-  *slot = {h, static_cast<std::uint32_t>(sets_.size())};
-  if (starts_.empty()) return set;
+  const auto index = static_cast<std::uint32_t>(used_++);
+  if ((index >> kChunkBits) == chunks_.size())
+    chunks_.push_back(std::make_unique<RecordSet[]>(std::size_t{1} << kChunkBits));
+  *slot = {h, index + 1};
+  RecordSet& fresh = set(index);
+  if (starts_.empty()) return fresh;
   const auto high = static_cast<std::uint32_t>(h >> 32), low = static_cast<std::uint32_t>(h);
   const std::size_t b = bucketOf(high);
   for (std::uint32_t i = starts_[b]; i < starts_[b + 1]; ++i)
-    if (built_[i].high == high && built_[i].low == low) set.insert(built_[i].record);
-  return set;
+    if (built_[i].high == high && built_[i].low == low) fresh.insert(built_[i].record);
+  return fresh;
 }
 
 }  // namespace table

@@ -10,7 +10,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -63,7 +63,13 @@ class KeyRecords {
   void grow();
   std::vector<Slot> slots_;  // a power of two, at most half of them used
   std::size_t used_ = 0;
-  std::deque<RecordSet> sets_;
+  // The sets in chunks that never move, found by index in a short table of chunks (which stays
+  // in the cache where a deque's map of a million sets would not).
+  static constexpr unsigned kChunkBits = 10;
+  RecordSet& set(std::uint32_t index) {
+    return chunks_[index >> kChunkBits][index & ((1u << kChunkBits) - 1)];
+  }
+  std::vector<std::unique_ptr<RecordSet[]>> chunks_;
 };
 
 }  // namespace table
