@@ -716,6 +716,28 @@ TEST(OrderMaintenance, QueuedLeavesFindTheirFollowersAfterAWriteTheOrdersDidNotS
   expectSoundPages(dir / "log.cdx");
 }
 
+// Queued key changes still held when the orders are closed go in as their file closes.
+TEST(OrderMaintenance, QueuedLeavesGoInWhenTheOrdersCloseInTheMiddleOfABatch) {
+  ScratchFolder dir;
+  makeLog(dir, 60);
+  {
+    WorkArea w;
+    w.use(dir / "log", "w", {true, false});
+    WriteBatch batch(w);
+    for (std::uint32_t r = 1; r <= 30; ++r) {
+      w.goTo(r);
+      w.fieldPut("DXCC", std::string("DL"));
+    }
+    w.goTo(0);
+    w.clearIndex();
+  }
+  WorkArea w;
+  w.use(dir / "log", "w", {true, false});
+  expectSameAsFreshBuild(w, dir, dir / "log");
+  w.close();
+  expectSoundPages(dir / "log.cdx");
+}
+
 // Another process, started before this one opens the log (so that it shares nothing of it with
 // us), that opens the log when told to and answers with the key counts of its first orders.
 class KeyCountReader {
