@@ -26,8 +26,9 @@ std::string_view trimmed(std::string_view s) {
 }
 
 // A field or order name given as text or symbol; "" for anything else.
-std::string nameOf(const xbase::Value& v) {
-  if (v.isString()) return std::string(trimmed(v.asString()));
+// A view of the caller's value or of the symbol's spelling, which outlive the call.
+std::string_view nameOf(const xbase::Value& v) {
+  if (v.isString()) return trimmed(v.asString());
   if (v.isSymbol()) return v.asSymbol().str();
   return {};
 }
@@ -459,7 +460,7 @@ int DbServer::resolveOrder(const xbase::Value& order, std::string_view bag) {
       if (area_.orderAt(i).first == only && ++k == n) return i;
     return -1;
   }
-  std::string name = nameOf(order);
+  std::string name(nameOf(order));
   if (name.empty()) return order.isString() ? 0 : -1;
   for (int i = 1; i <= count; ++i) {
     auto [b, o] = area_.orderAt(i);
@@ -644,7 +645,7 @@ bool DbServer::sort(std::string_view file, const xbase::Value& keys,
   if (!used()) return false;
   SortOptions options;
   if (keys.isArray()) {
-    for (const xbase::Value& k : keys.asArray().items()) options.keys.push_back(nameOf(k));
+    for (const xbase::Value& k : keys.asArray().items()) options.keys.emplace_back(nameOf(k));
   } else {
     std::string_view list = keys.isString() ? std::string_view(keys.asString()) : "";
     while (!list.empty()) {

@@ -147,6 +147,7 @@ void WorkArea::openFile(std::unique_ptr<TableFile> file, std::string alias) {
   number_ = lowestFreeNumber();
   areas().byNumber[number_] = this;
   names_.clear();
+  forgetNames();
   const auto& fields = file_->header().fields;
   for (std::size_t i = 0; i < fields.size(); ++i) names_.emplace(fields[i].name, i);
   blank_.assign(file_->recordLength(), ' ');
@@ -193,6 +194,7 @@ void WorkArea::close() {
       area->number_ = 0;
       area->alias_.clear();
       area->names_.clear();
+      area->forgetNames();
       area->locked_.clear();
       area->autoLock_ = 0;
       area->fileLocked_ = false;
@@ -220,6 +222,36 @@ std::string WorkArea::fieldName(int pos) const {
 
 int WorkArea::fieldPos(std::string_view name) const {
   if (!file_) return 0;
+  // A plain ASCII name is upper-cased on the stack, as the symbol spelling does it.
+  if (char upper[32]; name.size() <= sizeof upper) {
+    bool ascii = true;
+    for (std::size_t i = 0; i < name.size() && ascii; ++i) {
+      const char c = name[i];
+      ascii = static_cast<unsigned char>(c) < 0x80;
+      upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c;
+    }
+    if (ascii) {
+      const std::string_view spelled = xbase::trimRight(std::string_view(upper, name.size()));
+      const std::size_t n = spelled.size();
+      NameSlot* slot = nullptr;
+      if (n > 0 && n <= sizeof slot->name) {
+        const unsigned h = static_cast<unsigned>(n) * 131u +
+                           static_cast<unsigned char>(spelled[0]) * 31u +
+                           static_cast<unsigned char>(spelled[n - 1]) * 7u +
+                           static_cast<unsigned char>(spelled[n / 2]);
+        slot = &nameCache_[h % nameCache_.size()];
+        if (slot->length == n && std::memcmp(slot->name, spelled.data(), n) == 0) return slot->pos;
+      }
+      auto it = names_.find(spelled);
+      const int pos = it == names_.end() ? 0 : it->second + 1;
+      if (slot) {
+        slot->length = static_cast<std::uint8_t>(n);
+        std::memcpy(slot->name, spelled.data(), n);
+        slot->pos = pos;
+      }
+      return pos;
+    }
+  }
   std::string upper = xbase::symbolSpelling(name);
   upper.resize(xbase::trimRight(upper).size());
   auto it = names_.find(upper);
@@ -241,6 +273,7 @@ bool WorkArea::setFieldAlias(std::string_view alias, int pos) {
   std::string upper = xbase::symbolSpelling(alias);
   if (file_->header().fieldIndex(upper) >= 0) return false;
   names_[upper] = pos - 1;
+  forgetNames();
   schema_->addAlias(xbase::Symbol(upper), pos - 1);
   ++schemaGeneration_;
   return true;

@@ -11,6 +11,7 @@
 // I/O error are run-time errors (xbase::raiseError).
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -324,12 +325,27 @@ class WorkArea {
   std::unique_ptr<TableFile> file_;
   int number_ = 0;
   std::string alias_;
-  std::unordered_map<std::string, int> names_;  // upper-case name or field alias -> 0-based index
-  mutable std::vector<char> buffer_;            // the current record as stored
-  mutable bool pending_ = false;                // buffer_ is not read yet (place)
-  std::function<void()> fetcher_;               // fetch(), for the record view
-  std::vector<char> blank_;                     // a blank record
-  bool dirty_ = false;                          // buffer_ differs from the file
+  // Looked up by a name on the stack (transparent): programs ask by name for every field they use.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  // upper-case name or field alias -> 0-based index
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> names_;
+  // The names asked last, by a cheap hash of their upper-case spelling: a run over a table asks
+  // for the same few dozen names at every record.
+  struct NameSlot {
+    std::uint8_t length = 0xFF;  // 0xFF: empty
+    char name[15] = {};
+    int pos = 0;  // fieldPos's answer
+  };
+  mutable std::array<NameSlot, 64> nameCache_{};
+  void forgetNames() { nameCache_.fill(NameSlot{}); }
+  mutable std::vector<char> buffer_;  // the current record as stored
+  mutable bool pending_ = false;      // buffer_ is not read yet (place)
+  std::function<void()> fetcher_;     // fetch(), for the record view
+  std::vector<char> blank_;           // a blank record
+  bool dirty_ = false;                // buffer_ differs from the file
   std::uint32_t recno_ = 0;
   // A walk: single steps in the controlling order one way, each from where the last one left
   // (walkAt_); walk_ counts them, 0 when the last movement was none.

@@ -52,6 +52,13 @@ std::string keyBytes(const xbase::Value& value, cdx::KeyType type, std::size_t l
 
 // An attached CDX file.
 struct Bag {
+  Bag() = default;
+  Bag(const Bag&) = delete;
+  Bag& operator=(const Bag&) = delete;
+  // The file goes first: changes it still holds go in as it closes, and their followers are
+  // found through the orders (see CdxFile::queueLeave).
+  ~Bag() { file.reset(); }
+
   std::string path;                    // native path
   std::unique_ptr<cdx::CdxFile> file;  // writable unless the file is read-only to this process
   os::UniqueFd hold;  // carries the open marker: the bag cannot be erased while attached

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -846,6 +847,7 @@ Status CdxFile::insertDeferred() {
 
 Status CdxFile::queueLeave(const TagInfo& tag, KeyType type, std::string_view key,
                            std::uint32_t recno, std::uint32_t follower) {
+  if (follower == kFollowerWhenIn && !followers_) return Status::kInvalid;
   return queueChange(tag, type, key, recno, follower, true);
 }
 
@@ -886,12 +888,33 @@ Status CdxFile::changeQueued(std::uint32_t header) {
     const auto keyOf = [&](std::size_t i) {
       return std::string_view(q.keys).substr(i * length, length);
     };
-    // The steps by key, each key's in the order queued.
-    std::vector<std::uint32_t> order(q.steps.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-      return comparePrefix(keyOf(a), keyOf(b)) < 0;
+    // The steps by key, each key's in the order queued; sorted by their first eight key bytes
+    // as a word, the rest read only where those are equal.
+    struct Sorted {
+      std::uint64_t head;
+      std::uint32_t step;
+    };
+    std::vector<Sorted> sorted(q.steps.size());
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+      unsigned char head[8] = {};
+      const std::string_view key = keyOf(i);
+      std::memcpy(head, key.data(), std::min<std::size_t>(8, key.size()));
+      std::uint64_t word;
+      std::memcpy(&word, head, 8);
+      if constexpr (std::endian::native == std::endian::little) word = bigEndianOrder(word);
+      sorted[i] = {word, static_cast<std::uint32_t>(i)};
+    }
+    std::sort(sorted.begin(), sorted.end(), [&](const Sorted& a, const Sorted& b) {
+      if (a.head != b.head) return a.head < b.head;
+      if (length > 8) {
+        const int c = comparePrefix(keyOf(a.step).substr(8), keyOf(b.step).substr(8));
+        if (c != 0) return c < 0;
+      }
+      return a.step < b.step;
     });
+    std::vector<std::uint32_t> order(sorted.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = sorted[i].step;
+    sorted = {};
     std::vector<std::string_view> keys;
     std::vector<std::size_t> starts;  // key k's steps: order[starts[k], starts[k + 1])
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -900,11 +923,19 @@ Status CdxFile::changeQueued(std::uint32_t header) {
         starts.push_back(i);
       }
     starts.push_back(order.size());
+    bool unknown = false;  // a follower could not be told: the tag cannot be trusted
     const auto decide = [&](std::size_t k, std::uint32_t holder) {
       for (std::size_t i = starts[k]; i < starts[k + 1]; ++i) {
         const Shared::Change& c = q.steps[order[i]];
         if (c.leaving) {
-          if (holder == c.recno) holder = c.follower;
+          if (holder != c.recno) continue;
+          if (c.follower != kFollowerWhenIn) {
+            holder = c.follower;
+          } else if (std::optional<std::uint32_t> f = writer->followers_(q.tag, keys[k])) {
+            holder = *f;
+          } else {
+            unknown = true;
+          }
         } else if (holder == 0 || c.recno < holder) {
           holder = c.recno;
         }
@@ -917,6 +948,7 @@ Status CdxFile::changeQueued(std::uint32_t header) {
       failed = TreeUpdate(writer, q.tag, q.type).holderRun(keys, k, &next, decide);
       k = next > k ? next : k + 1;
     }
+    if (unknown && failed == Status::kOk) failed = Status::kCorrupt;
     if (failed != Status::kOk) {
       writer->markDamaged(q.tag);
       if (result == Status::kOk) result = failed;

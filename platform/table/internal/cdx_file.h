@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -180,8 +181,16 @@ class CdxFile {
   // record (the record enters the key when no lower one holds it, and takes a higher one's place).
   // A tag's queued entries of deferInsert go in before changes are queued for it, and the other
   // way round. Otherwise as deferInsert.
+  // `follower` kFollowerWhenIn: found when the change goes in, and only when the leaving record
+  // holds the key then, through the source set last (setFollowerSource).
   Status queueLeave(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno,
                     std::uint32_t follower);
+  static constexpr std::uint32_t kFollowerWhenIn = 0xFFFFFFFF;
+  // The lowest record that holds `key` of unique `tag` as the records stand (0: none); nullopt
+  // when that cannot be told (the tag is then marked damaged).
+  using FollowerSource =
+      std::function<std::optional<std::uint32_t>(const TagInfo& tag, std::string_view key)>;
+  void setFollowerSource(FollowerSource source) { followers_ = std::move(source); }
   Status queueEnter(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno);
 
   // Marks `tag` damaged in its header (the compact-index option cleared): the file then fails to
@@ -342,6 +351,7 @@ class CdxFile {
   bool markKept_ = false;    // ... and stays set (keepChanging)
   bool lockMarked_ = false;  // ... by lockForUpdate(), until unlockUpdate()
   std::vector<TagInfo> tags_;
+  FollowerSource followers_;  // for this object's queued leaves (see queueLeave)
 };
 
 }  // namespace table::cdx

@@ -1,5 +1,6 @@
 #include "internal/key_plan.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <optional>
@@ -262,13 +263,45 @@ bool run(const std::vector<Step>& steps, const char* record, std::string* out) {
   return true;
 }
 
+void collectReads(const std::vector<KeyPlan::Step>& steps,
+                  std::vector<std::pair<std::uint32_t, std::uint32_t>>* reads) {
+  for (const KeyPlan::Step& s : steps) {
+    switch (s.kind) {
+      case KeyPlan::Step::kText:
+        break;
+      case KeyPlan::Step::kField:
+      case KeyPlan::Step::kNumber:
+        reads->emplace_back(s.offset, s.width);
+        break;
+      case KeyPlan::Step::kDate:
+        reads->emplace_back(s.offset, 8);
+        break;
+      case KeyPlan::Step::kChoice:
+        for (const auto& all : s.any)
+          for (const auto& t : all) reads->emplace_back(t.offset, t.width);
+        collectReads(s.then, reads);
+        collectReads(s.otherwise, reads);
+        break;
+    }
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<const KeyPlan> KeyPlan::of(std::string_view text, const xbase::Schema& schema,
                                            const DbfHeader& header) {
   auto plan = std::make_shared<KeyPlan>();
   if (!Parser(text, schema, header).parse(&plan->steps_)) return nullptr;
+  collectReads(plan->steps_, &plan->reads_);
+  std::sort(plan->reads_.begin(), plan->reads_.end());
+  plan->reads_.erase(std::unique(plan->reads_.begin(), plan->reads_.end()), plan->reads_.end());
   return plan;
+}
+
+bool KeyPlan::readsSame(const char* a, const char* b) const {
+  for (const auto& [offset, width] : reads_)
+    if (std::memcmp(a + offset, b + offset, width) != 0) return false;
+  return true;
 }
 
 bool KeyPlan::compute(const char* record, std::string* out) const {

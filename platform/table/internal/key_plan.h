@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "internal/dbf_header.h"
@@ -34,6 +35,9 @@ class KeyPlan {
   // Sets *out to the key text of `record` (recordLength bytes) before any padding; false when a
   // field's bytes are not in a form the plan reads (then *out is unspecified).
   bool compute(const char* record, std::string* out) const;
+  // Whether records `a` and `b` hold the same bytes everywhere the plan reads: then the key text
+  // gives them the same key, through the plan or the evaluator.
+  bool readsSame(const char* a, const char* b) const;
 
   // One step of a plan (public for the parser in key_plan.cc only).
   struct Step {
@@ -53,6 +57,7 @@ class KeyPlan {
 
  private:
   std::vector<Step> steps_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> reads_;  // offset and width of each read
 };
 
 }  // namespace table

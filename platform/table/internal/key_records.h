@@ -10,8 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "internal/record_set.h"
@@ -21,6 +21,12 @@ namespace table {
 class KeyRecords {
  public:
   static std::uint64_t hashOf(std::string_view key);
+
+  KeyRecords() = default;
+  KeyRecords(const KeyRecords&) = delete;
+  KeyRecords& operator=(const KeyRecords&) = delete;
+  KeyRecords(KeyRecords&&) = default;
+  KeyRecords& operator=(KeyRecords&&) = default;
 
   // The build: pairs are collected in any order, then sealed. REQUIRES: nothing touched yet.
   void reserve(std::size_t pairs) { built_.reserve(pairs); }
@@ -45,9 +51,25 @@ class KeyRecords {
   std::vector<Pair> built_;
   std::vector<std::uint32_t> starts_;  // bucket b holds built_[starts_[b], starts_[b + 1])
   unsigned shift_ = 32;
-  // The hashes taken out of the built pairs, each with its set (held in the map's node: one
-  // look-up a use, and the maps of a long run hold a key per record, far beyond the caches).
-  std::unordered_map<std::uint64_t, RecordSet> sets_;
+  // The hashes taken out of the built pairs, each with its set. The maps of a long run hold a key
+  // per record, far beyond the caches: a hash is found in an open-addressed table of slots (one
+  // cache line, as a rule) that names its set, and the sets stay where they are as the table grows.
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::uint32_t set = 0;  // its index in sets_ + 1; 0: a free slot
+  };
+  // The slot of `h`, or the free one where it goes.
+  Slot& slotOf(std::uint64_t h);
+  void grow();
+  std::vector<Slot> slots_;  // a power of two, at most half of them used
+  std::size_t used_ = 0;
+  // The sets in chunks that never move, found by index in a short table of chunks (which stays
+  // in the cache where a deque's map of a million sets would not).
+  static constexpr unsigned kChunkBits = 10;
+  RecordSet& set(std::uint32_t index) {
+    return chunks_[index >> kChunkBits][index & ((1u << kChunkBits) - 1)];
+  }
+  std::vector<std::unique_ptr<RecordSet[]>> chunks_;
 };
 
 }  // namespace table

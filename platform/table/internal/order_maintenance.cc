@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "internal/bag.h"
@@ -31,6 +32,7 @@ struct Registry {
     std::uint64_t openSerial = 0;  // the bag's open life they belong to
     std::uint32_t counter = 0;     // the bag's update counter after the last maintenance
     bool heldOn = false;           // a batch kept the bag's update lock after the last maintenance
+    std::uint64_t writing = 0;     // the table write count of a maintenance in progress, or 0
     bool built = false;
     std::map<std::string, KeyRecords> byTag;
     std::unique_ptr<cdx::KeyJournal> journal;  // of the bag's open life journalSerial
@@ -256,6 +258,12 @@ std::vector<KeyChange> keyChanges(Bag& bag, const RecordView* before, const Reco
   std::vector<KeyChange> changes;
   for (auto& o : bag.orders) {
     if (!o.maintainable()) raiseMaintenance(bag, o, "order cannot be maintained");
+    // A write that leaves every field of a plain key text as it was leaves its key: most writes
+    // change a few fields, and most orders are not evaluated twice for them.
+    if (before && o.plan && !o.nativeKey && !o.nativeFor && o.condition.empty() &&
+        o.stampField < 0 && before->bytes() && after.bytes() &&
+        o.plan->readsSame(before->bytes(), after.bytes()))
+      continue;
     KeyChange c{&o, false, false, {}, {}, false, false};
     c.inOld = before && o.keyOf(*before, &c.oldKey);
     c.inNew = o.keyOf(after, &c.newKey);
@@ -277,7 +285,11 @@ class UniqueCandidates {
         map_(registry().candidates[bag.path]) {
     current_ = map_.built && map_.generation + 1 == generation_;
     if (!current_) forget();
+    map_.writing = generation_;
   }
+  ~UniqueCandidates() { map_.writing = 0; }
+  UniqueCandidates(const UniqueCandidates&) = delete;
+  UniqueCandidates& operator=(const UniqueCandidates&) = delete;
 
   // Under the update lock: a change of the orders since our last maintenance means another
   // writer changed which records hold which keys. Through a shared table the records it changed
@@ -370,6 +382,7 @@ class UniqueCandidates {
   // The map has seen this write.
   void written() {
     if (current_) map_.generation = generation_;
+    map_.writing = 0;
   }
   // The bag's change count and counter after the write's changes reached the file.
   void noteBag(const cdx::CdxFile& file) {
@@ -422,6 +435,46 @@ class UniqueCandidates {
   bool current_ = false;                          // the map holds every record's keys
   std::vector<cdx::KeyJournal::Change> preread_;  // re-read by catchUp, in order
 };
+
+// Where a batch's queued leaves find their followers when they go in (CdxFile::queueLeave): the
+// lowest record of the key in the bag's candidate map, checked against the file as nextCandidate
+// does. The map has seen every write of the table by then, as a rule; when it has missed one it is
+// built again (as the records stand, under the update lock the queue goes in with).
+cdx::CdxFile::FollowerSource followerSource(Bag& bag, TableFile& table, const RecordView& like) {
+  return [&bag, &table, schema = like.sharedSchema(), header = &like.header(),
+          page = like.codePage(), memo = like.memo()](
+             const cdx::TagInfo& tag, std::string_view key) -> std::optional<std::uint32_t> {
+    const Order* order = nullptr;
+    for (const Order& o : bag.orders)
+      if (o.tag.header == tag.header && o.tag.unique && o.maintainable()) order = &o;
+    if (!order) return std::nullopt;
+    Registry& r = registry();
+    Registry::BagCandidates& bc = r.candidates[bag.path];
+    const std::uint64_t writes = r.tableWrites[table.path()];
+    const RecordView view(schema, header, page, memo);
+    const bool current = bc.built && (bc.generation == writes ||
+                                      (bc.writing == writes && bc.generation + 1 == writes));
+    std::optional<std::uint32_t> follower;
+    const std::string wanted(key);
+    // An evaluation error cannot reach the writer from here: the tag is then marked damaged.
+    if (xbase::trapError([&] {
+          if (!current) {
+            buildCandidates(bag, table, view, bc);
+            bc.generation = writes;
+            if (bc.writing == writes) --bc.generation;  // the write in progress still counts it
+            bc.bagChanges = bag.file->changeCount();
+            bc.counter = bag.file->updateCounter();
+            bc.openSerial = bag.file->openSerial();
+            bc.heldOn = bag.file->updateLocked();
+          }
+          CandidateRead read;
+          follower =
+              nextCandidate(bc.byTag[tag.name].at(wanted), *order, table, view, wanted, read);
+        }))
+      return std::nullopt;
+    return follower;
+  };
+}
 
 // Writes one record's key changes into the bag file. A plain order moves the record's entry; a
 // unique order keeps one entry per key, on the lowest record that has it.
@@ -489,10 +542,15 @@ class KeyWriter {
     if (oldSet) oldSet->erase(recno_);
     if (sets && c.inNew) sets->at(c.newKey).insert(recno_);
     if (oldSet && queue_) {
-      // Whether the record holds its key the tree tells when the change goes in; who follows it
-      // is found now, as the records stand at this write.
-      const std::uint32_t next = nextCandidate(*oldSet, order, table_, after_, c.oldKey, read_);
-      check(order, file_.queueLeave(order.tag, order.type, c.oldKey, recno_, next));
+      // Whether the record holds its key the tree tells when the change goes in, and only then
+      // is who follows it looked for: a pass that takes every record of a key off it in turn
+      // reads none of them as a follower.
+      if (!sourceSet_) {
+        file_.setFollowerSource(followerSource(bag_, table_, after_));
+        sourceSet_ = true;
+      }
+      check(order, file_.queueLeave(order.tag, order.type, c.oldKey, recno_,
+                                    cdx::CdxFile::kFollowerWhenIn));
       if (oldSet->empty()) *oldSet = {};
     } else if (oldSet) {
       // A unique tag holds the record's entry exactly when the record is its key's
@@ -542,6 +600,7 @@ class KeyWriter {
   bool queue_;
   std::vector<std::string> damaged_;
   CandidateRead read_;
+  bool sourceSet_ = false;  // the bag file's follower source names this write's table
 };
 
 }  // namespace

@@ -36,13 +36,14 @@ TEST(KeyPlan, GivesTheEvaluatorsKeyOrDeclinesOnEveryStoredForm) {
   ASSERT_TRUE(w.setFieldAlias("CALLSIGN", 1));
   const std::vector<Row> rows = {
       {"DL1ABC", "J", "JO62QM", "20240229", " 20", "  1.50"},
-      {"", " ", "", "        ", "   ", "      "},            // blank fields
-      {"dl1abc", "R", "jo62", "20230229", "  2", " -1.00"},  // no such date
-      {"ÄÖ", "E", "IO91", "19991231", "020", "12.00 "},      // high bytes, a leading zero
-      {"K1\tX", "N", "FN31PR", "2024 101", "20 ", "1"},      // a tab, a date with a blank
-      {"W1AW", "Y", "FN31", "00000000", " -0", "***"},       // year 0, minus zero, overflow
-      {"G4", "J", "IO", "20241301", "-12", "0.00"},          // month 13, a negative number
-      {"VK2", "X", "QF56", "21000229", "  0", ""},           // not a leap year, zero
+      {"", " ", "", "        ", "   ", "      "},              // blank fields
+      {"dl1abc", "R", "jo62", "20230229", "  2", " -1.00"},    // no such date
+      {"ÄÖ", "E", "IO91", "19991231", "020", "12.00 "},        // high bytes, a leading zero
+      {"K1\tX", "N", "FN31PR", "2024 101", "20 ", "1"},        // a tab, a date with a blank
+      {"W1AW", "Y", "FN31", "00000000", " -0", "***"},         // year 0, minus zero, overflow
+      {"G4", "J", "IO", "20241301", "-12", "0.00"},            // month 13, a negative number
+      {"VK2", "X", "QF56", "21000229", "  0", ""},             // not a leap year, zero
+      {"DL1ABC", "J", "JO62QX", "20240229", " 20", " 99.00"},  // the first but LOC's end, PTS
   };
   for (const Row& r : rows) {
     ASSERT_TRUE(w.append());
@@ -85,6 +86,22 @@ TEST(KeyPlan, GivesTheEvaluatorsKeyOrDeclinesOnEveryStoredForm) {
       EXPECT_EQ(key, xbase::utf8ToCp1252(v.asString()));
     }
     EXPECT_GE(computed, 2);  // the plain records at least
+
+    // Two records that hold the same bytes where the plan reads have the same key; the first
+    // and the last differ only where few of the texts read.
+    std::vector<std::string> bytes, keys;
+    for (std::uint32_t r = 1; r <= rows.size(); ++r) {
+      w.goTo(r);
+      bytes.emplace_back(view->bytes(), w.recordLength());
+      keys.push_back(expr.evaluate(xbase::Context{&w.record()}).asString());
+    }
+    for (std::size_t a = 0; a < rows.size(); ++a)
+      for (std::size_t b = 0; b < rows.size(); ++b)
+        if (plan->readsSame(bytes[a].data(), bytes[b].data())) EXPECT_EQ(keys[a], keys[b]);
+    const bool namesLoc =
+        text.find("LOC") != std::string::npos || text.find("loc") != std::string::npos;
+    EXPECT_EQ(plan->readsSame(bytes.front().data(), bytes.back().data()),
+              !namesLoc || text.find("LEFT(LOC,4)") != std::string::npos);
   }
 }
 

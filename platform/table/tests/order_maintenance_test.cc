@@ -685,6 +685,59 @@ TEST(OrderMaintenance, AQueuedRecordChangedBeforeItsEntriesGoInEndsUnderItsLastK
   expectSameAsFreshBuild(w, dir, dir / "log");
 }
 
+// A batch's queued key changes find their followers when they go in: also when a write through
+// an area without the orders came in between (the candidates are read again then), and when
+// that happens in the middle of the batch's next write.
+TEST(OrderMaintenance, QueuedLeavesFindTheirFollowersAfterAWriteTheOrdersDidNotSee) {
+  ScratchFolder dir;
+  makeLog(dir, 60);
+  WorkArea w, bare;
+  w.use(dir / "log", "w", {true, false});
+  bare.use(dir / "log", "bare", {true, false});
+  bare.clearIndex();
+  {
+    WriteBatch batch(w);
+    for (std::uint32_t r = 1; r <= 30; ++r) {
+      w.goTo(r);
+      w.fieldPut("DXCC", std::string(r % 2 ? "DL" : "F"));  // off the keys records 31.. hold
+    }
+    w.goTo(0);
+    bare.goTo(45);
+    bare.fieldPut("BEM", std::string("not in any key"));
+    bare.goTo(0);
+    w.goTo(31);
+    w.fieldPut("DXCC", std::string("DL"));
+    w.goTo(0);
+    batch.end();
+  }
+  bare.close();
+  expectSameAsFreshBuild(w, dir, dir / "log");
+  w.close();
+  expectSoundPages(dir / "log.cdx");
+}
+
+// Queued key changes still held when the orders are closed go in as their file closes.
+TEST(OrderMaintenance, QueuedLeavesGoInWhenTheOrdersCloseInTheMiddleOfABatch) {
+  ScratchFolder dir;
+  makeLog(dir, 60);
+  {
+    WorkArea w;
+    w.use(dir / "log", "w", {true, false});
+    WriteBatch batch(w);
+    for (std::uint32_t r = 1; r <= 30; ++r) {
+      w.goTo(r);
+      w.fieldPut("DXCC", std::string("DL"));
+    }
+    w.goTo(0);
+    w.clearIndex();
+  }
+  WorkArea w;
+  w.use(dir / "log", "w", {true, false});
+  expectSameAsFreshBuild(w, dir, dir / "log");
+  w.close();
+  expectSoundPages(dir / "log.cdx");
+}
+
 // Another process, started before this one opens the log (so that it shares nothing of it with
 // us), that opens the log when told to and answers with the key counts of its first orders.
 class KeyCountReader {

@@ -26,7 +26,8 @@ TEST(RecordSet, FollowsAnOrderedSetThroughSplitsAndEmptiedBlocks) {
     int eraseEvery;       // one operation in this many erases
   };
   for (const Case& c : {Case{"appends only", 0, 0}, Case{"many keys, few erases", 100000, 5},
-                        Case{"few records, many erases", 700, 2}}) {
+                        Case{"few records, many erases", 700, 2},
+                        Case{"a handful, in and out of the set's own room", 7, 2}}) {
     SCOPED_TRACE(c.name);
     std::mt19937 rng(7);
     RecordSet set;

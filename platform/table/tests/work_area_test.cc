@@ -50,6 +50,11 @@ TEST_F(WorkAreaTest, LogLayoutAndFieldAccess) {
   EXPECT_EQ(w.fieldName(21), "BAND");
   EXPECT_EQ(w.fieldPos("callsign"), 2);
   EXPECT_EQ(w.fieldPos("NOPE"), 0);
+  EXPECT_EQ(w.fieldPos("Band  "), 21);  // trailing blanks do not count
+  EXPECT_EQ(w.fieldPos(std::string(40, 'B')), 0);
+  EXPECT_EQ(w.fieldPos("QTH"), 0);
+  ASSERT_TRUE(w.setFieldAlias("QTH", 13));  // a name asked before is found as its alias then
+  EXPECT_EQ(w.fieldPos("qth"), 13);
   EXPECT_EQ(w.dbStruct().at(21).at(3), Value(3));
   EXPECT_TRUE(w.eof() && w.bof());
   EXPECT_EQ(w.recNo(), 1u);
