@@ -73,12 +73,11 @@ bool FieldPositions::blank(const table::WorkArea& area, std::string_view name) {
   // Text, numbers and dates of blanks decode to blank, zero and empty; text with anything else
   // decodes to something else.
   if (f && (f->type == 'C' || f->type == 'N' || f->type == 'D')) {
-    const std::string raw = area.fieldGetRaw(pos);
-    if (raw.find_first_not_of(' ') == std::string::npos) return true;
+    if (xbase::trimRight(area.fieldBytes(pos)).empty()) return true;
     if (f->type == 'C') return false;
   }
   const xbase::Value v = get(area, name);
-  if (v.isString()) return xbase::TRIM(v.asString()).empty();
+  if (v.isString()) return xbase::trimRight(v.asString()).empty();
   if (v.isNumber()) return v.asNumber() == 0;
   if (v.isDate()) return v.asDate().empty();
   return v.isNil();

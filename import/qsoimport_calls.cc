@@ -24,7 +24,7 @@ using xbase::Value;
 namespace {
 
 bool blank(const Value& v) {
-  if (v.isString()) return xbase::TRIM(v.asString()).empty();
+  if (v.isString()) return xbase::trimRight(v.asString()).empty();
   if (v.isNumber()) return v.asNumber() == 0;
   return v.isNil();
 }

@@ -23,7 +23,7 @@ bool valuesInGerman() {
 }
 
 bool blankValue(const Value& v) {
-  if (v.isString()) return xbase::TRIM(v.asString()).empty();
+  if (v.isString()) return xbase::trimRight(v.asString()).empty();
   if (v.isNumber()) return v.asNumber() == 0;
   if (v.isDate()) return v.asDate().empty();
   return v.isNil();
