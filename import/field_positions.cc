@@ -67,6 +67,17 @@ bool FieldPositions::putPlainText(table::WorkArea& area, int pos, std::string_vi
   return true;
 }
 
+bool FieldPositions::plainText(const table::WorkArea& area, std::string_view name,
+                               std::string& out) {
+  const int pos = (*this)(area, name);
+  const table::FieldDescriptor* f = pos ? area.fieldInfo(pos) : nullptr;
+  if (!f || f->type != 'C') return false;
+  const std::string_view bytes = area.fieldBytes(pos);
+  if (!plainAscii(bytes)) return false;
+  out.assign(xbase::trimRight(bytes));
+  return true;
+}
+
 bool FieldPositions::blank(const table::WorkArea& area, std::string_view name) {
   const int pos = (*this)(area, name);
   const table::FieldDescriptor* f = pos ? area.fieldInfo(pos) : nullptr;

@@ -129,9 +129,9 @@ void QSOIMPORT::FND_PREFIX(const std::string& text) {
   // A callsign with an entity of its own, as the entry window finds it: the whole call, then the
   // look-up text.
   std::string whole;
-  if (!outBlank("PREFIX")) whole = trimmed(outGet("PREFIX")) + "/";
-  whole += trimmed(outGet("CALLSIGN"));
-  if (!outBlank("SUFFIX")) whole += "/" + trimmed(outGet("SUFFIX"));
+  if (!outBlank("PREFIX")) whole = outText("PREFIX") + "/";
+  whole += outText("CALLSIGN");
+  if (!outBlank("SUFFIX")) whole += "/" + outText("SUFFIX");
   if (keepPageSettings_ && !specialCalls_) specialCalls_.emplace();
   if (const std::optional<radio::SpecialEntity> special = radio::specialCallEntity(whole, text)) {
     const std::pair<const char*, const std::string*> fromList[] = {{"ZONE", &special->zone},
@@ -184,10 +184,10 @@ void QSOIMPORT::FND_PREFIX(const std::string& text) {
     answer_.clear();
     answered_ = false;
     std::string info;
-    if (!outBlank("PREFIX")) info = trimmed(outGet("PREFIX")) + "/";
-    info += trimmed(outGet("CALLSIGN"));
-    if (!outBlank("SUFFIX")) info += "/" + trimmed(outGet("SUFFIX"));
-    chooser->SETINFOTEXT(info, xbase::DTOC(d), trimmed(outGet("ORT")), trimmed(outGet("BEM")));
+    if (!outBlank("PREFIX")) info = outText("PREFIX") + "/";
+    info += outText("CALLSIGN");
+    if (!outBlank("SUFFIX")) info += "/" + outText("SUFFIX");
+    chooser->SETINFOTEXT(info, xbase::DTOC(d), outText("ORT"), outText("BEM"));
     if (waitHook_) waitHook_(*chooser);
     if (!gui::runUntil([this] { return answered_; })) cancelled_ = true;
     forgetPageSettings();

@@ -99,6 +99,13 @@ xbase::Value QSOIMPORT::outGet(std::string_view name) {
   return out ? outFields_.get(*out, name) : Value();
 }
 
+std::string QSOIMPORT::outText(std::string_view name) {
+  std::string text;
+  if (table::WorkArea* out = output(); out && outFields_.plainText(*out, name, text)) return text;
+  const Value v = outGet(name);
+  return v.isString() ? xbase::TRIM(v.asString()) : std::string();
+}
+
 void QSOIMPORT::outPut(std::string_view name, const Value& value) {
   if (table::WorkArea* out = output()) outFields_.put(*out, name, value);
 }
@@ -129,7 +136,10 @@ void QSOIMPORT::CHECKEMPTYFIELDS() {
   table::WorkArea* out = output();
   if (!out) return;
   const auto get = [&](const char* f) { return outFields_.get(*out, f); };
-  const auto text = [&](const char* f) { return xbase::TRIM(get(f).asString()); };
+  const auto text = [&](const char* f) {
+    std::string t;
+    return outFields_.plainText(*out, f, t) ? t : xbase::TRIM(get(f).asString());
+  };
   const auto put = [&](const char* f, const Value& v) { outFields_.put(*out, f, v); };
   const auto empty = [&](const char* f) { return outFields_.blank(*out, f); };
   // A value the input did not hold, written anyway: the end of the run says so.
