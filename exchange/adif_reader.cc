@@ -1,11 +1,5 @@
 #include "exchange/adif_reader.h"
 
-#include <condition_variable>
-#include <deque>
-#include <exception>
-#include <mutex>
-#include <thread>
-
 #include "exchange/text_lines.h"
 #include "platform/xbase/codepage.h"
 
@@ -115,12 +109,11 @@ std::vector<AdifTag> adifTags(std::string_view record, bool utf8) {
   return tags;
 }
 
-namespace {
-
-// Calls `onText` with the text of each record of `file` (without its "<EOR>"), in file order,
-// until it returns false.
-template <typename OnText>
-void eachRecordText(std::string_view file, OnText&& onText) {
+int readAdifRecords(std::string_view file,
+                    const std::function<bool(const std::vector<AdifTag>&)>& onRecord) {
+  const bool utf8 = isUtf8(file);
+  int records = 0;
+  std::vector<AdifTag> tags;
   std::size_t begin = 0, at = 0;
   // An end is "<EO" and "H>" or "R>" (any case). The two characters after a "<EO" cannot start
   // another one ("E", "O" are no "<"), so the search goes on behind them.
@@ -137,131 +130,15 @@ void eachRecordText(std::string_view file, OnText&& onText) {
     if (kind == 'H') {
       begin = end;
     } else if (kind == 'R') {
-      if (!onText(file.substr(begin, at - 3 - begin))) return;
+      ++records;
+      readTags(file.substr(begin, at - 3 - begin), utf8, tags);
+      if (!onRecord(tags)) break;
       begin = end;
     } else {
       continue;
     }
     at = end;
   }
-}
-
-// A large file is divided and its tags read on a second thread, batch by batch, while the
-// caller stores the records before: the batches are handed over in file order, at most a few
-// ahead, and their strings' room goes back for reuse.
-constexpr std::size_t kReadAheadFrom = 256u << 10;  // bytes; a smaller file is read in line
-constexpr std::size_t kBatchRecords = 256;
-constexpr std::size_t kBatchesAhead = 8;
-
-struct Batch {
-  std::vector<std::vector<AdifTag>> records;
-  std::size_t count = 0;
-};
-
-class ReadAhead {
- public:
-  explicit ReadAhead(std::string_view file) : file_(file), thread_([this] { run(); }) {}
-  ~ReadAhead() {
-    {
-      std::lock_guard lock(mutex_);
-      stopped_ = true;
-    }
-    changed_.notify_all();
-    thread_.join();
-  }
-  ReadAhead(const ReadAhead&) = delete;
-  ReadAhead& operator=(const ReadAhead&) = delete;
-
-  // The next batch; false at the end of the file. Raises what the reading thread raised.
-  bool next(Batch& batch) {
-    std::unique_lock lock(mutex_);
-    if (batch.count) {
-      batch.count = 0;
-      spare_.push_back(std::move(batch));
-    }
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return !ready_.empty() || done_; });
-    if (ready_.empty()) {
-      if (error_) std::rethrow_exception(error_);
-      return false;
-    }
-    batch = std::move(ready_.front());
-    ready_.pop_front();
-    changed_.notify_all();
-    return true;
-  }
-
- private:
-  Batch spare() {
-    std::lock_guard lock(mutex_);
-    if (spare_.empty()) return {};
-    Batch batch = std::move(spare_.back());
-    spare_.pop_back();
-    return batch;
-  }
-  // False when the reader has stopped.
-  bool handOver(Batch& batch) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return stopped_ || ready_.size() < kBatchesAhead; });
-    if (stopped_) return false;
-    ready_.push_back(std::move(batch));
-    changed_.notify_all();
-    return true;
-  }
-  void run() {
-    try {
-      const bool utf8 = isUtf8(file_);
-      Batch batch = spare();
-      bool going = true;
-      eachRecordText(file_, [&](std::string_view text) {
-        if (batch.count == batch.records.size()) batch.records.emplace_back();
-        readTags(text, utf8, batch.records[batch.count++]);
-        if (batch.count < kBatchRecords) return true;
-        going = handOver(batch);
-        batch = spare();
-        return going;
-      });
-      if (going && batch.count) handOver(batch);
-    } catch (...) {
-      std::lock_guard lock(mutex_);
-      error_ = std::current_exception();
-    }
-    std::lock_guard lock(mutex_);
-    done_ = true;
-    changed_.notify_all();
-  }
-
-  const std::string_view file_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::deque<Batch> ready_;
-  std::vector<Batch> spare_;
-  bool stopped_ = false, done_ = false;
-  std::exception_ptr error_;
-  std::thread thread_;  // last: it starts once the rest is made
-};
-
-}  // namespace
-
-int readAdifRecords(std::string_view file,
-                    const std::function<bool(const std::vector<AdifTag>&)>& onRecord) {
-  int records = 0;
-  if (file.size() < kReadAheadFrom) {
-    const bool utf8 = isUtf8(file);
-    std::vector<AdifTag> tags;
-    eachRecordText(file, [&](std::string_view text) {
-      ++records;
-      readTags(text, utf8, tags);
-      return onRecord(tags);
-    });
-    return records;
-  }
-  ReadAhead reader(file);
-  for (Batch batch; reader.next(batch);)
-    for (std::size_t i = 0; i < batch.count; ++i) {
-      ++records;
-      if (!onRecord(batch.records[i])) return records;
-    }
   return records;
 }
 

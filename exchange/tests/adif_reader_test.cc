@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -84,37 +83,6 @@ TEST(AdifReader, StopsWhenAsked) {
                                      [&](const std::vector<AdifTag>&) { return ++seen < 2; });
   EXPECT_EQ(seen, 2);
   EXPECT_EQ(handed, 2);
-}
-
-// A file large enough to be read ahead while its records are handed over: every record in file
-// order, as read alone; a stop and an error raised by the caller end the reading at that record.
-TEST(AdifReader, LargeFileHandedOverInOrderUntilStoppedOrRaised) {
-  std::string file = "<ADIF_VER:5>3.1.0<EOH>\n";
-  std::vector<std::string> expected;
-  for (int i = 0; file.size() < (2u << 20); ++i) {
-    const std::string call = "K" + std::to_string(i);
-    file += "<call:" + std::to_string(call.size()) + ">" + call +
-            (i % 3 ? " <NAME:7>M\xC3\xBCller" : "") + "<COMMENT:3>a<b<eor>\r\n";
-    expected.push_back("CALL=" + call + ";" + (i % 3 ? "NAME=Müller;" : "") + "COMMENT=a<b;");
-  }
-  EXPECT_EQ(records(file), expected);
-
-  const int total = static_cast<int>(expected.size());
-  for (const int last : {1, 1000, total - 1}) {
-    int seen = 0;
-    const int handed =
-        readAdifRecords(file, [&](const std::vector<AdifTag>&) { return ++seen < last; });
-    EXPECT_EQ(seen, last);
-    EXPECT_EQ(handed, last);
-  }
-  int seen = 0;
-  EXPECT_THROW(readAdifRecords(file,
-                               [&](const std::vector<AdifTag>&) -> bool {
-                                 if (++seen == 700) throw std::runtime_error("write failed");
-                                 return true;
-                               }),
-               std::runtime_error);
-  EXPECT_EQ(seen, 700);
 }
 
 // Records built to make a reader go back over what it read: each shape is 20 MB in one record.
