@@ -269,7 +269,7 @@ void QSOIMPORT::runAdif() {
       }
     }
     if (outBlank("DXCC")) CALL_CHECK();
-    constexpr const char* kEntityFields[] = {"ITU", "WAE", "CN", "ZONE"};
+    constexpr std::string_view kEntityFields[] = {"ITU", "WAE", "CN", "ZONE"};
     for (std::size_t i = 0; i < entity_.size(); ++i)
       if (outBlank(kEntityFields[i])) outPut(kEntityFields[i], Value(entity_[i]));
     CHECKEMPTYFIELDS();

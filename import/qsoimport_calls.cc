@@ -134,11 +134,11 @@ void QSOIMPORT::FND_PREFIX(const std::string& text) {
   if (!outBlank("SUFFIX")) whole += "/" + outText("SUFFIX");
   if (keepPageSettings_ && !specialCalls_) specialCalls_.emplace();
   if (const std::optional<radio::SpecialEntity> special = radio::specialCallEntity(whole, text)) {
-    const std::pair<const char*, const std::string*> fromList[] = {{"ZONE", &special->zone},
-                                                                   {"CN", &special->continent},
-                                                                   {"ITU", &special->itu},
-                                                                   {"DXCC", &special->dxcc},
-                                                                   {"WAE", &special->wae}};
+    const std::pair<std::string_view, const std::string*> fromList[] = {{"ZONE", &special->zone},
+                                                                        {"CN", &special->continent},
+                                                                        {"ITU", &special->itu},
+                                                                        {"DXCC", &special->dxcc},
+                                                                        {"WAE", &special->wae}};
     for (const auto& [name, value] : fromList) writeCountryField(name, Value(*value));
     if (!xbase::TRIM(special->oblast).empty()) outPut("DOK", Value(special->oblast));
     return;
@@ -196,12 +196,12 @@ void QSOIMPORT::FND_PREFIX(const std::string& text) {
       toTop();
     }
   }
-  const std::pair<const char*, const Value*> fromTable[] = {
+  const std::pair<std::string_view, const Value*> fromTable[] = {
       {"ZONE", &zone}, {"CN", &continent}, {"ITU", &itu}, {"DXCC", &dxcc}, {"WAE", &wae}};
   for (const auto& [name, value] : fromTable) writeCountryField(name, *value);
   if (!blank(oblast)) writeCountryField("DOK", oblast);
   if (ask && answer_.size() > 1) {
-    const char* kAnswerFields[] = {"ZONE", "CN", "ITU", "DXCC", "WAE"};
+    const std::string_view kAnswerFields[] = {"ZONE", "CN", "ITU", "DXCC", "WAE"};
     for (std::size_t i = 0; i < answer_.size() && i < 5; ++i)
       writeCountryField(kAnswerFields[i], Value(answer_[i]));
   }

@@ -135,15 +135,15 @@ void QSOIMPORT::putText(std::string_view field, const std::string& text, std::st
 void QSOIMPORT::CHECKEMPTYFIELDS() {
   table::WorkArea* out = output();
   if (!out) return;
-  const auto get = [&](const char* f) { return outFields_.get(*out, f); };
-  const auto text = [&](const char* f) {
+  const auto get = [&](std::string_view f) { return outFields_.get(*out, f); };
+  const auto text = [&](std::string_view f) {
     std::string t;
     return outFields_.plainText(*out, f, t) ? t : xbase::TRIM(get(f).asString());
   };
-  const auto put = [&](const char* f, const Value& v) { outFields_.put(*out, f, v); };
-  const auto empty = [&](const char* f) { return outFields_.blank(*out, f); };
+  const auto put = [&](std::string_view f, const Value& v) { outFields_.put(*out, f, v); };
+  const auto empty = [&](std::string_view f) { return outFields_.blank(*out, f); };
   // A value the input did not hold, written anyway: the end of the run says so.
-  const auto fill = [&](const char* f, const Value& v) {
+  const auto fill = [&](std::string_view f, const Value& v) {
     put(f, v);
     if (!blankValue(v))
       losses_.addMade(ImportLosses::kFilled, f, [&] { return xbase::TRIM(get(f).asString()); });
