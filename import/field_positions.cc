@@ -84,8 +84,11 @@ bool FieldPositions::blank(const table::WorkArea& area, std::string_view name) {
   // Text, numbers and dates of blanks decode to blank, zero and empty; text with anything else
   // decodes to something else.
   if (f && (f->type == 'C' || f->type == 'N' || f->type == 'D')) {
-    if (xbase::trimRight(area.fieldBytes(pos)).empty()) return true;
+    const std::string_view bytes = area.fieldBytes(pos);
+    if (xbase::trimRight(bytes).empty()) return true;
     if (f->type == 'C') return false;
+    // Without a digit from 1 to 9 a number reads as zero ("   0", "0.00").
+    if (f->type == 'N' && bytes.find_first_not_of(" 0.+-") == std::string_view::npos) return true;
   }
   const xbase::Value v = get(area, name);
   if (v.isString()) return xbase::trimRight(v.asString()).empty();

@@ -84,6 +84,7 @@ TEST(FieldPositionsTest, WritesAndBlanksAsTheTableDecodes) {
     std::string raw;
     bool blank;
   } stored[] = {{"NUM", "    ", true},     {"NUM", "   0", true},    {"NUM", "  12", false},
+                {"NUM", "  10", false},    {"NUM", "0.50", false},   {"NUM", " -0.", true},
                 {"DAY", "        ", true}, {"DAY", "2024011", true}, {"DAY", "20240115", false}};
   for (const auto& c : stored) {
     area.fieldPutRaw(area.fieldPos(c.field), c.raw);
