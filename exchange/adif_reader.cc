@@ -65,7 +65,9 @@ void readTags(std::string_view record, bool utf8, std::vector<AdifTag>& tags) {
   // The ">" and the "<" after the current one, each found once for all the "<" before it: a run
   // of "<" without ">" is read once, not once per "<".
   std::size_t close = 0, again = 0;
-  while ((p = record.find('<', p)) != std::string_view::npos) {
+  // After a tag p stands on the next "<" already, found with the tag.
+  while (p < record.size() &&
+         (record[p] == '<' || (p = record.find('<', p)) != std::string_view::npos)) {
     if (close <= p) close = record.find('>', p + 1);
     if (close == std::string_view::npos) break;
     if (again <= p) again = record.find('<', p + 1);

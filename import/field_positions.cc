@@ -67,18 +67,31 @@ bool FieldPositions::putPlainText(table::WorkArea& area, int pos, std::string_vi
   return true;
 }
 
+bool FieldPositions::plainText(const table::WorkArea& area, std::string_view name,
+                               std::string& out) {
+  const int pos = (*this)(area, name);
+  const table::FieldDescriptor* f = pos ? area.fieldInfo(pos) : nullptr;
+  if (!f || f->type != 'C') return false;
+  const std::string_view bytes = area.fieldBytes(pos);
+  if (!plainAscii(bytes)) return false;
+  out.assign(xbase::trimRight(bytes));
+  return true;
+}
+
 bool FieldPositions::blank(const table::WorkArea& area, std::string_view name) {
   const int pos = (*this)(area, name);
   const table::FieldDescriptor* f = pos ? area.fieldInfo(pos) : nullptr;
   // Text, numbers and dates of blanks decode to blank, zero and empty; text with anything else
   // decodes to something else.
   if (f && (f->type == 'C' || f->type == 'N' || f->type == 'D')) {
-    const std::string raw = area.fieldGetRaw(pos);
-    if (raw.find_first_not_of(' ') == std::string::npos) return true;
+    const std::string_view bytes = area.fieldBytes(pos);
+    if (xbase::trimRight(bytes).empty()) return true;
     if (f->type == 'C') return false;
+    // Without a digit from 1 to 9 a number reads as zero ("   0", "0.00").
+    if (f->type == 'N' && bytes.find_first_not_of(" 0.+-") == std::string_view::npos) return true;
   }
   const xbase::Value v = get(area, name);
-  if (v.isString()) return xbase::TRIM(v.asString()).empty();
+  if (v.isString()) return xbase::trimRight(v.asString()).empty();
   if (v.isNumber()) return v.asNumber() == 0;
   if (v.isDate()) return v.asDate().empty();
   return v.isNil();

@@ -46,6 +46,9 @@ class FieldPositions {
   // Whether the field holds nothing (blank text, zero, an empty date, NIL), read from its stored
   // bytes where those tell: a blank-checked field is mostly blank, and decoding it costs more.
   bool blank(const table::WorkArea& area, std::string_view name);
+  // The text of text field `name` without trailing blanks into `out`, read from its stored bytes
+  // when they are plain ASCII (which decode to themselves); false, `out` untouched, otherwise.
+  bool plainText(const table::WorkArea& area, std::string_view name, std::string& out);
 
  private:
   struct Hash {

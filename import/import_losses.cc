@@ -68,7 +68,9 @@ bool tooLong(const table::WorkArea& area, std::string_view field, std::string_vi
 }
 
 bool tooLong(const table::FieldDescriptor* info, std::string_view value) {
-  return info && info->type == 'C' && xbase::charCount(xbase::trimRight(value)) > info->width;
+  // No more bytes than the width are no more characters either: most values are not counted.
+  return info && info->type == 'C' && value.size() > info->width &&
+         xbase::charCount(xbase::trimRight(value)) > info->width;
 }
 
 std::string lossReportPath(std::string_view outputFile) {

@@ -255,6 +255,8 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   xbase::Date searchDay(xbase::Date d) const;
   // The run's output field `name` by its position, looked up once per run.
   xbase::Value outGet(std::string_view name);
+  // Its text without trailing blanks; "" when it holds no text or there is no output table.
+  std::string outText(std::string_view name);
   // Whether that field holds nothing (FieldPositions::blank); true without an output table.
   bool outBlank(std::string_view name);
   void outPut(std::string_view name, const xbase::Value& value);

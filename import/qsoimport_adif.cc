@@ -18,6 +18,7 @@
 namespace qsoimport {
 
 using xbase::Value;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -115,7 +116,7 @@ const TagRow* tagRow(std::string_view tag) {
 
 // Tags the run itself reads: the serials joined to the reports, the submode taken as the mode.
 bool readByTheRun(std::string_view tag) {
-  return tag == "SRX" || tag == "STX" || tag == "SUBMODE";
+  return tag == "SRX"sv || tag == "STX"sv || tag == "SUBMODE"sv;
 }
 
 // The seconds of an ADIF time that the log's "HH:MM" cannot hold; "" when there are none.
@@ -231,13 +232,15 @@ void QSOIMPORT::runAdif() {
     std::string received, sent, submode;
     // From the last tag to the first, so that the first of two tags of one name wins.
     for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
-      if (tag->name == "SRX") received = tag->value;
-      if (tag->name == "STX") sent = tag->value;
-      if (tag->name == "SUBMODE") submode = xbase::ALLTRIM(tag->value);
+      const std::string_view name = tag->name;
+      if (name == "SRX"sv) received = tag->value;
+      if (name == "STX"sv) sent = tag->value;
+      if (name == "SUBMODE"sv) submode = xbase::ALLTRIM(tag->value);
     }
     for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
       // The mode of a QSO with a submode is written below, from both.
-      if (tag->name != "MODE" || submode.empty()) CONVADIF2DBF(tag->name, tag->value);
+      if (submode.empty() || std::string_view(tag->name) != "MODE"sv)
+        CONVADIF2DBF(tag->name, tag->value);
     }
     if (!received.empty()) {
       if (joinReceived)
@@ -266,7 +269,7 @@ void QSOIMPORT::runAdif() {
       }
     }
     if (outBlank("DXCC")) CALL_CHECK();
-    constexpr const char* kEntityFields[] = {"ITU", "WAE", "CN", "ZONE"};
+    constexpr std::string_view kEntityFields[] = {"ITU", "WAE", "CN", "ZONE"};
     for (std::size_t i = 0; i < entity_.size(); ++i)
       if (outBlank(kEntityFields[i])) outPut(kEntityFields[i], Value(entity_[i]));
     CHECKEMPTYFIELDS();

@@ -24,7 +24,7 @@ using xbase::Value;
 namespace {
 
 bool blank(const Value& v) {
-  if (v.isString()) return xbase::TRIM(v.asString()).empty();
+  if (v.isString()) return xbase::trimRight(v.asString()).empty();
   if (v.isNumber()) return v.asNumber() == 0;
   return v.isNil();
 }
@@ -129,16 +129,16 @@ void QSOIMPORT::FND_PREFIX(const std::string& text) {
   // A callsign with an entity of its own, as the entry window finds it: the whole call, then the
   // look-up text.
   std::string whole;
-  if (!outBlank("PREFIX")) whole = trimmed(outGet("PREFIX")) + "/";
-  whole += trimmed(outGet("CALLSIGN"));
-  if (!outBlank("SUFFIX")) whole += "/" + trimmed(outGet("SUFFIX"));
+  if (!outBlank("PREFIX")) whole = outText("PREFIX") + "/";
+  whole += outText("CALLSIGN");
+  if (!outBlank("SUFFIX")) whole += "/" + outText("SUFFIX");
   if (keepPageSettings_ && !specialCalls_) specialCalls_.emplace();
   if (const std::optional<radio::SpecialEntity> special = radio::specialCallEntity(whole, text)) {
-    const std::pair<const char*, const std::string*> fromList[] = {{"ZONE", &special->zone},
-                                                                   {"CN", &special->continent},
-                                                                   {"ITU", &special->itu},
-                                                                   {"DXCC", &special->dxcc},
-                                                                   {"WAE", &special->wae}};
+    const std::pair<std::string_view, const std::string*> fromList[] = {{"ZONE", &special->zone},
+                                                                        {"CN", &special->continent},
+                                                                        {"ITU", &special->itu},
+                                                                        {"DXCC", &special->dxcc},
+                                                                        {"WAE", &special->wae}};
     for (const auto& [name, value] : fromList) writeCountryField(name, Value(*value));
     if (!xbase::TRIM(special->oblast).empty()) outPut("DOK", Value(special->oblast));
     return;
@@ -184,10 +184,10 @@ void QSOIMPORT::FND_PREFIX(const std::string& text) {
     answer_.clear();
     answered_ = false;
     std::string info;
-    if (!outBlank("PREFIX")) info = trimmed(outGet("PREFIX")) + "/";
-    info += trimmed(outGet("CALLSIGN"));
-    if (!outBlank("SUFFIX")) info += "/" + trimmed(outGet("SUFFIX"));
-    chooser->SETINFOTEXT(info, xbase::DTOC(d), trimmed(outGet("ORT")), trimmed(outGet("BEM")));
+    if (!outBlank("PREFIX")) info = outText("PREFIX") + "/";
+    info += outText("CALLSIGN");
+    if (!outBlank("SUFFIX")) info += "/" + outText("SUFFIX");
+    chooser->SETINFOTEXT(info, xbase::DTOC(d), outText("ORT"), outText("BEM"));
     if (waitHook_) waitHook_(*chooser);
     if (!gui::runUntil([this] { return answered_; })) cancelled_ = true;
     forgetPageSettings();
@@ -196,12 +196,12 @@ void QSOIMPORT::FND_PREFIX(const std::string& text) {
       toTop();
     }
   }
-  const std::pair<const char*, const Value*> fromTable[] = {
+  const std::pair<std::string_view, const Value*> fromTable[] = {
       {"ZONE", &zone}, {"CN", &continent}, {"ITU", &itu}, {"DXCC", &dxcc}, {"WAE", &wae}};
   for (const auto& [name, value] : fromTable) writeCountryField(name, *value);
   if (!blank(oblast)) writeCountryField("DOK", oblast);
   if (ask && answer_.size() > 1) {
-    const char* kAnswerFields[] = {"ZONE", "CN", "ITU", "DXCC", "WAE"};
+    const std::string_view kAnswerFields[] = {"ZONE", "CN", "ITU", "DXCC", "WAE"};
     for (std::size_t i = 0; i < answer_.size() && i < 5; ++i)
       writeCountryField(kAnswerFields[i], Value(answer_[i]));
   }

@@ -23,7 +23,7 @@ bool valuesInGerman() {
 }
 
 bool blankValue(const Value& v) {
-  if (v.isString()) return xbase::TRIM(v.asString()).empty();
+  if (v.isString()) return xbase::trimRight(v.asString()).empty();
   if (v.isNumber()) return v.asNumber() == 0;
   if (v.isDate()) return v.asDate().empty();
   return v.isNil();
@@ -99,6 +99,13 @@ xbase::Value QSOIMPORT::outGet(std::string_view name) {
   return out ? outFields_.get(*out, name) : Value();
 }
 
+std::string QSOIMPORT::outText(std::string_view name) {
+  std::string text;
+  if (table::WorkArea* out = output(); out && outFields_.plainText(*out, name, text)) return text;
+  const Value v = outGet(name);
+  return v.isString() ? xbase::TRIM(v.asString()) : std::string();
+}
+
 void QSOIMPORT::outPut(std::string_view name, const Value& value) {
   if (table::WorkArea* out = output()) outFields_.put(*out, name, value);
 }
@@ -128,12 +135,15 @@ void QSOIMPORT::putText(std::string_view field, const std::string& text, std::st
 void QSOIMPORT::CHECKEMPTYFIELDS() {
   table::WorkArea* out = output();
   if (!out) return;
-  const auto get = [&](const char* f) { return outFields_.get(*out, f); };
-  const auto text = [&](const char* f) { return xbase::TRIM(get(f).asString()); };
-  const auto put = [&](const char* f, const Value& v) { outFields_.put(*out, f, v); };
-  const auto empty = [&](const char* f) { return outFields_.blank(*out, f); };
+  const auto get = [&](std::string_view f) { return outFields_.get(*out, f); };
+  const auto text = [&](std::string_view f) {
+    std::string t;
+    return outFields_.plainText(*out, f, t) ? t : xbase::TRIM(get(f).asString());
+  };
+  const auto put = [&](std::string_view f, const Value& v) { outFields_.put(*out, f, v); };
+  const auto empty = [&](std::string_view f) { return outFields_.blank(*out, f); };
   // A value the input did not hold, written anyway: the end of the run says so.
-  const auto fill = [&](const char* f, const Value& v) {
+  const auto fill = [&](std::string_view f, const Value& v) {
     put(f, v);
     if (!blankValue(v))
       losses_.addMade(ImportLosses::kFilled, f, [&] { return xbase::TRIM(get(f).asString()); });

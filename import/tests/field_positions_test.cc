@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/os/testing/scratch_folder.h"
@@ -47,7 +48,8 @@ TEST(FieldPositionsTest, AnswersAsTheTableDoesWhateverTheNameLiesIn) {
 }
 
 // What is written through the positions is what the table's own write stores, byte for byte, and
-// a field is blank exactly when its decoded value is (blank text, zero, an empty date).
+// a field is blank exactly when its decoded value is (blank text, zero, an empty date), and its
+// text read from the bytes is the decoded text.
 TEST(FieldPositionsTest, WritesAndBlanksAsTheTableDecodes) {
   os::testing::ScratchFolder folder;
   const std::string file = folder.str() + "/t.dbf";
@@ -67,12 +69,22 @@ TEST(FieldPositionsTest, WritesAndBlanksAsTheTableDecodes) {
     EXPECT_EQ(ours, area.fieldGetRaw(1)) << v.asString();
     EXPECT_EQ(positions.blank(area, "TEXT"), xbase::TRIM(area.fieldGet(1).asString()).empty())
         << v.asString();
+    // Its text from the stored bytes only where they decode to themselves (plain ASCII).
+    std::string text = "kept";
+    const std::string& given = v.asString();
+    const bool ascii =
+        std::all_of(given.begin(), given.end(), [](unsigned char c) { return c < 0x80; });
+    EXPECT_EQ(positions.plainText(area, "TEXT", text), ascii) << v.asString();
+    EXPECT_EQ(text, ascii ? xbase::TRIM(area.fieldGet(1).asString()) : "kept") << v.asString();
   }
+  std::string number;
+  EXPECT_FALSE(positions.plainText(area, "NUM", number));
   const struct {
     const char* field;
     std::string raw;
     bool blank;
   } stored[] = {{"NUM", "    ", true},     {"NUM", "   0", true},    {"NUM", "  12", false},
+                {"NUM", "  10", false},    {"NUM", "0.50", false},   {"NUM", " -0.", true},
                 {"DAY", "        ", true}, {"DAY", "2024011", true}, {"DAY", "20240115", false}};
   for (const auto& c : stored) {
     area.fieldPutRaw(area.fieldPos(c.field), c.raw);

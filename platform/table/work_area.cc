@@ -531,10 +531,14 @@ xbase::Value WorkArea::fieldGet(std::string_view name) const {
 }
 
 std::string WorkArea::fieldGetRaw(int pos) const {
+  return std::string(fieldBytes(pos));
+}
+
+std::string_view WorkArea::fieldBytes(int pos) const {
   const FieldDescriptor* f = fieldInfo(pos);
   if (!f) return {};
   fetch();
-  return std::string(buffer_.data() + f->offset, f->width);
+  return {buffer_.data() + f->offset, f->width};
 }
 
 void WorkArea::requireWritable(const char* operation) const {

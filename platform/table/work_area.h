@@ -192,6 +192,8 @@ class WorkArea {
   xbase::Value fieldPut(std::string_view name, const xbase::Value& value);
   // The stored bytes of a field, unconverted; writes cut or blank-pad to the width.
   std::string fieldGetRaw(int pos) const;
+  // The same bytes in the record buffer, without a copy: valid until the area moves or writes.
+  std::string_view fieldBytes(int pos) const;
   void fieldPutRaw(int pos, std::string_view bytes);
 
   // Adds a blank record that becomes current; in shared mode it is locked and the area's other
