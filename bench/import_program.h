@@ -29,8 +29,9 @@ class ImportProgram {
     shell::registerProgramClasses();
     qsoimport::registerImportClasses();
     // The start reads the band plan before any window opens; without it every BAND tag would be
-    // unknown and the import would skip the band look-up a real run does.
-    radio::velBands().CREATEBANDSARRAY();
+    // unknown and the import would skip the band look-up a real run does. This folder has no
+    // configuration to keep a plan in: the shipped one is read.
+    radio::velBands().CREATESTANDARDBANDSARRAY();
     shell = gui::create<shell::WINSHELL>(nullptr, "VELMARUK.CHM");
     shell->show(gui::SW_SHOWNORMAL);
   }
