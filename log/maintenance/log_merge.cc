@@ -413,15 +413,12 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
       q.chosenKey = day + azeit.text(record);
     }
   }
+  // The look-ups go in key order, so that the pages they read follow each other; the orders'
+  // other pages are read only when the QSOs go in, each order's just before it is written anew.
   auto run = std::make_unique<RunView>(log, qsos);
-  {
-    // A large run reads nearly every page of the orders it looks up, and of all of them when the
-    // QSOs go in; a few QSOs read a few pages.
-    if (qsos.size() >= target.lastRec() / 100) target.preloadOrders();
-    if (options.newOnly) run->lookUpLog1(log1Length);
-    if (qslChecks)  // a QSO the log has is not looked at again
-      run->lookUpLog8([&](const SourceQso& q) { return !options.newOnly || !q.inLog1; });
-  }
+  if (options.newOnly) run->lookUpLog1(log1Length);
+  if (qslChecks)  // a QSO the log has is not looked at again
+    run->lookUpLog8([&](const SourceQso& q) { return !options.newOnly || !q.inLog1; });
   std::vector<Pick> picks;
   table::RawScan choosing(source);
   std::size_t next = 0;  // the first of qsos not passed yet
@@ -503,6 +500,9 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
       ++result.appended;
     }
   }
+  // Their memory back before the orders' new pages take theirs.
+  std::vector<Pick>().swap(picks);
+  std::vector<SourceQso>().swap(qsos);
   if (!log.commit()) result.failed = true;
   batch.end();
   return result;

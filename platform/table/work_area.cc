@@ -697,10 +697,6 @@ bool WorkArea::batchWaitedFor() const {
   });
 }
 
-void WorkArea::preloadOrders() {
-  for (auto& bag : bags_) bag->file->preload();
-}
-
 void WorkArea::holdAppends() {
   if (batch_ && file_) file_->holdAppends();
 }

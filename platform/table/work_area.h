@@ -238,9 +238,6 @@ class WorkArea {
   // which another process, or another work area of this one, may append. Raises kWriteFailed
   // when they cannot be written.
   void writeHeldAppends();
-  // Reads the attached index files whole into the process's cache (cdx::CdxFile::preload), for a
-  // run that will read most of their pages.
-  void preloadOrders();
   void endBatch();
   // Lets the batch's held update locks go, their pages written, without ending the batch: before
   // a wait others should not wait through. The next write takes them again.

@@ -655,6 +655,29 @@ Page CdxFile::readBlock(std::uint32_t offset, Status* status, Reach reach) {
   return data;
 }
 
+Status CdxFile::takePages(std::span<const std::uint32_t> offsets, std::vector<Page>* out,
+                          bool* direct) {
+  Shared& sh = *shared_;
+  out->assign(offsets.size(), nullptr);
+  // A step without a lock reads page by page, as it must check for writers around each read.
+  const bool locked = readLocked_ || updateLocked_ || sh.updater;
+  *direct = !sh.inMemory && !(stepping_ && !locked);
+  Status st = Status::kOk;
+  for (std::size_t i = 0; i < offsets.size(); ++i) {
+    const std::uint32_t offset = offsets[i];
+    if (offset % kPageSize != 0 || std::uint64_t{offset} + kPageSize > sh.size)
+      return Status::kCorrupt;
+    if (const Page* cached = sh.cache.find(offset))
+      (*out)[i] = *cached;
+    else if (*direct)
+      continue;
+    else if (!((*out)[i] = page(offset, &st)))
+      return st;
+    if (!sh.dirty.contains(offset)) sh.cache.erase(offset);
+  }
+  return Status::kOk;
+}
+
 void CdxFile::dropCache() {
   Shared& sh = *shared_;
   sh.cache.clear();
@@ -921,13 +944,16 @@ Status CdxFile::insertQueued(std::uint32_t header) {
   // write.
   std::vector<TagEntries> tags(going.size());
   for (std::size_t t = 0; t < going.size(); ++t) {
-    const Shared::Queued& q = going[t];
+    Shared::Queued& q = going[t];
     const std::size_t length = q.tag.keyLength;
     tags[t].tag = &q.tag;
     tags[t].type = q.type;
+    tags[t].keys = std::move(q.keys);  // let go as soon as the tag is written anew
+    const std::string_view keys = tags[t].keys;
     tags[t].entries.resize(q.recnos.size());
     for (std::size_t i = 0; i < q.recnos.size(); ++i)
-      tags[t].entries[i] = {std::string_view(q.keys).substr(i * length, length), q.recnos[i]};
+      tags[t].entries[i] = {keys.substr(i * length, length), q.recnos[i]};
+    std::vector<std::uint32_t>().swap(q.recnos);
   }
   mergeTags(writer, tags);
   for (std::size_t t = 0; t < going.size(); ++t) {
@@ -954,18 +980,21 @@ Status CdxFile::insertQueued(std::uint32_t header) {
 }
 
 void CdxFile::applyChange(std::unordered_map<std::uint32_t, std::string> pages, std::uint64_t size,
-                          std::span<const std::uint32_t> offsets, const unsigned char* images) {
+                          std::span<const std::uint32_t> offsets, MappedBytes* images) {
   Shared& sh = *shared_;
   for (auto& [offset, bytes] : pages) {
     auto data = makePage(bytes.data());
     sh.cache.put(offset, data);
     sh.dirty[offset] = data;
   }
+  constexpr std::size_t kGiveBackPages = 256;
   for (std::size_t i = 0; i < offsets.size(); ++i) {
-    auto data = makePage(reinterpret_cast<const char*>(images) + i * kPageSize);
+    auto data = makePage(reinterpret_cast<const char*>(images->data()) + i * kPageSize);
     sh.dirty[offsets[i]] = data;
     sh.cache.put(offsets[i], std::move(data));
+    if ((i + 1) % kGiveBackPages == 0) images->giveBack((i + 1) * kPageSize);
   }
+  if (images) *images = {};
   sh.size = size;
   ++sh.changes;
   if (sh.inMemory || sh.dirty.size() > cdx_file::kDirtyLimit) writeOut();
@@ -1229,38 +1258,6 @@ Status CdxFile::refresh() {
   if (updateLocked_ || readLocked_ || unchanged()) return revalidate();
   Status st = lockForRead();
   unlockRead();
-  return st;
-}
-
-Status CdxFile::preload() {
-  Shared& sh = *shared_;
-  if (sh.inMemory || sh.size / kPageSize > cdx_file::kCacheLimit / 4 * 3) return Status::kOk;
-  const bool own = !updateLocked_ && !readLocked_ && !sh.updater;
-  Status st = own ? lockForRead() : revalidate();
-  if (st == Status::kOk) {
-    if (sh.cache.size() + sh.size / kPageSize >= cdx_file::kCacheLimit) dropCache();
-    constexpr std::size_t kPiece = 2048 * kPageSize;
-    std::vector<char> piece(kPiece);
-    bool end = false;
-    for (std::uint64_t at = 0; at < sh.size && !end && st == Status::kOk; at += kPiece) {
-      const std::size_t want =
-          static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, sh.size - at));
-      std::size_t done = 0;
-      while (done < want && !end && st == Status::kOk) {
-        ssize_t n =
-            ::pread(fd_.get(), piece.data() + done, want - done, static_cast<off_t>(at + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) st = Status::kIoError;
-        end = n == 0;  // what lies beyond is only in this process's changed pages
-        if (n > 0) done += static_cast<std::size_t>(n);
-      }
-      for (std::size_t p = 0; p + kPageSize <= done; p += kPageSize) {
-        const auto offset = static_cast<std::uint32_t>(at + p);
-        if (!sh.cache.find(offset)) sh.cache.put(offset, makePage(piece.data() + p));
-      }
-    }
-  }
-  if (own) unlockRead();
   return st;
 }
 
