@@ -147,11 +147,18 @@ class RunView {
     // orders (cutting keys keeps their order).
     const std::vector<std::uint32_t> byChosenKey = sortedBy(&SourceQso::chosenKey);
     chosenPlace_.resize(qsos_.size());
-    for (std::size_t i = 0; i < byChosenKey.size(); ++i)
+    // The chosen keys one after another in their order, so that the pass reads them in a row.
+    std::string chosenKeys;
+    std::vector<std::size_t> chosenStarts = {0};
+    for (std::size_t i = 0; i < byChosenKey.size(); ++i) {
       chosenPlace_[byChosenKey[i]] = static_cast<std::uint32_t>(i);
+      chosenKeys.append(qsos_[byChosenKey[i]].chosenKey);
+      chosenStarts.push_back(chosenKeys.size());
+    }
     chosen_.assign(byChosenKey.size() / 64 + 1, 0);
-    auto chosenKey = [&](std::size_t place) -> std::string_view {
-      return qsos_[byChosenKey[place]].chosenKey;
+    auto chosenKey = [&](std::size_t place) {
+      return std::string_view(chosenKeys)
+          .substr(chosenStarts[place], chosenStarts[place + 1] - chosenStarts[place]);
     };
     std::size_t from = 0, to = 0;
     std::string_view before;

@@ -1017,12 +1017,17 @@ Status CdxFile::writeOut() {
   auto data = makePage(header.data());
   sh.cache.put(0, data);
   sh.dirty[0] = data;
+  // The changed pages in file order, page 0 first: the map is walked once.
+  std::vector<std::pair<std::uint32_t, const PageBytes*>> pages;
+  pages.reserve(sh.dirty.size());
+  for (const auto& [offset, bytes] : sh.dirty) pages.emplace_back(offset, bytes.get());
+  std::sort(pages.begin(), pages.end());
   if (updateLocked_) {
     // Before any page goes out: a reader that finds the new counter finds what changed.
     if (KeyJournal* journal = pagesWritten()) {
       std::vector<std::uint32_t> offsets;
-      offsets.reserve(sh.dirty.size());
-      for (const auto& [offset, bytes] : sh.dirty) offsets.push_back(offset);
+      offsets.reserve(pages.size());
+      for (const auto& [offset, bytes] : pages) offsets.push_back(offset);
       journal->recordAll(version - 1, version, offsets.data(), offsets.size());
     }
   }
@@ -1040,12 +1045,7 @@ Status CdxFile::writeOut() {
   };
   // Page 0 goes last: once the counter moves, the rest is there.
   if (!sh.inMemory) {
-    std::vector<std::pair<std::uint32_t, const PageBytes*>> pages;
-    pages.reserve(sh.dirty.size());
-    for (const auto& [offset, bytes] : sh.dirty)
-      if (offset != 0) pages.emplace_back(offset, bytes.get());
-    std::sort(pages.begin(), pages.end());
-    for (std::size_t from = 0; from < pages.size();) {
+    for (std::size_t from = 1; from < pages.size();) {
       std::size_t to = from + 1;
       while (to < pages.size() &&
              pages[to].first - pages[to - 1].first <= (cdx_file::kFillPages + 1) * kPageSize &&
@@ -1054,8 +1054,8 @@ Status CdxFile::writeOut() {
       if (!writeSpan(pages.data() + from, to - from)) return Status::kIoError;
       from = to;
     }
-    for (auto it = sh.dirty.begin(); it != sh.dirty.end();)
-      it = it->first == 0 ? std::next(it) : sh.dirty.erase(it);
+    sh.dirty.clear();  // all written but page 0
+    sh.dirty[0] = data;
   }
   for (auto it = sh.dirty.begin(); it != sh.dirty.end();) {
     if (it->first != 0 && !write(it->first, *it->second)) return Status::kIoError;
