@@ -138,6 +138,7 @@ class RunView {
   void lookUpLog1(std::size_t keyLength) {
     const std::vector<std::uint32_t> byKey = sortedBy(&SourceQso::key);
     log_.area().setOrder("log1");
+    if (byKey.size() >= log_.area().lastRec() / 100) log_.area().preloadOrder();
     for (std::size_t i = 0; i < byKey.size();) {
       const std::string& key = qsos_[byKey[i]].key;
       const bool found = log_.seek(Value(key));
@@ -254,6 +255,7 @@ class RunView {
     const bool deletedShown = own.value_or(table::deletedVisible());
     area.setDeletedShown(true);
     area.setOrder("log8");
+    if (calls.size() >= area.lastRec() / 100) area.preloadOrder();
     // The entries' records from the order alone, then read in record order: neighbours come in
     // one read.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> entries;
@@ -420,8 +422,9 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
       q.chosenKey = day + azeit.text(record);
     }
   }
-  // The look-ups go in key order, so that the pages they read follow each other; the orders'
-  // other pages are read only when the QSOs go in, each order's just before it is written anew.
+  // The look-ups go in key order, so that the pages they read follow each other; a large run
+  // reads nearly every leaf of the orders it looks up, which are read first, in large pieces. The
+  // other orders' pages are read only when the QSOs go in, each order's when it is written anew.
   auto run = std::make_unique<RunView>(log, qsos);
   if (options.newOnly) run->lookUpLog1(log1Length);
   if (qslChecks)  // a QSO the log has is not looked at again

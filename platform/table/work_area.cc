@@ -697,6 +697,11 @@ bool WorkArea::batchWaitedFor() const {
   });
 }
 
+void WorkArea::preloadOrder() {
+  auto [bag, order] = orderAt(order_);
+  if (order) bag->file->preloadTag(order->tag, order->type);
+}
+
 void WorkArea::holdAppends() {
   if (batch_ && file_) file_->holdAppends();
 }

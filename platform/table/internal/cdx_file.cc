@@ -17,6 +17,7 @@
 
 #include "internal/cdx_cursor.h"
 #include "internal/cdx_update.h"
+#include "internal/fd_io.h"
 #include "internal/key_journal.h"
 #include "platform/xbase/strings.h"
 
@@ -987,7 +988,7 @@ void CdxFile::applyChange(std::unordered_map<std::uint32_t, std::string> pages, 
     sh.cache.put(offset, data);
     sh.dirty[offset] = data;
   }
-  constexpr std::size_t kGiveBackPages = 256;
+  constexpr std::size_t kGiveBackPages = 2048;  // a megabyte: few calls, little held
   for (std::size_t i = 0; i < offsets.size(); ++i) {
     auto data = makePage(reinterpret_cast<const char*>(images->data()) + i * kPageSize);
     sh.dirty[offsets[i]] = data;
@@ -1258,6 +1259,42 @@ Status CdxFile::refresh() {
   if (updateLocked_ || readLocked_ || unchanged()) return revalidate();
   Status st = lockForRead();
   unlockRead();
+  return st;
+}
+
+Status CdxFile::preloadTag(const TagInfo& tag, KeyType type) {
+  Shared& sh = *shared_;
+  if (sh.inMemory) return Status::kOk;
+  const bool own = !updateLocked_ && !readLocked_ && !sh.updater;
+  Status st = own ? lockForRead() : revalidate();
+  std::vector<std::uint32_t> leaves;
+  if (st == Status::kOk) st = TreeUpdate(this, tag, type).leafOffsets(&leaves);
+  if (st == Status::kOk && leaves.size() <= cdx_file::kCacheLimit / 4) {
+    if (sh.cache.size() + leaves.size() >= cdx_file::kCacheLimit) dropCache();
+    std::sort(leaves.begin(), leaves.end());
+    constexpr std::size_t kMostPages = 256;
+    std::vector<char> block;
+    for (std::size_t from = 0; from < leaves.size() && st == Status::kOk;) {
+      if (sh.cache.find(leaves[from])) {
+        ++from;
+        continue;
+      }
+      // A run of neighbours none of which is cached: pages allocated but not yet written are.
+      std::size_t to = from + 1;
+      while (to < leaves.size() && to - from < kMostPages &&
+             leaves[to] == leaves[from] + (to - from) * kPageSize && !sh.cache.find(leaves[to]))
+        ++to;
+      block.resize((to - from) * kPageSize);
+      if (!preadAll(fd_.get(), block.data(), block.size(), leaves[from])) {
+        st = Status::kIoError;
+        break;
+      }
+      for (std::size_t k = from; k < to; ++k)
+        sh.cache.put(leaves[k], makePage(block.data() + (k - from) * kPageSize));
+      from = to;
+    }
+  }
+  if (own) unlockRead();
   return st;
 }
 

@@ -112,6 +112,12 @@ class CdxFile {
   // read as page() reads them, not cached. Checked as page() checks them; on failure the status,
   // with *out in an unspecified state.
   Status takePages(std::span<const std::uint32_t> offsets, std::vector<Page>* out, bool* direct);
+  // Reads the leaves of `tag` not cached into the cache, neighbours in the file in one read, for
+  // a run of look-ups that will reach most of them (a seek per key over a large tag finds nearly
+  // every leaf cold); the pages above them are read as a walk reads them. Nothing is read when the
+  // leaves would fill more than a quarter of the cache. Under the read lock unless this object
+  // holds a lock already.
+  Status preloadTag(const TagInfo& tag, KeyType type);
   // Node decoding shared by every cursor of this file in this process, done once per cached page
   // object: a changed page is a new object, and so is a page read again after another process
   // changed the file, so nothing decoded from old bytes is ever handed out.

@@ -32,12 +32,6 @@ std::size_t buildEstimate(const TreeUpdate::Merge& merge) {
   return (leaves + leaves / 8 + 1) * kPageSize;
 }
 
-// What a tag's merge holds at its most, counted high: its old leaves (those the cache held are
-// let go one by one while the new ones grow) and the new ones.
-std::size_t mergeEstimate(const TreeUpdate::Merge& merge) {
-  return merge.leafOffsets.size() * kPageSize + buildEstimate(merge);
-}
-
 // The first eight bytes of `key` from `at` on as a big-endian word (zeros past its end): words
 // compare as the bytes do.
 std::uint64_t headWord(std::string_view key, std::size_t at) {
@@ -142,6 +136,13 @@ Status TreeUpdate::readLevels(Levels* out) {
     out->lastRecnos = std::move(lastRecnos);
     level = std::move(below);
   }
+}
+
+Status TreeUpdate::leafOffsets(std::vector<std::uint32_t>* out) {
+  Levels levels;
+  Status st = readLevels(&levels);
+  if (st == Status::kOk) *out = std::move(levels.pages.back());
+  return st;
 }
 
 Status TreeUpdate::planMerge(const std::vector<Entry>& entries, Merge* merge, bool* merged) {
@@ -471,7 +472,9 @@ void mergeTags(CdxFile* file, std::vector<TagEntries>& tags, std::size_t budget)
         updates[i] = std::make_unique<TreeUpdate>(file, *tags[i].tag, tags[i].type);
         tags[i].status = updates[i]->planMerge(tags[i].entries, &merges[i], &tags[i].merged);
         if (tags[i].status != Status::kOk || !tags[i].merged) return 0;
-        return mergeEstimate(merges[i]);
+        // The old leaves add nothing: those cached go as the new grow, the others are read a
+        // block at a time.
+        return buildEstimate(merges[i]);
       },
       [&](std::size_t i) {
         tags[i].status = updates[i]->loadMerge(&merges[i]);

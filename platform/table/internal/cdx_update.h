@@ -88,6 +88,9 @@ class TreeUpdate {
   // nor this object (any thread may run it while the calling thread changes other tags), and
   // lets each old one go once read; placeMerge writes the new ones. The file may take other
   // tags' changes between planning and placing.
+  // The tag's leaves, left to right, read from the pages above them. kCorrupt for a damaged page.
+  Status leafOffsets(std::vector<std::uint32_t>* out);
+
   struct Merge;
   Status planMerge(const std::vector<Entry>& entries, Merge* merge, bool* merged);
   Status loadMerge(Merge* merge);
@@ -159,11 +162,11 @@ struct TagEntries {
   bool merged = false;  // the tag was written anew with them
   Status status = Status::kOk;
 };
-// What the leaves, old and new, of the tags loaded and not yet placed may hold at once, about.
+// What the new leaves of the tags loaded and not yet placed may hold at once, about.
 inline constexpr std::size_t kMergeBuildBudget = std::size_t{96} << 20;
 // Sorts each tag's entries and writes anew every tag where TreeUpdate::planMerge finds that worth
 // it; the sorting and the building of the new leaves run side by side, one tag a thread, as
-// many tags loaded at once as `budget` (bytes of leaves held) lets, and always one. The budget
+// many tags loaded at once as `budget` (bytes of new leaves held) lets, and always one. The budget
 // changes when the tags are built, never what is written.
 void mergeTags(CdxFile* file, std::vector<TagEntries>& tags,
                std::size_t budget = kMergeBuildBudget);

@@ -1073,6 +1073,31 @@ TEST(CdxUpdate, ChangesOfOtherProcessesDropWhatTheyWrote) {
   expectConsistent(*file, KeyType::kCharacter, 597);
 }
 
+// A tag whose leaves were read into the cache ahead of a run of look-ups still sees what other
+// processes change afterwards, with the lock (the pages they wrote) and without it (a flush).
+TEST(CdxUpdate, APreloadedTagSeesLaterChangesOfOtherProcesses) {
+  ScratchFolder dir;
+  std::string path = numberedTag(dir);
+  Status st;
+  auto file = CdxFile::open(path, false, &st);
+  ASSERT_NE(file, nullptr);
+  const TagInfo& tag = file->tags()[0];
+  ASSERT_EQ(file->preloadTag(tag, KeyType::kCharacter), Status::kOk);
+  auto seekIn = [&](const std::string& key) { return stepSeek(*file, tag, key); };
+  for (const char* key : {"2", "3", "599"}) ASSERT_TRUE(seekIn(key));
+  auto removeIn = [&](const std::string& key, bool locked) {
+    return spawnRemover(path, key, locked);
+  };
+  ASSERT_EQ(exitCode(removeIn("2", true)), 0);
+  EXPECT_FALSE(seekIn("2"));
+  ASSERT_EQ(exitCode(removeIn("599", false)), 0);
+  // Again: the cached pages stay as they are.
+  ASSERT_EQ(file->preloadTag(tag, KeyType::kCharacter), Status::kOk);
+  EXPECT_FALSE(seekIn("599"));
+  EXPECT_TRUE(seekIn("3"));
+  expectConsistent(*file, KeyType::kCharacter, 598);
+}
+
 // Changes spread over a large tag go out in spans with the unchanged pages between them written
 // back as the file holds them, read from the cache or from the file when not cached.
 TEST(CdxUpdate, ScatteredChangesKeepTheirNeighbourPages) {
