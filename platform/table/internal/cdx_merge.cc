@@ -354,7 +354,7 @@ class TagBuilds {
   TagBuilds(std::size_t n, std::size_t budget)
       : budget_(budget), estimate_(n, 0), sorted_(n, 0), loaded_(n, 0), built_(n, 0) {}
 
-  // plan(k) returns what the merge of tag k holds at its most, about (0: it builds nothing);
+  // plan(k) returns what the new leaves of tag k hold, about (0: it builds nothing);
   // load(k), for such a tag only, false when it builds nothing after all; build(k) and place(k)
   // run for a tag loaded.
   template <typename Sort, typename Plan, typename Load, typename Build, typename Place>
