@@ -138,6 +138,7 @@ class RunView {
   void lookUpLog1(std::size_t keyLength) {
     const std::vector<std::uint32_t> byKey = sortedBy(&SourceQso::key);
     log_.area().setOrder("log1");
+    if (byKey.size() >= log_.area().lastRec() / 100) log_.area().preloadOrder();
     for (std::size_t i = 0; i < byKey.size();) {
       const std::string& key = qsos_[byKey[i]].key;
       const bool found = log_.seek(Value(key));
@@ -147,11 +148,18 @@ class RunView {
     // orders (cutting keys keeps their order).
     const std::vector<std::uint32_t> byChosenKey = sortedBy(&SourceQso::chosenKey);
     chosenPlace_.resize(qsos_.size());
-    for (std::size_t i = 0; i < byChosenKey.size(); ++i)
+    // The chosen keys one after another in their order, so that the pass reads them in a row.
+    std::string chosenKeys;
+    std::vector<std::size_t> chosenStarts = {0};
+    for (std::size_t i = 0; i < byChosenKey.size(); ++i) {
       chosenPlace_[byChosenKey[i]] = static_cast<std::uint32_t>(i);
+      chosenKeys.append(qsos_[byChosenKey[i]].chosenKey);
+      chosenStarts.push_back(chosenKeys.size());
+    }
     chosen_.assign(byChosenKey.size() / 64 + 1, 0);
-    auto chosenKey = [&](std::size_t place) -> std::string_view {
-      return qsos_[byChosenKey[place]].chosenKey;
+    auto chosenKey = [&](std::size_t place) {
+      return std::string_view(chosenKeys)
+          .substr(chosenStarts[place], chosenStarts[place + 1] - chosenStarts[place]);
     };
     std::size_t from = 0, to = 0;
     std::string_view before;
@@ -247,6 +255,7 @@ class RunView {
     const bool deletedShown = own.value_or(table::deletedVisible());
     area.setDeletedShown(true);
     area.setOrder("log8");
+    if (calls.size() >= area.lastRec() / 100) area.preloadOrder();
     // The entries' records from the order alone, then read in record order: neighbours come in
     // one read.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> entries;
@@ -413,15 +422,13 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
       q.chosenKey = day + azeit.text(record);
     }
   }
+  // The look-ups go in key order, so that the pages they read follow each other; a large run
+  // reads nearly every leaf of the orders it looks up, which are read first, in large pieces. The
+  // other orders' pages are read only when the QSOs go in, each order's when it is written anew.
   auto run = std::make_unique<RunView>(log, qsos);
-  {
-    // A large run reads nearly every page of the orders it looks up, and of all of them when the
-    // QSOs go in; a few QSOs read a few pages.
-    if (qsos.size() >= target.lastRec() / 100) target.preloadOrders();
-    if (options.newOnly) run->lookUpLog1(log1Length);
-    if (qslChecks)  // a QSO the log has is not looked at again
-      run->lookUpLog8([&](const SourceQso& q) { return !options.newOnly || !q.inLog1; });
-  }
+  if (options.newOnly) run->lookUpLog1(log1Length);
+  if (qslChecks)  // a QSO the log has is not looked at again
+    run->lookUpLog8([&](const SourceQso& q) { return !options.newOnly || !q.inLog1; });
   std::vector<Pick> picks;
   table::RawScan choosing(source);
   std::size_t next = 0;  // the first of qsos not passed yet
@@ -503,6 +510,9 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
       ++result.appended;
     }
   }
+  // Their memory back before the orders' new pages take theirs.
+  std::vector<Pick>().swap(picks);
+  std::vector<SourceQso>().swap(qsos);
   if (!log.commit()) result.failed = true;
   batch.end();
   return result;

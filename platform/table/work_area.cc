@@ -734,8 +734,9 @@ bool WorkArea::batchWaitedFor() const {
   });
 }
 
-void WorkArea::preloadOrders() {
-  for (auto& bag : bags_) bag->file->preload();
+void WorkArea::preloadOrder() {
+  auto [bag, order] = orderAt(order_);
+  if (order) bag->file->preloadTag(order->tag, order->type);
 }
 
 void WorkArea::holdAppends() {

@@ -241,9 +241,9 @@ class WorkArea {
   // which another process, or another work area of this one, may append. Raises kWriteFailed
   // when they cannot be written.
   void writeHeldAppends();
-  // Reads the attached index files whole into the process's cache (cdx::CdxFile::preload), for a
-  // run that will read most of their pages.
-  void preloadOrders();
+  // Reads the leaves of the controlling order into the process's cache
+  // (cdx::CdxFile::preloadTag), for a run of look-ups that will reach most of them.
+  void preloadOrder();
   void endBatch();
   // Lets the batch's held update locks go, their pages written, without ending the batch: before
   // a wait others should not wait through. The next write takes them again.

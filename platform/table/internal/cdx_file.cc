@@ -18,6 +18,7 @@
 
 #include "internal/cdx_cursor.h"
 #include "internal/cdx_update.h"
+#include "internal/fd_io.h"
 #include "internal/key_journal.h"
 #include "platform/xbase/strings.h"
 
@@ -676,6 +677,29 @@ Page CdxFile::readBlock(std::uint32_t offset, Status* status, Reach reach) {
   return data;
 }
 
+Status CdxFile::takePages(std::span<const std::uint32_t> offsets, std::vector<Page>* out,
+                          bool* direct) {
+  Shared& sh = *shared_;
+  out->assign(offsets.size(), nullptr);
+  // A step without a lock reads page by page, as it must check for writers around each read.
+  const bool locked = readLocked_ || updateLocked_ || sh.updater;
+  *direct = !sh.inMemory && !(stepping_ && !locked);
+  Status st = Status::kOk;
+  for (std::size_t i = 0; i < offsets.size(); ++i) {
+    const std::uint32_t offset = offsets[i];
+    if (offset % kPageSize != 0 || std::uint64_t{offset} + kPageSize > sh.size)
+      return Status::kCorrupt;
+    if (const Page* cached = sh.cache.find(offset))
+      (*out)[i] = *cached;
+    else if (*direct)
+      continue;
+    else if (!((*out)[i] = page(offset, &st)))
+      return st;
+    if (!sh.dirty.contains(offset)) sh.cache.erase(offset);
+  }
+  return Status::kOk;
+}
+
 void CdxFile::dropCache() {
   Shared& sh = *shared_;
   sh.cache.clear();
@@ -972,13 +996,16 @@ Status CdxFile::insertQueued(std::uint32_t header) {
   // write.
   std::vector<TagEntries> tags(going.size());
   for (std::size_t t = 0; t < going.size(); ++t) {
-    const Shared::Queued& q = going[t];
+    Shared::Queued& q = going[t];
     const std::size_t length = q.tag.keyLength;
     tags[t].tag = &q.tag;
     tags[t].type = q.type;
+    tags[t].keys = std::move(q.keys);  // let go as soon as the tag is written anew
+    const std::string_view keys = tags[t].keys;
     tags[t].entries.resize(q.recnos.size());
     for (std::size_t i = 0; i < q.recnos.size(); ++i)
-      tags[t].entries[i] = {std::string_view(q.keys).substr(i * length, length), q.recnos[i]};
+      tags[t].entries[i] = {keys.substr(i * length, length), q.recnos[i]};
+    std::vector<std::uint32_t>().swap(q.recnos);
   }
   mergeTags(writer, tags);
   for (std::size_t t = 0; t < going.size(); ++t) {
@@ -1005,18 +1032,21 @@ Status CdxFile::insertQueued(std::uint32_t header) {
 }
 
 void CdxFile::applyChange(std::unordered_map<std::uint32_t, std::string> pages, std::uint64_t size,
-                          std::span<const std::uint32_t> offsets, const unsigned char* images) {
+                          std::span<const std::uint32_t> offsets, MappedBytes* images) {
   Shared& sh = *shared_;
   for (auto& [offset, bytes] : pages) {
     auto data = makePage(bytes.data());
     sh.cache.put(offset, data);
     sh.dirty[offset] = data;
   }
+  constexpr std::size_t kGiveBackPages = 2048;  // a megabyte: few calls, little held
   for (std::size_t i = 0; i < offsets.size(); ++i) {
-    auto data = makePage(reinterpret_cast<const char*>(images) + i * kPageSize);
+    auto data = makePage(reinterpret_cast<const char*>(images->data()) + i * kPageSize);
     sh.dirty[offsets[i]] = data;
     sh.cache.put(offsets[i], std::move(data));
+    if ((i + 1) % kGiveBackPages == 0) images->giveBack((i + 1) * kPageSize);
   }
+  if (images) *images = {};
   sh.size = size;
   ++sh.changes;
   if (sh.inMemory || sh.dirty.size() > cdx_file::kDirtyLimit) writeOut();
@@ -1039,12 +1069,17 @@ Status CdxFile::writeOut() {
   auto data = makePage(header.data());
   sh.cache.put(0, data);
   sh.dirty[0] = data;
+  // The changed pages in file order, page 0 first: the map is walked once.
+  std::vector<std::pair<std::uint32_t, const PageBytes*>> pages;
+  pages.reserve(sh.dirty.size());
+  for (const auto& [offset, bytes] : sh.dirty) pages.emplace_back(offset, bytes.get());
+  std::sort(pages.begin(), pages.end());
   if (updateLocked_) {
     // Before any page goes out: a reader that finds the new counter finds what changed.
     if (KeyJournal* journal = pagesWritten()) {
       std::vector<std::uint32_t> offsets;
-      offsets.reserve(sh.dirty.size());
-      for (const auto& [offset, bytes] : sh.dirty) offsets.push_back(offset);
+      offsets.reserve(pages.size());
+      for (const auto& [offset, bytes] : pages) offsets.push_back(offset);
       journal->recordAll(version - 1, version, offsets.data(), offsets.size());
     }
   }
@@ -1062,12 +1097,7 @@ Status CdxFile::writeOut() {
   };
   // Page 0 goes last: once the counter moves, the rest is there.
   if (!sh.inMemory) {
-    std::vector<std::pair<std::uint32_t, const PageBytes*>> pages;
-    pages.reserve(sh.dirty.size());
-    for (const auto& [offset, bytes] : sh.dirty)
-      if (offset != 0) pages.emplace_back(offset, bytes.get());
-    std::sort(pages.begin(), pages.end());
-    for (std::size_t from = 0; from < pages.size();) {
+    for (std::size_t from = 1; from < pages.size();) {
       std::size_t to = from + 1;
       while (to < pages.size() &&
              pages[to].first - pages[to - 1].first <= (cdx_file::kFillPages + 1) * kPageSize &&
@@ -1076,8 +1106,8 @@ Status CdxFile::writeOut() {
       if (!writeSpan(pages.data() + from, to - from)) return Status::kIoError;
       from = to;
     }
-    for (auto it = sh.dirty.begin(); it != sh.dirty.end();)
-      it = it->first == 0 ? std::next(it) : sh.dirty.erase(it);
+    sh.dirty.clear();  // all written but page 0
+    sh.dirty[0] = data;
   }
   for (auto it = sh.dirty.begin(); it != sh.dirty.end();) {
     if (it->first != 0 && !write(it->first, *it->second)) return Status::kIoError;
@@ -1283,32 +1313,36 @@ Status CdxFile::refresh() {
   return st;
 }
 
-Status CdxFile::preload() {
+Status CdxFile::preloadTag(const TagInfo& tag, KeyType type) {
   Shared& sh = *shared_;
-  if (sh.inMemory || sh.size / kPageSize > cdx_file::kCacheLimit / 4 * 3) return Status::kOk;
+  if (sh.inMemory) return Status::kOk;
   const bool own = !updateLocked_ && !readLocked_ && !sh.updater;
   Status st = own ? lockForRead() : revalidate();
-  if (st == Status::kOk) {
-    if (sh.cache.size() + sh.size / kPageSize >= cdx_file::kCacheLimit) dropCache();
-    constexpr std::size_t kPiece = 2048 * kPageSize;
-    std::vector<char> piece(kPiece);
-    bool end = false;
-    for (std::uint64_t at = 0; at < sh.size && !end && st == Status::kOk; at += kPiece) {
-      const std::size_t want =
-          static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, sh.size - at));
-      std::size_t done = 0;
-      while (done < want && !end && st == Status::kOk) {
-        ssize_t n =
-            ::pread(fd_.get(), piece.data() + done, want - done, static_cast<off_t>(at + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) st = Status::kIoError;
-        end = n == 0;  // what lies beyond is only in this process's changed pages
-        if (n > 0) done += static_cast<std::size_t>(n);
+  std::vector<std::uint32_t> leaves;
+  if (st == Status::kOk) st = TreeUpdate(this, tag, type).leafOffsets(&leaves);
+  if (st == Status::kOk && leaves.size() <= cdx_file::kCacheLimit / 4) {
+    if (sh.cache.size() + leaves.size() >= cdx_file::kCacheLimit) dropCache();
+    std::sort(leaves.begin(), leaves.end());
+    constexpr std::size_t kMostPages = 256;
+    std::vector<char> block;
+    for (std::size_t from = 0; from < leaves.size() && st == Status::kOk;) {
+      if (sh.cache.find(leaves[from])) {
+        ++from;
+        continue;
       }
-      for (std::size_t p = 0; p + kPageSize <= done; p += kPageSize) {
-        const auto offset = static_cast<std::uint32_t>(at + p);
-        if (!sh.cache.find(offset)) sh.cache.put(offset, makePage(piece.data() + p));
+      // A run of neighbours none of which is cached: pages allocated but not yet written are.
+      std::size_t to = from + 1;
+      while (to < leaves.size() && to - from < kMostPages &&
+             leaves[to] == leaves[from] + (to - from) * kPageSize && !sh.cache.find(leaves[to]))
+        ++to;
+      block.resize((to - from) * kPageSize);
+      if (!preadAll(fd_.get(), block.data(), block.size(), leaves[from])) {
+        st = Status::kIoError;
+        break;
       }
+      for (std::size_t k = from; k < to; ++k)
+        sh.cache.put(leaves[k], makePage(block.data() + (k - from) * kPageSize));
+      from = to;
     }
   }
   if (own) unlockRead();

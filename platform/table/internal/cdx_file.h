@@ -32,6 +32,7 @@
 
 #include "internal/cdx_key.h"
 #include "internal/cdx_page.h"
+#include "internal/mapped_bytes.h"
 #include "platform/os/unique_fd.h"
 
 namespace table::cdx {
@@ -107,6 +108,20 @@ class CdxFile {
   void prefetchCached(std::uint32_t offset, std::size_t pages) const;
   // Forgets cached pages that are written (the file was changed by another writer).
   void dropCache();
+  // The pages at `offsets` (distinct), for a change that writes every one of them anew: each
+  // cached one taken out of the cache unless it is changed and not yet written, so that it lives
+  // only as long as its holder keeps it. Those not cached are left null when the caller may read
+  // them from descriptor() itself, on any thread, while the change is being made (*direct then
+  // true: the file holds them as they are, and nothing writes them meanwhile); otherwise they are
+  // read as page() reads them, not cached. Checked as page() checks them; on failure the status,
+  // with *out in an unspecified state.
+  Status takePages(std::span<const std::uint32_t> offsets, std::vector<Page>* out, bool* direct);
+  // Reads the leaves of `tag` not cached into the cache, neighbours in the file in one read, for
+  // a run of look-ups that will reach most of them (a seek per key over a large tag finds nearly
+  // every leaf cold); the pages above them are read as a walk reads them. Nothing is read when the
+  // leaves would fill more than a quarter of the cache. Under the read lock unless this object
+  // holds a lock already.
+  Status preloadTag(const TagInfo& tag, KeyType type);
   // Node decoding shared by every cursor of this file in this process, done once per cached page
   // object: a changed page is a new object, and so is a page read again after another process
   // changed the file, so nothing decoded from old bytes is ever handed out.
@@ -249,11 +264,6 @@ class CdxFile {
   // (unless this object holds a lock already), so that the writers' page journal can spare the
   // pages they did not change.
   Status refresh();
-  // Reads the whole file into the cache in large pieces, for a run that will read most of its
-  // pages (a seek per record over a large tag finds nearly every leaf cold); pages cached already
-  // are kept. Nothing is read when the file would fill more than three quarters of the cache. Under
-  // the read lock unless this object holds a lock already.
-  Status preload();
 
   // One reader's movement (a seek, a run of steps, a key count) sees one whole tree without
   // locking when it can: beginStep() takes the read lock at once when another process changed
@@ -324,10 +334,10 @@ class CdxFile {
   Status writeMark(unsigned char value);
   // Puts the pages of one finished change into the cache (to be written) and counts the change.
   // `images`: kPageSize bytes for each of `offsets` after them, one after another (a tag's new
-  // leaves), each made a page as the one it replaces goes, so that the new take the old's memory.
+  // leaves), each made a page as the one it replaces goes, and given back as the pages are made,
+  // so that the new take the old's memory and the bytes are held once; emptied.
   void applyChange(std::unordered_map<std::uint32_t, std::string> pages, std::uint64_t size,
-                   std::span<const std::uint32_t> offsets = {},
-                   const unsigned char* images = nullptr);
+                   std::span<const std::uint32_t> offsets = {}, MappedBytes* images = nullptr);
   // Puts the queued entries in: those of the tag whose header lies at `header`, or all (0).
   Status insertQueued(std::uint32_t header);
   // Puts the queued key changes of the tag at `header` (0: of every tag) in.

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "internal/cdx_update.h"
+#include "internal/fd_io.h"
 
 namespace table::cdx {
 namespace {
@@ -27,7 +28,8 @@ using Entry = TreeUpdate::Entry;
 
 // What the new leaves of a tag being built hold, about: its old leaves and an eighth more.
 std::size_t buildEstimate(const TreeUpdate::Merge& merge) {
-  return (merge.leaves.size() + merge.leaves.size() / 8 + 1) * kPageSize;
+  const std::size_t leaves = merge.leafOffsets.size();
+  return (leaves + leaves / 8 + 1) * kPageSize;
 }
 
 // The first eight bytes of `key` from `at` on as a big-endian word (zeros past its end): words
@@ -72,9 +74,10 @@ void sortEntries(std::vector<Entry>& entries) {
     }
     return a.recno < b.recno;
   });
-  std::vector<Entry> sorted(entries.size());
-  for (std::size_t i = 0; i < heads.size(); ++i) sorted[i] = entries[heads[i].index];
-  entries = std::move(sorted);
+  // Written back in place: the entries' memory stays with the thread that made them, which
+  // makes the placed pages when they go.
+  const std::vector<Entry> unsorted = entries;
+  for (std::size_t i = 0; i < heads.size(); ++i) entries[i] = unsorted[heads[i].index];
 }
 
 }  // namespace
@@ -90,7 +93,7 @@ struct TreeUpdate::Levels {
   }
 };
 
-Status TreeUpdate::readLevels(Levels* out, std::vector<Page>* leafPages) {
+Status TreeUpdate::readLevels(Levels* out) {
   std::uint32_t root = 0;
   Status st = file_->rootOf(tag_, &root);
   if (st != Status::kOk) return st;
@@ -99,25 +102,25 @@ Status TreeUpdate::readLevels(Levels* out, std::vector<Page>* leafPages) {
   std::vector<std::uint32_t> level = {root};
   for (int depth = 0;; ++depth) {
     if (depth > kMaxTreeDepth) return Status::kCorrupt;
+    for (const std::uint32_t offset : level) {
+      if (!validNodeOffset(offset, size_) || seen[offset / kPageSize]) return Status::kCorrupt;
+      seen[offset / kPageSize] = true;
+    }
+    // A level whose first page is a leaf is the leaves' (loadMerge checks the others).
+    const unsigned char* first = read(level.front(), &st);
+    if (!first) return st;
+    if (isLeafPage(first)) {
+      held_.clear();
+      out->pages.push_back(std::move(level));
+      return Status::kOk;
+    }
     std::vector<std::uint32_t> below;
     std::string lastKeys;
     std::vector<std::uint32_t> lastRecnos;
-    std::vector<Page> pages;
-    bool leaves = false;
-    for (std::size_t k = 0; k < level.size(); ++k) {
-      const std::uint32_t offset = level[k];
-      if (!validNodeOffset(offset, size_) || seen[offset / kPageSize]) return Status::kCorrupt;
-      seen[offset / kPageSize] = true;
-      const Page* cached = nullptr;
-      const unsigned char* page = read(offset, &st, &cached);
+    for (const std::uint32_t offset : level) {
+      const unsigned char* page = read(offset, &st);
       if (!page) return st;
-      const bool leaf = isLeafPage(page);
-      if (k == 0) leaves = leaf;
-      if (leaf != leaves) return Status::kCorrupt;
-      if (leaf) {
-        pages.push_back(*cached);
-        continue;
-      }
+      if (isLeafPage(page)) return Status::kCorrupt;
       InteriorNode node;
       if ((st = decodeInterior(page, keyLength_, &node)) != Status::kOk) return st;
       for (std::size_t i = 0; i < node.count; ++i) {
@@ -129,21 +132,24 @@ Status TreeUpdate::readLevels(Levels* out, std::vector<Page>* leafPages) {
     // Pages read for the walk are held by this object only while it lasts.
     held_.clear();
     out->pages.push_back(std::move(level));
-    if (leaves) {
-      *leafPages = std::move(pages);
-      return Status::kOk;
-    }
     out->lastKeys = std::move(lastKeys);
     out->lastRecnos = std::move(lastRecnos);
     level = std::move(below);
   }
 }
 
+Status TreeUpdate::leafOffsets(std::vector<std::uint32_t>* out) {
+  Levels levels;
+  Status st = readLevels(&levels);
+  if (st == Status::kOk) *out = std::move(levels.pages.back());
+  return st;
+}
+
 Status TreeUpdate::planMerge(const std::vector<Entry>& entries, Merge* merge, bool* merged) {
   *merged = false;
   if (entries.size() < kFewest) return Status::kOk;
   Levels levels;
-  Status st = readLevels(&levels, &merge->leaves);
+  Status st = readLevels(&levels);
   if (st != Status::kOk) return st;
   // Worth it when the entries fall into a good part of the leaves (counted along both lists).
   const std::size_t leaves = levels.pages.back().size();
@@ -158,10 +164,8 @@ Status TreeUpdate::planMerge(const std::vector<Entry>& entries, Merge* merge, bo
     if (!counted) ++touched;
     counted = true;
   }
-  if (touched * kRunCost <= leaves) {
-    merge->leaves.clear();
-    return Status::kOk;
-  }
+  if (touched * kRunCost <= leaves) return Status::kOk;
+  merge->leafOffsets = levels.pages.back();
   // Pages: the tag's own first, in file order, then free or new ones; those left over are freed.
   for (const auto& level : levels.pages)
     merge->pool.insert(merge->pool.end(), level.begin(), level.end());
@@ -170,11 +174,18 @@ Status TreeUpdate::planMerge(const std::vector<Entry>& entries, Merge* merge, bo
   return Status::kOk;
 }
 
+Status TreeUpdate::loadMerge(Merge* merge) {
+  bool direct = false;
+  Status st = file_->takePages(merge->leafOffsets, &merge->leaves, &direct);
+  if (st != Status::kOk) return st;
+  merge->fd = direct ? file_->descriptor() : -1;
+  return Status::kOk;
+}
+
 Status TreeUpdate::buildMerge(const std::vector<Entry>& entries, Merge* merge) const {
   // The old leaves merged with the entries, filled page by page.
   LeafEncoder enc(keyLength_, trail_);
-  // Room for what buildEstimate counts on, taken at once: growing by doubling would hold up to
-  // three times the leaves while they are copied.
+  // Room for what buildEstimate counts on, mapped at once (only what is written takes memory).
   merge->images.reserve(buildEstimate(*merge));
   auto flush = [&] {
     const std::size_t at = merge->images.size();
@@ -210,12 +221,34 @@ Status TreeUpdate::buildMerge(const std::vector<Entry>& entries, Merge* merge) c
   };
   std::size_t next = 0;
   LeafNode leaf;
-  for (const Page& page : merge->leaves) {
+  // The leaves not held are read here, neighbours in the file in one read.
+  constexpr std::size_t kMostRead = 256;
+  std::vector<char> block;
+  std::size_t readFrom = 0, readTo = 0;  // the leaves `block` holds
+  for (std::size_t l = 0; l < merge->leaves.size(); ++l) {
     if (any && !lastQueued && last.data() != lastKey.data()) last = lastKey.assign(last);
-    if (Status st = decodeLeaf(reinterpret_cast<const unsigned char*>(page->data()), keyLength_,
-                               trail_, &leaf);
-        st != Status::kOk)
-      return st;
+    const char* bytes = nullptr;
+    if (const Page& page = merge->leaves[l]) {
+      bytes = page->data();
+    } else {
+      if (l >= readTo) {
+        const std::uint32_t at = merge->leafOffsets[l];
+        readFrom = readTo = l;
+        while (readTo < merge->leaves.size() && readTo - readFrom < kMostRead &&
+               !merge->leaves[readTo] &&
+               merge->leafOffsets[readTo] == at + (readTo - readFrom) * kPageSize)
+          ++readTo;
+        block.resize((readTo - readFrom) * kPageSize);
+        if (merge->fd < 0 || !preadAll(merge->fd, block.data(), block.size(), at))
+          return Status::kIoError;
+      }
+      bytes = block.data() + (l - readFrom) * kPageSize;
+    }
+    const auto* page = reinterpret_cast<const unsigned char*>(bytes);
+    if (!isLeafPage(page)) return Status::kCorrupt;
+    if (Status st = decodeLeaf(page, keyLength_, trail_, &leaf); st != Status::kOk) return st;
+    // Taken out of the cache (loadMerge): it goes while the new leaves grow.
+    merge->leaves[l].reset();
     for (std::size_t i = 0; i < leaf.size(); ++i) {
       const std::string_view key = leaf.key(i);
       const std::uint32_t recno = leaf.recnos[i];
@@ -294,8 +327,7 @@ Status TreeUpdate::placeMerge(Merge* merge) {
   for (; used < pool.size(); ++used)
     if ((st = release(pool[used])) != Status::kOk) return st;
   if ((st = setRoot(offsets.front())) != Status::kOk) return st;
-  file_->applyChange(std::move(pending_), size_, leafOffsets, merge->images.data());
-  merge->images = {};
+  file_->applyChange(std::move(pending_), size_, leafOffsets, &merge->images);
   return Status::kOk;
 }
 
@@ -312,106 +344,97 @@ std::size_t usableCores() {
 }
 
 // The merges of tags 0 .. n-1: each tag's entries sorted and its build run on up to one thread
-// per core, its plan made and its new leaves placed by the calling thread, in tag order. The
-// calling thread plans a tag as soon as its entries are sorted, while the threads sort the next
-// ones and build those planned; a build begins once its tag is planned, while the estimates of
-// those begun and not placed stay within the budget (or when none is). Rethrows the first
-// exception, once every build has ended.
+// per core; its plan made, its leaves loaded and its new leaves placed by the calling thread, in
+// tag order. The calling thread plans a tag as soon as its entries are sorted, while the threads
+// sort the next ones and build those loaded; it loads a tag while the estimates of those loaded
+// and not placed stay within the budget (or when none is), and places each as soon as it is
+// built, which lets the next ones load. Rethrows the first exception, once every build has ended.
 class TagBuilds {
  public:
   TagBuilds(std::size_t n, std::size_t budget)
-      : budget_(budget),
-        estimate_(n, 0),
-        sorted_(n, 0),
-        planned_(n, 0),
-        built_(n, 0),
-        placed_(n, 0) {}
+      : budget_(budget), estimate_(n, 0), sorted_(n, 0), loaded_(n, 0), built_(n, 0) {}
 
-  // plan(k) returns what the build of tag k holds, about (0: it builds nothing); build(k) and
-  // place(k) run for such a tag only.
-  template <typename Sort, typename Plan, typename Build, typename Place>
-  void run(Sort sort, Plan plan, Build build, Place place) {
+  // plan(k) returns what the new leaves of tag k hold, about (0: it builds nothing);
+  // load(k), for such a tag only, false when it builds nothing after all; build(k) and place(k)
+  // run for a tag loaded.
+  template <typename Sort, typename Plan, typename Load, typename Build, typename Place>
+  void run(Sort sort, Plan plan, Load load, Build build, Place place) {
     const std::size_t n = built_.size();
-    // Runs step(k) unless an earlier step failed, then marks k in `done`.
-    auto step = [&](auto&& what, std::size_t k, std::vector<char>& done) {
-      bool skip = false;
+    // Runs what(k) unless an earlier step failed (false then, or when it threw).
+    auto step = [&](auto&& what, std::size_t k) {
       {
         std::lock_guard<std::mutex> lock(mutex_);
-        skip = failed_ != nullptr;
+        if (failed_) return false;
       }
       try {
-        if (!skip) what(k);
+        what(k);
+        return true;
       } catch (...) {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!failed_) failed_ = std::current_exception();
+        return false;
       }
+    };
+    auto mark = [&](std::vector<char>& done, std::size_t k) {
       std::lock_guard<std::mutex> lock(mutex_);
       done[k] = 1;
       changed_.notify_all();
     };
-    auto work = [&] {
-      for (std::size_t k; (k = nextSort_++) < n;) step(sort, k, sorted_);
-      for (std::size_t k; (k = nextBuild_++) < n;) {
-        {
-          std::unique_lock<std::mutex> lock(mutex_);
-          // In order: a later tag begun first would hold memory that waits for this one.
-          changed_.wait(lock, [&] {
-            return begun_ == k && planned_[k] != 0 &&
-                   (held_ == 0 || held_ + estimate_[k] <= budget_);
-          });
-          ++begun_;
-          held_ += estimate_[k];
-          changed_.notify_all();
-        }
-        step(
-            [&](std::size_t t) {
-              if (estimate_[t] != 0) build(t);
-            },
-            k, built_);
-      }
+    auto planned = [&](std::size_t k) {
+      if (!step([&](std::size_t t) { estimate_[t] = plan(t); }, k)) estimate_[k] = 0;
+    };
+    auto loaded = [&](std::size_t k) {
+      bool ok = false;
+      if (estimate_[k] != 0 && (!step([&](std::size_t t) { ok = load(t); }, k) || !ok))
+        estimate_[k] = 0;
     };
     std::vector<std::thread> workers;
     try {
-      for (std::size_t t = 0; t < std::min(n, usableCores()); ++t) workers.emplace_back(work);
+      for (std::size_t t = 0; t < std::min(n, usableCores()); ++t)
+        workers.emplace_back([&] {
+          for (std::size_t k; (k = nextSort_++) < n; mark(sorted_, k)) step(sort, k);
+          for (std::size_t k; (k = nextBuild_++) < n; mark(built_, k)) {
+            {
+              std::unique_lock<std::mutex> lock(mutex_);
+              changed_.wait(lock, [&] { return loaded_[k] != 0; });
+            }
+            if (estimate_[k] != 0) step(build, k);
+          }
+        });
     } catch (const std::system_error&) {
       // No more threads to be had: those running do the work.
     }
-    auto planned = [&](std::size_t k) {
-      const std::size_t e = plan(k);
-      std::lock_guard<std::mutex> lock(mutex_);
-      estimate_[k] = e;
-    };
     if (workers.empty()) {
-      // Alone: every tag sorted and planned, then each built and placed in turn.
+      // Alone: every tag sorted and planned, then each loaded, built and placed in turn.
       for (std::size_t k = 0; k < n; ++k) sort(k);
       for (std::size_t k = 0; k < n; ++k) estimate_[k] = plan(k);
       for (std::size_t k = 0; k < n; ++k) {
-        if (estimate_[k] == 0) continue;
+        if (estimate_[k] == 0 || !load(k)) continue;
         build(k);
         place(k);
       }
       return;
     }
-    for (std::size_t k = 0; k < n; ++k) {
-      {
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] { return sorted_[k] != 0; });
+    // Placing first (it lets memory go), then loading (it lets a build begin), then planning.
+    std::size_t plans = 0, loads = 0, places = 0, held = 0;
+    std::vector<std::size_t> charged(n, 0);
+    while (places < n) {
+      std::unique_lock<std::mutex> lock(mutex_);
+      if (places < loads && built_[places]) {
+        lock.unlock();
+        if (estimate_[places] != 0) step(place, places);
+        held -= charged[places++];
+      } else if (loads < plans && (held == 0 || held + estimate_[loads] <= budget_)) {
+        lock.unlock();
+        held += charged[loads] = estimate_[loads];
+        loaded(loads);
+        mark(loaded_, loads++);
+      } else if (plans < n && sorted_[plans]) {
+        lock.unlock();
+        planned(plans++);
+      } else {
+        changed_.wait(lock);
       }
-      step(planned, k, planned_);
-    }
-    for (std::size_t k = 0; k < n; ++k) {
-      {
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] { return built_[k] != 0; });
-      }
-      step(
-          [&](std::size_t t) {
-            if (estimate_[t] != 0) place(t);
-          },
-          k, placed_);
-      std::lock_guard<std::mutex> lock(mutex_);
-      held_ -= estimate_[k];
-      changed_.notify_all();
     }
     for (auto& w : workers) w.join();
     if (failed_) std::rethrow_exception(failed_);
@@ -423,11 +446,10 @@ class TagBuilds {
   std::condition_variable changed_;
   std::atomic<std::size_t> nextSort_ = 0;   // the first tag whose sort has not begun
   std::atomic<std::size_t> nextBuild_ = 0;  // the first build not begun
+  // Each tag's estimate, written by the calling thread before the tag is marked loaded.
+  std::vector<std::size_t> estimate_;
   // Guarded by mutex_:
-  std::size_t begun_ = 0;  // builds begun
-  std::size_t held_ = 0;
-  std::vector<std::size_t> estimate_;  // what each build holds, about
-  std::vector<char> sorted_, planned_, built_, placed_;
+  std::vector<char> sorted_, loaded_, built_;
   std::exception_ptr failed_;
 };
 
@@ -438,8 +460,9 @@ void mergeTags(CdxFile* file, std::vector<TagEntries>& tags, std::size_t budget)
   // thread. The new leaves are built on other threads, one tag each, reading only their own
   // leaves and entries, never the file; they are placed here, in tag order (each gets the pages
   // it would get placed after all builds), as soon as they are built: this thread's pages take
-  // the memory of the old ones they replace, and few tags' new leaves are held at once. Builds
-  // begin while what is held stays within a budget, whatever the number of cores.
+  // the memory of the old ones they replace. A tag's leaves are read only when its build can
+  // begin, while what is held stays within a budget whatever the number of cores, so that few
+  // tags' leaves, old or new, are held at once.
   std::vector<std::unique_ptr<TreeUpdate>> updates(tags.size());
   std::vector<TreeUpdate::Merge> merges(tags.size());
   TagBuilds builds(tags.size(), budget);
@@ -449,7 +472,16 @@ void mergeTags(CdxFile* file, std::vector<TagEntries>& tags, std::size_t budget)
         updates[i] = std::make_unique<TreeUpdate>(file, *tags[i].tag, tags[i].type);
         tags[i].status = updates[i]->planMerge(tags[i].entries, &merges[i], &tags[i].merged);
         if (tags[i].status != Status::kOk || !tags[i].merged) return 0;
+        // The old leaves add nothing: those cached go as the new grow, the others are read a
+        // block at a time.
         return buildEstimate(merges[i]);
+      },
+      [&](std::size_t i) {
+        tags[i].status = updates[i]->loadMerge(&merges[i]);
+        if (tags[i].status == Status::kOk) return true;
+        tags[i].merged = false;
+        merges[i] = {};
+        return false;
       },
       [&](std::size_t i) { tags[i].status = updates[i]->buildMerge(tags[i].entries, &merges[i]); },
       [&](std::size_t j) {
@@ -457,7 +489,10 @@ void mergeTags(CdxFile* file, std::vector<TagEntries>& tags, std::size_t budget)
         if (tags[j].status != Status::kOk) tags[j].merged = false;
         merges[j] = {};
         // A tag written anew needs its entries no more: their memory goes to the next ones.
-        if (tags[j].merged) std::vector<Entry>().swap(tags[j].entries);
+        if (tags[j].merged) {
+          std::vector<Entry>().swap(tags[j].entries);
+          std::string().swap(tags[j].keys);
+        }
       });
 }
 

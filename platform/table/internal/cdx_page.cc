@@ -378,16 +378,26 @@ void LeafEncoder::encode(std::uint16_t attr, std::uint32_t left, std::uint32_t r
   page[kLeafDupBitsOffset] = static_cast<unsigned char>(countBits_);
   page[kLeafTrailBitsOffset] = static_cast<unsigned char>(countBits_);
   page[kLeafEntryBytesOffset] = static_cast<unsigned char>(bytes);
+  // The entries first, each as one word where the page has room for it: its bytes past the
+  // entry's are zeros (its fields fill `bytes` at most), and whatever they cover, the next entry,
+  // the free space or the stored keys, is written after them or zero already.
+  for (std::size_t i = 0; i < recnos_.size(); ++i) {
+    const std::uint64_t v = recnos_[i] | (std::uint64_t{dups_[i]} << recBits) |
+                            (std::uint64_t{trails_[i]} << (recBits + countBits_));
+    const std::size_t at = kLeafData + i * bytes;
+    if (std::endian::native == std::endian::little && at + 8 <= kPageSize) {
+      std::memcpy(page + at, &v, 8);
+    } else {
+      for (std::size_t b = 0; b < bytes; ++b)
+        page[at + b] = static_cast<unsigned char>(v >> (8 * b));
+    }
+  }
   std::size_t keyEnd = kPageSize;
   std::size_t from = 0;
   for (std::size_t i = 0; i < recnos_.size(); ++i) {
-    std::uint64_t v = recnos_[i] | (std::uint64_t{dups_[i]} << recBits) |
-                      (std::uint64_t{trails_[i]} << (recBits + countBits_));
-    unsigned char* e = page + kLeafData + i * bytes;
-    for (std::size_t b = 0; b < bytes; ++b) e[b] = static_cast<unsigned char>(v >> (8 * b));
-    std::size_t stored = keyLength_ - dups_[i] - trails_[i];
+    const std::size_t stored = keyLength_ - dups_[i] - trails_[i];
     keyEnd -= stored;
-    std::memcpy(page + keyEnd, stored_.data() + from, stored);
+    copyInWords(reinterpret_cast<char*>(page) + keyEnd, stored_.data() + from, stored);
     from += stored;
   }
 }

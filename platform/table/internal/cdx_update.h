@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "internal/cdx_file.h"
+#include "internal/mapped_bytes.h"
 
 namespace table::cdx {
 
@@ -80,13 +81,19 @@ class TreeUpdate {
   // pages first, and the interior levels are built over them. Entries already there are skipped;
   // a unique tag keeps the lowest record number of each key that an entry brings. kCorrupt for
   // a damaged page, with nothing changed. REQUIRES: as for insertRun.
-  // In three steps, so that the tags of one file can build their leaves side by side (see
-  // mergeTags): planMerge reads the tree and decides; buildMerge makes the new leaves from what
-  // was read, touching neither the file nor this object (any thread may run it while the file
-  // does not change); placeMerge writes them. The file may take other tags' changes between
-  // planning and placing.
+  // In four steps, so that the tags of one file can build their leaves side by side (see
+  // mergeTags): planMerge reads the tree above the leaves and decides; loadMerge takes the
+  // cached leaves out of the cache (they are written anew); buildMerge makes the new leaves from
+  // the old, reading those not cached from the file's descriptor and touching neither the cache
+  // nor this object (any thread may run it while the calling thread changes other tags), and
+  // lets each old one go once read; placeMerge writes the new ones. The file may take other
+  // tags' changes between planning and placing.
+  // The tag's leaves, left to right, read from the pages above them. kCorrupt for a damaged page.
+  Status leafOffsets(std::vector<std::uint32_t>* out);
+
   struct Merge;
   Status planMerge(const std::vector<Entry>& entries, Merge* merge, bool* merged);
+  Status loadMerge(Merge* merge);
   Status buildMerge(const std::vector<Entry>& entries, Merge* merge) const;
   Status placeMerge(Merge* merge);
 
@@ -97,7 +104,7 @@ class TreeUpdate {
   struct Path;
   struct Levels;
 
-  Status readLevels(Levels* out, std::vector<Page>* leaves);
+  Status readLevels(Levels* out);
 
   // `cached`, when given, receives the cache's page object as held here, valid until the next
   // read (null for a page this change holds).
@@ -132,11 +139,14 @@ class TreeUpdate {
 };
 
 struct TreeUpdate::Merge {
-  std::vector<std::uint32_t> pool;  // the tag's own pages, in file order
-  std::vector<Page> leaves;         // its leaves, left to right
+  std::vector<std::uint32_t> pool;         // the tag's own pages, in file order
+  std::vector<std::uint32_t> leafOffsets;  // its leaves, left to right
+  // ... those loaded from the cache; the others (null) are read from `fd` as they are built.
+  std::vector<Page> leaves;
+  int fd = -1;
   // The new leaves, kPageSize bytes each, their siblings not yet linked, with the greatest
   // entry of each (lastKeys: keyLength bytes each, one after another).
-  std::vector<unsigned char> images;
+  MappedBytes images;  // made on a build thread, let go on the calling one
   std::string lastKeys;
   std::vector<std::uint32_t> lastRecnos;
 };
@@ -145,17 +155,19 @@ struct TreeUpdate::Merge {
 struct TagEntries {
   const TagInfo* tag = nullptr;
   KeyType type = KeyType::kCharacter;
-  // In any order; sorted by mergeTags, and emptied once the tag is written anew.
+  // In any order; sorted by mergeTags, and emptied once the tag is written anew, with `keys`
+  // (the bytes their keys lie in, when given with them).
   std::vector<TreeUpdate::Entry> entries;
+  std::string keys;
   bool merged = false;  // the tag was written anew with them
   Status status = Status::kOk;
 };
-// What the new leaves of the tags being built and not yet placed may hold at once, about.
+// What the new leaves of the tags loaded and not yet placed may hold at once, about.
 inline constexpr std::size_t kMergeBuildBudget = std::size_t{96} << 20;
 // Sorts each tag's entries and writes anew every tag where TreeUpdate::planMerge finds that worth
 // it; the sorting and the building of the new leaves run side by side, one tag a thread, as
-// many builds at once as `budget` (bytes of new leaves held) lets begin, and always one. The
-// budget changes when the tags are built, never what is written.
+// many tags loaded at once as `budget` (bytes of new leaves held) lets, and always one. The budget
+// changes when the tags are built, never what is written.
 void mergeTags(CdxFile* file, std::vector<TagEntries>& tags,
                std::size_t budget = kMergeBuildBudget);
 

@@ -50,6 +50,26 @@ TagStats expectConsistent(CdxFile& file, KeyType type, std::size_t entries) {
   return stats;
 }
 
+// Records 1 .. n under the keys K100001, K100002 ... (10 bytes).
+std::vector<Entry> numberedKeys(std::uint32_t n) {
+  std::vector<Entry> entries;
+  for (std::uint32_t r = 1; r <= n; ++r)
+    entries.push_back({characterKey("K" + std::to_string(100000 + r), 10), r});
+  return entries;
+}
+
+// The first tag of `file` checks out and walks exactly `ref` (character keys).
+void expectWalk(CdxFile& file, const std::set<Entry>& ref) {
+  expectConsistent(file, KeyType::kCharacter, ref.size());
+  CdxCursor walk(&file, file.tags()[0], KeyType::kCharacter);
+  auto it = ref.begin();
+  for (bool ok = walk.goTop(); ok; ok = walk.next(), ++it) {
+    ASSERT_NE(it, ref.end());
+    ASSERT_EQ(Entry(walk.key(), walk.recno()), *it);
+  }
+  EXPECT_EQ(it, ref.end());
+}
+
 struct RandomCase {
   const char* name;
   KeyType type;
@@ -441,6 +461,45 @@ TEST(CdxUpdate, TheBudgetOfAMergeChangesNothingWritten) {
   EXPECT_EQ(written(std::size_t{1} << 40), one);
   // Room for some tags together but not for the largest: builds still begin in order.
   for (std::size_t pages : {40, 200, 400}) EXPECT_EQ(written(kPageSize * pages), one);
+}
+
+// A tag written anew takes each old leaf wherever it is: changed in the cache and not yet
+// written (the change kept), cached as the file holds it, or only in the file, in runs of
+// neighbouring pages or alone where splits put leaves at the file's end.
+TEST(CdxUpdate, ATagWrittenAnewReadsEachLeafWhereverItIs) {
+  ScratchFolder dir;
+  const std::vector<Entry> entries = numberedKeys(20000);
+  std::string path = buildTag(dir, KeyType::kCharacter, 10, false, false, entries);
+  std::set<Entry> ref(entries.begin(), entries.end());
+  Status st;
+  auto file = CdxFile::open(path, true, &st);
+  ASSERT_NE(file, nullptr);
+  const TagInfo& tag = file->tags()[0];
+  auto insert = [&](std::uint32_t from, std::uint32_t step, std::uint32_t recno) {
+    for (std::uint32_t r = from; r <= 20000; r += step) {
+      Entry e{characterKey("K" + std::to_string(100000 + r) + "X", 10), recno + r};
+      ASSERT_EQ(file->insertKey(tag, KeyType::kCharacter, e.first, e.second), Status::kOk);
+      ref.insert(e);
+    }
+  };
+  insert(1, 97, 30000);  // splits: new leaves at the file's end
+  ASSERT_EQ(file->flush(), Status::kOk);
+  file->dropCache();
+  CdxCursor cursor(file.get(), tag, KeyType::kCharacter);
+  for (std::uint32_t r = 500; r <= 20000; r += 1500)  // some leaves cached as written
+    ASSERT_TRUE(cursor.seek(characterKey("K" + std::to_string(100000 + r), 10)));
+  insert(50, 1300, 60000);  // some changed, not written
+  for (std::uint32_t i = 0; i < 3000; ++i) {
+    Entry e{characterKey("K" + std::to_string(100000 + i * 7 % 20000) + "Y", 10), 90000 + i};
+    ASSERT_EQ(file->deferInsert(tag, KeyType::kCharacter, e.first, e.second), Status::kOk);
+    ref.insert(e);
+  }
+  ASSERT_EQ(file->insertDeferred(), Status::kOk);
+  expectWalk(*file, ref);
+  ASSERT_EQ(file->flush(), Status::kOk);
+  auto again = CdxFile::fromBytes(dir.read("t.cdx"), &st);
+  ASSERT_NE(again, nullptr);
+  expectWalk(*again, ref);
 }
 
 // A cursor standing on "D" (record 4) of B D F H while the tag changes under it.
@@ -1014,16 +1073,16 @@ TEST(CdxUpdate, ChangesOfOtherProcessesDropWhatTheyWrote) {
   expectConsistent(*file, KeyType::kCharacter, 597);
 }
 
-// A file read whole into the cache ahead of a long run still sees what other processes change
-// afterwards, with the lock (the pages they wrote) and without it (a flush).
-TEST(CdxUpdate, APreloadedFileSeesLaterChangesOfOtherProcesses) {
+// A tag whose leaves were read into the cache ahead of a run of look-ups still sees what other
+// processes change afterwards, with the lock (the pages they wrote) and without it (a flush).
+TEST(CdxUpdate, APreloadedTagSeesLaterChangesOfOtherProcesses) {
   ScratchFolder dir;
   std::string path = numberedTag(dir);
   Status st;
   auto file = CdxFile::open(path, false, &st);
   ASSERT_NE(file, nullptr);
-  ASSERT_EQ(file->preload(), Status::kOk);
   const TagInfo& tag = file->tags()[0];
+  ASSERT_EQ(file->preloadTag(tag, KeyType::kCharacter), Status::kOk);
   auto seekIn = [&](const std::string& key) { return stepSeek(*file, tag, key); };
   for (const char* key : {"2", "3", "599"}) ASSERT_TRUE(seekIn(key));
   auto removeIn = [&](const std::string& key, bool locked) {
@@ -1032,7 +1091,8 @@ TEST(CdxUpdate, APreloadedFileSeesLaterChangesOfOtherProcesses) {
   ASSERT_EQ(exitCode(removeIn("2", true)), 0);
   EXPECT_FALSE(seekIn("2"));
   ASSERT_EQ(exitCode(removeIn("599", false)), 0);
-  ASSERT_EQ(file->preload(), Status::kOk);  // again: the cached pages stay as they are
+  // Again: the cached pages stay as they are.
+  ASSERT_EQ(file->preloadTag(tag, KeyType::kCharacter), Status::kOk);
   EXPECT_FALSE(seekIn("599"));
   EXPECT_TRUE(seekIn("3"));
   expectConsistent(*file, KeyType::kCharacter, 598);
@@ -1042,9 +1102,7 @@ TEST(CdxUpdate, APreloadedFileSeesLaterChangesOfOtherProcesses) {
 // back as the file holds them, read from the cache or from the file when not cached.
 TEST(CdxUpdate, ScatteredChangesKeepTheirNeighbourPages) {
   ScratchFolder dir;
-  std::vector<Entry> entries;
-  for (std::uint32_t r = 1; r <= 20000; ++r)
-    entries.push_back({characterKey("K" + std::to_string(100000 + r), 10), r});
+  const std::vector<Entry> entries = numberedKeys(20000);
   std::string path = buildTag(dir, KeyType::kCharacter, 10, false, false, entries);
   const std::string before = dir.read("t.cdx");
   Status st;
@@ -1067,14 +1125,7 @@ TEST(CdxUpdate, ScatteredChangesKeepTheirNeighbourPages) {
   EXPECT_GT(same, before.size() / kPageSize / 3);
   auto again = CdxFile::fromBytes(after, &st);
   ASSERT_NE(again, nullptr);
-  expectConsistent(*again, KeyType::kCharacter, ref.size());
-  CdxCursor walk(again.get(), again->tags()[0], KeyType::kCharacter);
-  auto it = ref.begin();
-  for (bool ok = walk.goTop(); ok; ok = walk.next(), ++it) {
-    ASSERT_NE(it, ref.end());
-    ASSERT_EQ(Entry(walk.key(), walk.recno()), *it);
-  }
-  EXPECT_EQ(it, ref.end());
+  expectWalk(*again, ref);
 }
 
 // The other engine's log index: its tags check out page by page; keys inserted into and removed
