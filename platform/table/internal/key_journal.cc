@@ -1,10 +1,12 @@
 #include "internal/key_journal.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/os/unique_fd.h"
@@ -41,6 +43,34 @@ struct KeyJournal::Layout {
   } entries[kCapacity];
 };
 
+namespace {
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The journal's shared memory, held with a shared lock as long as this holder maps it: the last
+// holder to let go removes it, so memory is not kept for every index file ever opened. The name is
+// checked to name the locked object still, as the last holder may have removed it just before.
+os::UniqueFd openShared(const char* name) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    os::UniqueFd fd(::shm_open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (!fd.valid()) return {};
+    int locked;
+    while ((locked = ::flock(fd.get(), LOCK_SH)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) return {};
+    os::UniqueFd named(::shm_open(name, O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600));
+    struct stat held, now;
+    if (named.valid() && ::fstat(fd.get(), &held) == 0 && ::fstat(named.get(), &now) == 0 &&
+        sameFile(held, now))
+      return fd;
+  }
+  return {};
+}
+
+}  // namespace
+
 std::unique_ptr<KeyJournal> KeyJournal::open(int bagFd, const char* kind) {
   struct stat st;
   if (bagFd < 0 || ::fstat(bagFd, &st) != 0) return nullptr;
@@ -48,7 +78,7 @@ std::unique_ptr<KeyJournal> KeyJournal::open(int bagFd, const char* kind) {
   std::snprintf(name, sizeof name, "/velmar-%s-%u-%llx-%llx", kind,
                 static_cast<unsigned>(::getuid()), static_cast<unsigned long long>(st.st_dev),
                 static_cast<unsigned long long>(st.st_ino));
-  os::UniqueFd fd(::shm_open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+  os::UniqueFd fd = openShared(name);
   struct stat own;
   if (!fd.valid() || ::fstat(fd.get(), &own) != 0 || own.st_uid != ::getuid()) return nullptr;
   if (static_cast<std::size_t>(own.st_size) < sizeof(Layout) &&
@@ -57,11 +87,19 @@ std::unique_ptr<KeyJournal> KeyJournal::open(int bagFd, const char* kind) {
   void* m = ::mmap(nullptr, sizeof(Layout), PROT_READ | PROT_WRITE, MAP_SHARED, fd.get(), 0);
   if (m == MAP_FAILED) return nullptr;
   auto* layout = static_cast<Layout*>(m);
-  return std::unique_ptr<KeyJournal>(new KeyJournal(layout, st.st_dev, st.st_ino, bornOf(bagFd)));
+  return std::unique_ptr<KeyJournal>(
+      new KeyJournal(layout, std::move(fd), name, st.st_dev, st.st_ino, bornOf(bagFd)));
 }
 
-KeyJournal::KeyJournal(Layout* layout, std::uint64_t dev, std::uint64_t ino, std::uint64_t born)
-    : layout_(layout), dev_(dev), ino_(ino), born_(born) {}
+KeyJournal::KeyJournal(Layout* layout, os::UniqueFd fd, std::string name, std::uint64_t dev,
+                       std::uint64_t ino, std::uint64_t born)
+    : layout_(layout),
+      fd_(std::move(fd)),
+      name_(std::move(name)),
+      opener_(::getpid()),
+      dev_(dev),
+      ino_(ino),
+      born_(born) {}
 
 bool KeyJournal::mine() const {
   const Layout& j = *layout_;
@@ -71,6 +109,10 @@ bool KeyJournal::mine() const {
 
 KeyJournal::~KeyJournal() {
   ::munmap(layout_, sizeof(Layout));
+  // No other holder: nobody can have it open between the lock and the removal. A forked child
+  // shares the opener's lock and leaves the removal to it.
+  if (::getpid() == opener_ && ::flock(fd_.get(), LOCK_EX | LOCK_NB) == 0)
+    ::shm_unlink(name_.c_str());
 }
 
 void KeyJournal::recordAll(std::uint32_t before, std::uint32_t after, const std::uint32_t* values,

@@ -14,14 +14,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "platform/os/unique_fd.h"
 
 namespace table::cdx {
 
 class KeyJournal {
  public:
   // The journal of the bag open on `bagFd`; null when shared memory cannot be had (callers then
-  // do without). Created owner-only: only this user's processes take part. `kind` names what
+  // do without). Created owner-only: only this user's processes take part; removed when the
+  // last of them lets it go. `kind` names what
   // the entries hold: record numbers ("keys") or the offsets of the pages written ("pages").
   static std::unique_ptr<KeyJournal> open(int bagFd, const char* kind = "keys");
   ~KeyJournal();
@@ -60,10 +64,14 @@ class KeyJournal {
 
  private:
   struct Layout;
-  KeyJournal(Layout* layout, std::uint64_t dev, std::uint64_t ino, std::uint64_t born);
+  KeyJournal(Layout* layout, os::UniqueFd fd, std::string name, std::uint64_t dev,
+             std::uint64_t ino, std::uint64_t born);
   bool mine() const;  // the shared part is whole and belongs to this file
 
-  Layout* layout_;                  // the shared mapping
+  Layout* layout_;   // the shared mapping
+  os::UniqueFd fd_;  // holds the shared lock that keeps it in being
+  std::string name_;
+  int opener_;                      // the process that took the lock
   std::uint64_t dev_, ino_, born_;  // the bag file served
 };
 

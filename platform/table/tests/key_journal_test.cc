@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -72,6 +75,46 @@ TEST(KeyJournal, APeekWithoutTheLockSeesEveryCompletedWriteNewestFirst) {
   EXPECT_EQ(exact, peek(8));
   for (std::uint32_t c = 10; c < 10 + 9000; ++c) a->record(c, c + 1, c);  // past its capacity
   EXPECT_EQ(peek(0).size(), 8192u);                                       // only what it keeps
+}
+
+// Its shared memory lasts while a holder maps it: a day of opened and removed index files keeps
+// none of it afterwards.
+TEST(KeyJournal, TheLastHolderToLetGoRemovesItsSharedMemory) {
+  os::testing::ScratchFolder dir;
+  std::ofstream(dir / "bag.cdx") << "x";
+  os::UniqueFd fd(::open((dir / "bag.cdx").c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat st;
+  ASSERT_EQ(::fstat(fd.get(), &st), 0);
+  char path[128];
+  std::snprintf(path, sizeof path, "/dev/shm/velmar-keys-%u-%llx-%llx",
+                static_cast<unsigned>(::getuid()), static_cast<unsigned long long>(st.st_dev),
+                static_cast<unsigned long long>(st.st_ino));
+  auto exists = [&] { return ::access(path, F_OK) == 0; };
+  auto a = KeyJournal::open(fd.get());
+  auto b = KeyJournal::open(fd.get());
+  ASSERT_TRUE(a && b && exists());
+  a->record(7, 8, 100);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    a.reset();  // a forked child letting its copy go leaves it to its parent
+    b.reset();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  a.reset();
+  ASSERT_TRUE(exists());
+  std::vector<std::uint32_t> seen;
+  EXPECT_TRUE(b->changedSince(7, 8, &seen));
+  EXPECT_EQ(seen, std::vector<std::uint32_t>{100});
+  b.reset();
+  EXPECT_FALSE(exists());
+  auto again = KeyJournal::open(fd.get());  // made anew: it covers nothing from before
+  ASSERT_TRUE(again && exists());
+  seen.clear();
+  EXPECT_FALSE(again->changedSince(7, 8, &seen));
+  again.reset();
+  EXPECT_FALSE(exists());
 }
 
 }  // namespace
