@@ -61,6 +61,14 @@ void warmFileCache(const std::string& path) {
   ::close(fd);
 }
 
+// Puts a side's files into the file cache as one whole read after a drop leaves them, so that a
+// benchmark finds them alike whether a cold one ran before it or not: how the cache came to hold a
+// file (read whole, or page by page by earlier runs) changes what each later read costs.
+void freshFileCache(const std::vector<std::string>& paths) {
+  DroppedFiles(paths).drop();
+  for (const std::string& path : paths) warmFileCache(path);
+}
+
 struct Log1Key {
   std::string call, date, time;  // as stored (the call padded to its field)
   std::string engine() const { return call + date + time; }
@@ -209,6 +217,7 @@ BENCHMARK(BM_SeekLog1Cold_Sqlite)->Iterations(3000)->UseManualTime();
 void BM_ThousandSkipsReadingAField_Engine(benchmark::State& state) {
   const Log& l = log();
   EngineLog e;
+  freshFileCache(e.files);
   const int mode = e.area.fieldPos("MODE");
   std::size_t i = 0, read = 0;
   for (auto _ : state) {
@@ -222,6 +231,7 @@ BENCHMARK(BM_ThousandSkipsReadingAField_Engine)->Unit(benchmark::kMicrosecond);
 
 void BM_ThousandSkipsReadingAField_Sqlite(benchmark::State& state) {
   const Log& l = log();
+  freshFileCache({l.dir + "/log.sqlite"});
   bench::SqliteLog db(l.dir + "/log.sqlite");
   sqlite3_stmt* stmt = nullptr;
   bench::sqliteCheck(sqlite3_prepare_v2(db.db,
@@ -263,6 +273,7 @@ BENCHMARK(BM_ScanReadingAField_Engine)->Unit(benchmark::kMillisecond);
 
 void BM_ScanReadingAField_Sqlite(benchmark::State& state) {
   const Log& l = log();
+  freshFileCache({l.dir + "/log.sqlite"});
   bench::SqliteLog db(l.dir + "/log.sqlite");
   sqlite3_stmt* stmt = nullptr;
   bench::sqliteCheck(
