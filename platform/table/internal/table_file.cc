@@ -110,6 +110,12 @@ std::unique_ptr<TableFile> TableFile::open(const std::string& nativePath, OpenOp
   struct stat st;
   if (::fstat(t->fd_, &st) != 0 || !S_ISREG(st.st_mode))
     return fail(xbase::ErrorKind::kOpenFailed, os::win::kAccessDenied, "not a file");
+  // No access time for the table's reads: nothing uses it, and its check is a measurable share
+  // of each record read on a walk. Only the file's owner may ask; for others reads note it.
+  if (st.st_uid == ::geteuid()) {
+    const int flags = ::fcntl(t->fd_, F_GETFL);
+    if (flags >= 0) ::fcntl(t->fd_, F_SETFL, flags | O_NOATIME);
+  }
   auto size = static_cast<std::uint64_t>(st.st_size);
   std::optional<std::string> bytes = readHeaderBytes(t->fd_, size);
   if (!bytes) return fail(xbase::ErrorKind::kCorrupt, 0, "table header unreadable");
@@ -264,11 +270,17 @@ bool TableFile::readsAlone(std::uint32_t recno) const {
          (recno > lastRead_ ? recno - lastRead_ : lastRead_ - recno) > per;
 }
 
-const char* TableFile::keptAhead(std::uint32_t recno) const {
-  if (ahead_.stamp != cache_->contentStamp()) return nullptr;
-  for (std::size_t i = 0; i < ahead_.slots; ++i)
-    if (ahead_.recnos[i] == recno) return ahead_.bytes.data() + i * header_.recordLength;
-  return nullptr;
+const char* TableFile::keptAhead(std::uint32_t recno) {
+  if (ahead_.slots == 0 || ahead_.stamp != cache_->contentStamp()) return nullptr;
+  // A batch fills consecutive slots in the order its records are read next.
+  std::size_t slot = ahead_.hint;
+  if (ahead_.recnos[slot] != recno) {
+    slot = 0;
+    while (slot < ahead_.slots && ahead_.recnos[slot] != recno) ++slot;
+    if (slot == ahead_.slots) return nullptr;
+  }
+  ahead_.hint = slot + 1 < ahead_.slots ? slot + 1 : 0;
+  return ahead_.bytes.data() + slot * header_.recordLength;
 }
 
 bool TableFile::readRecordAhead(std::uint32_t recno, char* out, const std::uint32_t* ahead,

@@ -196,10 +196,11 @@ class TableFile {
     std::vector<char> bytes;
     std::array<std::uint32_t, kSlots> recnos{};  // 0 for a slot that holds none
     std::size_t next = 0;                        // the slot the next read goes to
+    std::size_t hint = 0;  // the slot after the last one found: a walk's next record is there
     std::uint64_t stamp = 0;
   };
   AheadRecords ahead_;
-  const char* keptAhead(std::uint32_t recno) const;  // its bytes in ahead_, or null
+  const char* keptAhead(std::uint32_t recno);  // its bytes in ahead_, or null
   static constexpr std::uint32_t kReadAheadPages = 8;
 };
 
