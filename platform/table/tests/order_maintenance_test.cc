@@ -841,6 +841,7 @@ TEST(OrderMaintenance, ABatchsHeldAppendsGoInWholePiecesBetweenAnotherBatchsAppe
     // Until the other batch is through (a piece holds 528 records of the log), and past the
     // half second after which the orders go to a process that waits for them.
     const auto start = std::chrono::steady_clock::now();
+    const auto deadline = os::testing::deadlineIn(std::chrono::seconds(60));
     for (bool otherDone = false; held < 1200 || !otherDone ||
                                  std::chrono::steady_clock::now() - start < std::chrono::seconds(1);
          ++held) {
@@ -850,9 +851,11 @@ TEST(OrderMaintenance, ABatchsHeldAppendsGoInWholePiecesBetweenAnotherBatchsAppe
       }
       w.fieldPut("CALLSIGN", "HELD" + std::to_string(held));
       w.fieldPut("QSONBR", double(w.recNo()));
+      // Past the pieces it needs, the batch goes on slowly while the other may still be starting
+      // on a loaded machine.
       pollfd p{done[0], POLLIN, 0};
-      otherDone = otherDone || ::poll(&p, 1, 0) == 1;
-      ASSERT_LT(held, 200000) << "the other batch never got in";
+      otherDone = otherDone || ::poll(&p, 1, held < 1200 ? 0 : 1) == 1;
+      ASSERT_TRUE(std::chrono::steady_clock::now() < deadline) << "the other batch never got in";
     }
     ASSERT_TRUE(w.commit());
     batch.end();
