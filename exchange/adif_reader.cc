@@ -1,5 +1,9 @@
 #include "exchange/adif_reader.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "exchange/text_lines.h"
 #include "platform/xbase/codepage.h"
 
@@ -48,13 +52,37 @@ bool blankOrTab(char c) {
   return c == ' ' || c == '\t';
 }
 
+// Eight bytes of `text` from `at` (fewer at its end, the rest zero).
+std::uint64_t wordAt(std::string_view text, std::size_t at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, text.data() + at, std::min<std::size_t>(8, text.size() - at));
+  return word;
+}
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+
+// Whether a byte of `word` is zero.
+bool zeroByte(std::uint64_t word) {
+  return ((word - kOnes) & ~word & kHigh) != 0;
+}
+
+// `word` with its ASCII small letters made capitals, eight at a time: a name is a few words.
+std::uint64_t upperWord(std::uint64_t word) {
+  const std::uint64_t low = word & ~kHigh;
+  const std::uint64_t fromA = low + kOnes * (0x80 - 'a'), pastZ = low + kOnes * (0x80 - 'z' - 1);
+  const std::uint64_t letters = fromA & ~pastZ & ~word & kHigh;
+  return word ^ (letters >> 2);
+}
+
 // `name` as a tag's name: upper case, blanks and tabs left out.
 void tagName(std::string_view text, std::string& name) {
-  name.assign(text);
+  name.resize(text.size());
   bool blanks = false;
-  for (char& c : name) {
-    blanks |= blankOrTab(c);
-    c = char(c - ((c >= 'a') & (c <= 'z')) * ('a' - 'A'));
+  for (std::size_t i = 0; i < text.size(); i += 8) {
+    const std::uint64_t word = wordAt(text, i);
+    blanks |= zeroByte(word ^ (kOnes * ' ')) | zeroByte(word ^ (kOnes * '\t'));
+    const std::uint64_t upper = upperWord(word);
+    std::memcpy(name.data() + i, &upper, std::min<std::size_t>(8, text.size() - i));
   }
   if (blanks) std::erase_if(name, blankOrTab);
 }
@@ -62,27 +90,26 @@ void tagName(std::string_view text, std::string& name) {
 // The tags of `record` into `tags`, its elements' strings reused.
 void readTags(std::string_view record, bool utf8, std::vector<AdifTag>& tags) {
   std::size_t count = 0, p = 0;
-  // The ">" and the "<" after the current one, each found once for all the "<" before it: a run
-  // of "<" without ">" is read once, not once per "<".
-  std::size_t close = 0, again = 0;
-  // After a tag p stands on the next "<" already, found with the tag.
   while (p < record.size() &&
          (record[p] == '<' || (p = record.find('<', p)) != std::string_view::npos)) {
-    if (close <= p) close = record.find('>', p + 1);
-    if (close == std::string_view::npos) break;
-    if (again <= p) again = record.find('<', p + 1);
-    // A "<" before the ">" means the earlier one opened no tag.
-    if (again < close) {
-      p = again;
+    // The head up to the next ">", its first ":" on the way; a "<" before the ">" means this one
+    // opened no tag. Each byte is passed once: a run of "<" without ">" is read once.
+    std::size_t at = p + 1, colon = std::string_view::npos;
+    while (at < record.size() && record[at] != '>' && record[at] != '<') {
+      if (record[at] == ':' && colon == std::string_view::npos) colon = at;
+      ++at;
+    }
+    if (at == record.size()) break;
+    if (record[at] == '<') {
+      p = at;
       continue;
     }
-    // The head without blanks: the name up to the first ":", then the length's digits.
-    const std::string_view head = record.substr(p + 1, close - p - 1);
-    p = close + 1;
-    const std::size_t colon = head.find(':');
+    const std::size_t begin = p + 1;
+    p = at + 1;
     if (colon == std::string_view::npos) continue;
+    // The length's digits after the ":", blanks left out.
     std::size_t length = 0;
-    for (char c : head.substr(colon + 1)) {
+    for (char c : record.substr(colon + 1, at - colon - 1)) {
       if (c == ' ' || c == '\t') continue;
       if (c < '0' || c > '9') break;
       length = std::min<std::size_t>(length * 10 + std::size_t(c - '0'), record.size());
@@ -90,15 +117,10 @@ void readTags(std::string_view record, bool utf8, std::vector<AdifTag>& tags) {
     if (length == 0) continue;
     if (count == tags.size()) tags.emplace_back();
     AdifTag& tag = tags[count++];
-    tagName(head.substr(0, colon), tag.name);
+    tagName(record.substr(begin, colon - begin), tag.name);
     const std::string_view raw = record.substr(p, std::min(length, record.size() - p));
     p += raw.size();
     valueText(raw, utf8, tag.value);
-    // The "<" after the head is the next one unless the value held one.
-    if (again >= p) {
-      p = again;
-      if (p == std::string_view::npos) break;
-    }
   }
   tags.resize(count);
 }

@@ -26,67 +26,67 @@ enum class Store { kText, kCall, kDate, kTime, kBand, kDxcc, kIota, kNumber, kSe
 
 struct TagRow {
   std::string_view tag;
-  std::string_view field;
+  LogField field;
   Store store;
 };
 
 // HOMEQTH and SPECIAL are the tags this program's own export writes.
-constexpr TagRow kTags[] = {{"CALL", "CALLSIGN", Store::kCall},
-                            {"QSO_DATE", "DATUM", Store::kDate},
-                            {"TIME_ON", "AZEIT", Store::kTime},
-                            {"TIME_OFF", "EZEIT", Store::kTime},
-                            {"MODE", "MODE", Store::kText},
-                            {"FREQ", "FREQ", Store::kText},
-                            {"RST_RCVD", "ERPT", Store::kText},
-                            {"RST_SENT", "GRPT", Store::kText},
-                            {"DOK", "DOK", Store::kText},
-                            {"DL_DISTRCT", "DISTRICT", Store::kText},
-                            {"NAME", "OP_NAME", Store::kText},
-                            {"QTH", "ORT", Store::kText},
-                            {"GRIDSQUARE", "LOCATOR", Store::kText},
-                            {"DIG", "DIG", Store::kText},
-                            {"COMMENT", "BEM", Store::kText},
-                            {"QSL_SENT", "GQSL", Store::kSentQsl},
-                            {"QSL_RCVD", "EQSL", Store::kRcvdQsl},
-                            {"BAND", "BAND", Store::kBand},
-                            {"DXCC", "DXCC", Store::kDxcc},
-                            {"CONT", "CN", Store::kText},
-                            {"CQZ", "ZONE", Store::kText},
-                            {"ITUZ", "ITU", Store::kText},
-                            {"WAE", "WAE", Store::kText},
-                            {"PFX", "WPX", Store::kText},
-                            {"IOTA", "IOTA", Store::kIota},
-                            {"CNTY", "USCOUNTY", Store::kText},
-                            {"STATE", "USSTATE", Store::kText},
-                            {"TX_PWR", "PWR", Store::kText},
-                            {"RIG", "RIG", Store::kText},
-                            {"TX", "TX", Store::kText},
-                            {"ANT", "ANT", Store::kText},
-                            {"QSL_VIA", "QSLMGR", Store::kText},
-                            {"POINTS", "POINTS", Store::kNumber},
-                            {"SAT_MODE", "SATMODE", Store::kText},
-                            {"SAT_NAME", "SATNAME", Store::kText},
-                            {"HOME_QTH", "QTHREF", Store::kText},
-                            {"HOMEQTH", "QTHREF", Store::kText},
-                            {"SPECIAL", "SPEZ", Store::kText},
-                            {"QSLTYPE", "QSLTYPE", Store::kText},
-                            {"LOTWSTATE", "LOTW_STATE", Store::kText},
-                            {"QSLRDATE", "QSLRDATE", Store::kDate},
-                            {"AWARD1", "AWARD1", Store::kText},
-                            {"AWARD2", "AWARD2", Store::kText},
-                            {"AWARD3", "AWARD3", Store::kText},
-                            {"AWARD4", "AWARD4", Store::kText},
-                            {"AWARD5", "AWARD5", Store::kText},
-                            {"AWARD6", "AWARD6", Store::kText},
-                            {"AWARD7", "AWARD7", Store::kText},
-                            {"AWARD8", "AWARD8", Store::kText},
-                            {"AWARD9", "AWARD9", Store::kText},
-                            {"AWARD10", "AWARD10", Store::kText},
-                            {"AWARD11", "AWARD11", Store::kText},
-                            {"AWARD12", "AWARD12", Store::kText},
-                            {"AWARD13", "AWARD13", Store::kText},
-                            {"AWARD14", "AWARD14", Store::kText},
-                            {"AWARD15", "AWARD15", Store::kText}};
+constexpr TagRow kTags[] = {{"CALL", LogField::kCallsign, Store::kCall},
+                            {"QSO_DATE", LogField::kDatum, Store::kDate},
+                            {"TIME_ON", LogField::kAzeit, Store::kTime},
+                            {"TIME_OFF", LogField::kEzeit, Store::kTime},
+                            {"MODE", LogField::kMode, Store::kText},
+                            {"FREQ", LogField::kFreq, Store::kText},
+                            {"RST_RCVD", LogField::kErpt, Store::kText},
+                            {"RST_SENT", LogField::kGrpt, Store::kText},
+                            {"DOK", LogField::kDok, Store::kText},
+                            {"DL_DISTRCT", LogField::kDistrict, Store::kText},
+                            {"NAME", LogField::kOpName, Store::kText},
+                            {"QTH", LogField::kOrt, Store::kText},
+                            {"GRIDSQUARE", LogField::kLocator, Store::kText},
+                            {"DIG", LogField::kDig, Store::kText},
+                            {"COMMENT", LogField::kBem, Store::kText},
+                            {"QSL_SENT", LogField::kGqsl, Store::kSentQsl},
+                            {"QSL_RCVD", LogField::kEqsl, Store::kRcvdQsl},
+                            {"BAND", LogField::kBand, Store::kBand},
+                            {"DXCC", LogField::kDxcc, Store::kDxcc},
+                            {"CONT", LogField::kCn, Store::kText},
+                            {"CQZ", LogField::kZone, Store::kText},
+                            {"ITUZ", LogField::kItu, Store::kText},
+                            {"WAE", LogField::kWae, Store::kText},
+                            {"PFX", LogField::kWpx, Store::kText},
+                            {"IOTA", LogField::kIota, Store::kIota},
+                            {"CNTY", LogField::kUsCounty, Store::kText},
+                            {"STATE", LogField::kUsState, Store::kText},
+                            {"TX_PWR", LogField::kPwr, Store::kText},
+                            {"RIG", LogField::kRig, Store::kText},
+                            {"TX", LogField::kTx, Store::kText},
+                            {"ANT", LogField::kAnt, Store::kText},
+                            {"QSL_VIA", LogField::kQslMgr, Store::kText},
+                            {"POINTS", LogField::kPoints, Store::kNumber},
+                            {"SAT_MODE", LogField::kSatMode, Store::kText},
+                            {"SAT_NAME", LogField::kSatName, Store::kText},
+                            {"HOME_QTH", LogField::kQthRef, Store::kText},
+                            {"HOMEQTH", LogField::kQthRef, Store::kText},
+                            {"SPECIAL", LogField::kSpez, Store::kText},
+                            {"QSLTYPE", LogField::kQslType, Store::kText},
+                            {"LOTWSTATE", LogField::kLotwState, Store::kText},
+                            {"QSLRDATE", LogField::kQslRDate, Store::kDate},
+                            {"AWARD1", awardField(1), Store::kText},
+                            {"AWARD2", awardField(2), Store::kText},
+                            {"AWARD3", awardField(3), Store::kText},
+                            {"AWARD4", awardField(4), Store::kText},
+                            {"AWARD5", awardField(5), Store::kText},
+                            {"AWARD6", awardField(6), Store::kText},
+                            {"AWARD7", awardField(7), Store::kText},
+                            {"AWARD8", awardField(8), Store::kText},
+                            {"AWARD9", awardField(9), Store::kText},
+                            {"AWARD10", awardField(10), Store::kText},
+                            {"AWARD11", awardField(11), Store::kText},
+                            {"AWARD12", awardField(12), Store::kText},
+                            {"AWARD13", awardField(13), Store::kText},
+                            {"AWARD14", awardField(14), Store::kText},
+                            {"AWARD15", awardField(15), Store::kText}};
 
 // Every tag of every record is looked up: in a table of twice the rows, by a hash of a few
 // multiplications, not along the rows.
@@ -149,7 +149,7 @@ void QSOIMPORT::CONVADIF2DBF(const std::string& tag, const std::string& value) {
     if (!readByTheRun(tag)) losses_.add(ImportLosses::kDropped, tag, value);
     return;
   }
-  const auto put = [&](std::string_view field, const Value& v) { putValue(field, v, tag); };
+  const auto put = [&](LogField field, const Value& v) { putValue(field, v, tag); };
   switch (row->store) {
     case Store::kText:
       putText(row->field, value, tag);
@@ -158,12 +158,13 @@ void QSOIMPORT::CONVADIF2DBF(const std::string& tag, const std::string& value) {
       SEPARATE_CALL(xbase::UPPER(value));
       // A callsign counts once, by its whole text, however many of its parts are cut.
       bool cut = false;
-      for (const auto& [field, part] :
-           {std::pair{"PREFIX", &parts_.prefix}, std::pair{"CALLSIGN", &parts_.call},
-            std::pair{"SUFFIX", &parts_.suffix}}) {
-        const int pos = outFields_(*out, field);
-        cut = cut || tooLong(out->fieldInfo(pos), *part);
-        outFields_.put(*out, field, Value(*part));
+      for (const auto& [field, part] : {std::pair{LogField::kPrefix, &parts_.prefix},
+                                        std::pair{LogField::kCallsign, &parts_.call},
+                                        std::pair{LogField::kSuffix, &parts_.suffix}}) {
+        const FieldPositions::Slot at = outFields_.slot(*out, field);
+        cut = cut || tooLong(at.info, *part);
+        if (!at.pos || !FieldPositions::putPlainText(*out, at, *part))
+          outFields_.put(*out, field, Value(*part));
       }
       if (cut) losses_.add(ImportLosses::kCut, tag, value);
       break;
@@ -171,13 +172,17 @@ void QSOIMPORT::CONVADIF2DBF(const std::string& tag, const std::string& value) {
     case Store::kDate:
       put(row->field, Value(xbase::STOD(value)));
       break;
-    case Store::kTime:
+    case Store::kTime: {
       if (hasSeconds(value)) losses_.add(ImportLosses::kCut, tag, value);
-      put(row->field, Value(value.substr(0, 2) + ":" +
-                            value.substr(std::min<std::size_t>(2, value.size()), 2)));
+      const std::string_view v = value;
+      std::string time(v.substr(0, 2));
+      time += ':';
+      time += v.substr(std::min<std::size_t>(2, v.size()), 2);
+      putText(row->field, time, tag);
       break;
+    }
     case Store::kBand: {
-      const int band = radio::velBands().GETADIFBAND(value);
+      const int band = adifBand(value);
       if (band == 0 && !xbase::ALLTRIM(value).empty())
         losses_.add(ImportLosses::kDropped, tag, value);
       put(row->field, Value(double(band)));
@@ -189,21 +194,21 @@ void QSOIMPORT::CONVADIF2DBF(const std::string& tag, const std::string& value) {
     case Store::kIota: {
       std::string iota = value;
       std::erase(iota, '-');
-      put(row->field, Value(iota));
+      putText(row->field, iota, tag);
       break;
     }
     case Store::kSentQsl:
-      put(row->field, Value(GETQSOGQSL(value)));
+      putText(row->field, GETQSOGQSL(value), tag);
       break;
     case Store::kRcvdQsl:
-      put(row->field, Value(GETQSOEQSL(value)));
+      putText(row->field, GETQSOEQSL(value), tag);
       break;
     case Store::kDxcc: {
       // Entity 0 means "none" in ADIF and never stands for a country.
       const double number = xbase::VAL(value);
       if (entities_ && number > 0 && entities_->seek(Value(number))) {
         const auto get = [&](const char* f) { return entityFields_.get(*entities_, f).asString(); };
-        put("DXCC", Value(get("DXCC")));
+        put(LogField::kDxcc, Value(get("DXCC")));
         entity_ = {get("ITU"), get("WAE"), get("CN"), get("ZN")};
       } else {
         if (number > 0) losses_.add(ImportLosses::kDropped, tag, value);
@@ -214,6 +219,15 @@ void QSOIMPORT::CONVADIF2DBF(const std::string& tag, const std::string& value) {
   }
 }
 
+int QSOIMPORT::adifBand(std::string_view value) const {
+  // A log holds a few bands; their texts repeat from record to record.
+  for (const auto& [text, band] : bandsSeen_)
+    if (text == value) return band;
+  const int band = radio::velBands().GETADIFBAND(value);
+  if (keepPageSettings_ && bandsSeen_.size() < 64) bandsSeen_.emplace_back(value, band);
+  return band;
+}
+
 void QSOIMPORT::runAdif() {
   if (!CREATEADIFDB() || !openOutput()) return;
   std::string bytes;
@@ -222,7 +236,7 @@ void QSOIMPORT::runAdif() {
   const bool joinReceived = qsl && qsl->GETRECQSLCONTESTMODE();
   const bool joinSent = qsl && qsl->GETSENTQSLCONTESTMODE();
   table::WorkArea& out = *output_;
-  const auto join = [&](const char* report, const std::string& serial) {
+  const auto join = [&](LogField report, const std::string& serial) {
     outPut(report, Value(xbase::TRIM(outGet(report).asString()) + serial));
   };
   int written = 0, counter = 1;
@@ -244,13 +258,13 @@ void QSOIMPORT::runAdif() {
     }
     if (!received.empty()) {
       if (joinReceived)
-        join("ERPT", received);
+        join(LogField::kErpt, received);
       else
         losses_.add(ImportLosses::kDropped, "SRX", received);
     }
     if (!sent.empty()) {
       if (joinSent)
-        join("GRPT", sent);
+        join(LogField::kGrpt, sent);
       else
         losses_.add(ImportLosses::kDropped, "STX", sent);
     }
@@ -261,15 +275,16 @@ void QSOIMPORT::runAdif() {
           std::find_if(tags.begin(), tags.end(), [](const AdifTag& t) { return t.name == "MODE"; });
       const std::string modeText = mode == tags.end() ? std::string() : mode->value;
       const std::string logMode = radio::logModeOf(modeText, submode);
-      if (tooLong(out.fieldInfo(outFields_(out, "MODE")), logMode)) {
+      if (tooLong(outFields_.slot(out, LogField::kMode).info, logMode)) {
         losses_.add(ImportLosses::kCut, "SUBMODE", submode);
-        putValue("MODE", Value(modeText), "MODE");
+        putValue(LogField::kMode, Value(modeText), "MODE");
       } else {
-        outPut("MODE", Value(logMode));
+        outPut(LogField::kMode, Value(logMode));
       }
     }
-    if (outBlank("DXCC")) CALL_CHECK();
-    constexpr std::string_view kEntityFields[] = {"ITU", "WAE", "CN", "ZONE"};
+    if (outBlank(LogField::kDxcc)) CALL_CHECK();
+    constexpr LogField kEntityFields[] = {LogField::kItu, LogField::kWae, LogField::kCn,
+                                          LogField::kZone};
     for (std::size_t i = 0; i < entity_.size(); ++i)
       if (outBlank(kEntityFields[i])) outPut(kEntityFields[i], Value(entity_[i]));
     CHECKEMPTYFIELDS();
