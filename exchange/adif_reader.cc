@@ -1,6 +1,7 @@
 #include "exchange/adif_reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -29,16 +30,65 @@ std::string_view wholeCharacters(std::string_view v) {
   return need > continuation ? v.substr(0, lead - 1) : v;
 }
 
-// Into `out`, whose room is kept from record to record.
-void valueText(std::string_view raw, bool utf8, std::string& out) {
-  // Without a branch per byte.
-  unsigned char bits = 0;
-  bool breaks = false;
-  for (unsigned char c : raw) {
-    bits |= c;
-    breaks |= (c == '\r') | (c == '\n');
+// A record is read eight bytes at a time where it holds them: its heads, names and values are
+// short, and a byte at a time costs a branch or a dependency each.
+constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+// The `n` (at most 8) bytes of `text` from `at`, the first in memory first; where the text holds
+// eight bytes from there they are read as one word, and the bytes after the `n` are zero.
+std::uint64_t wordAt(std::string_view text, std::size_t at, std::size_t n) {
+  std::uint64_t word = 0;
+  if (at + 8 <= text.size())
+    std::memcpy(&word, text.data() + at, 8);
+  else
+    std::memcpy(&word, text.data() + at, n);
+  if (n < 8) word &= kLittleEndian ? ~0ull >> (64 - 8 * n) : ~0ull << (64 - 8 * n);
+  return word;
+}
+
+// Each zero byte of `word` as its high bit, exactly.
+std::uint64_t zeroBytes(std::uint64_t word) {
+  return ~(((word & ~kHigh) + ~kHigh) | word) & kHigh;
+}
+
+std::uint64_t bytesOf(std::uint64_t word, char c) {
+  return zeroBytes(word ^ (kOnes * static_cast<unsigned char>(c)));
+}
+
+// The first position of `a` or `b` in `text` from `from` on; its size when there is none.
+std::size_t findEither(std::string_view text, std::size_t from, char a, char b) {
+  if constexpr (kLittleEndian)
+    for (; from + 8 <= text.size(); from += 8) {
+      const std::uint64_t word = wordAt(text, from, 8);
+      if (const std::uint64_t hit = bytesOf(word, a) | bytesOf(word, b))
+        return from + std::size_t(std::countr_zero(hit)) / 8;
+    }
+  for (; from < text.size(); ++from)
+    if (text[from] == a || text[from] == b) return from;
+  return text.size();
+}
+
+// `word` with its ASCII small letters made capitals.
+std::uint64_t upperWord(std::uint64_t word) {
+  const std::uint64_t low = word & ~kHigh;
+  const std::uint64_t fromA = low + kOnes * (0x80 - 'a'), pastZ = low + kOnes * (0x80 - 'z' - 1);
+  return word ^ ((fromA & ~pastZ & ~word & kHigh) >> 2);
+}
+
+// Value `raw` (the `size` bytes of `record` from `at`) into `out`, whose room is kept from record
+// to record.
+void valueText(std::string_view record, std::size_t at, std::size_t size, bool utf8,
+               std::string& out) {
+  std::uint64_t bits = 0, breaks = 0;
+  for (std::size_t i = 0; i < size; i += 8) {
+    const std::uint64_t word = wordAt(record, at + i, std::min<std::size_t>(8, size - i));
+    bits |= word;
+    breaks |= bytesOf(word, '\r') | bytesOf(word, '\n');
   }
-  if (bits < 0x80)
+  // Padding bytes are zero: no CR or LF among them.
+  const std::string_view raw = record.substr(at, size);
+  if (!(bits & kHigh))
     out.assign(raw);
   else
     out = utf8 ? std::string(wholeCharacters(raw)) : xbase::cp1252ToUtf8(raw);
@@ -52,38 +102,18 @@ bool blankOrTab(char c) {
   return c == ' ' || c == '\t';
 }
 
-// Eight bytes of `text` from `at` (fewer at its end, the rest zero).
-std::uint64_t wordAt(std::string_view text, std::size_t at) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, text.data() + at, std::min<std::size_t>(8, text.size() - at));
-  return word;
-}
-
-constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
-
-// Whether a byte of `word` is zero.
-bool zeroByte(std::uint64_t word) {
-  return ((word - kOnes) & ~word & kHigh) != 0;
-}
-
-// `word` with its ASCII small letters made capitals, eight at a time: a name is a few words.
-std::uint64_t upperWord(std::uint64_t word) {
-  const std::uint64_t low = word & ~kHigh;
-  const std::uint64_t fromA = low + kOnes * (0x80 - 'a'), pastZ = low + kOnes * (0x80 - 'z' - 1);
-  const std::uint64_t letters = fromA & ~pastZ & ~word & kHigh;
-  return word ^ (letters >> 2);
-}
-
-// `name` as a tag's name: upper case, blanks and tabs left out.
-void tagName(std::string_view text, std::string& name) {
-  name.resize(text.size());
-  bool blanks = false;
-  for (std::size_t i = 0; i < text.size(); i += 8) {
-    const std::uint64_t word = wordAt(text, i);
-    blanks |= zeroByte(word ^ (kOnes * ' ')) | zeroByte(word ^ (kOnes * '\t'));
+// The `size` bytes of `record` from `at` as a tag's name into `name`: upper case, blanks and
+// tabs left out.
+void tagName(std::string_view record, std::size_t at, std::size_t size, std::string& name) {
+  name.resize((size + 7) & ~std::size_t(7));  // whole words
+  std::uint64_t blanks = 0;
+  for (std::size_t i = 0; i < size; i += 8) {
+    const std::uint64_t word = wordAt(record, at + i, std::min<std::size_t>(8, size - i));
+    blanks |= bytesOf(word, ' ') | bytesOf(word, '\t');
     const std::uint64_t upper = upperWord(word);
-    std::memcpy(name.data() + i, &upper, std::min<std::size_t>(8, text.size() - i));
+    std::memcpy(name.data() + i, &upper, 8);
   }
+  name.resize(size);
   if (blanks) std::erase_if(name, blankOrTab);
 }
 
@@ -92,24 +122,22 @@ void readTags(std::string_view record, bool utf8, std::vector<AdifTag>& tags) {
   std::size_t count = 0, p = 0;
   while (p < record.size() &&
          (record[p] == '<' || (p = record.find('<', p)) != std::string_view::npos)) {
-    // The head up to the next ">", its first ":" on the way; a "<" before the ">" means this one
-    // opened no tag. Each byte is passed once: a run of "<" without ">" is read once.
-    std::size_t at = p + 1, colon = std::string_view::npos;
-    while (at < record.size() && record[at] != '>' && record[at] != '<') {
-      if (record[at] == ':' && colon == std::string_view::npos) colon = at;
-      ++at;
-    }
-    if (at == record.size()) break;
-    if (record[at] == '<') {
-      p = at;
+    // The head up to the next ">"; a "<" before it means this one opened no tag. Each byte is
+    // passed once: a run of "<" without ">" is read once.
+    const std::size_t close = findEither(record, p + 1, '>', '<');
+    if (close == record.size()) break;
+    if (record[close] == '<') {
+      p = close;
       continue;
     }
     const std::size_t begin = p + 1;
-    p = at + 1;
-    if (colon == std::string_view::npos) continue;
-    // The length's digits after the ":", blanks left out.
+    p = close + 1;
+    // The name up to the first ":", then the length's digits, blanks left out.
+    const std::string_view head = record.substr(begin, close - begin);
+    const std::size_t colon = findEither(head, 0, ':', ':');
+    if (colon == head.size()) continue;
     std::size_t length = 0;
-    for (char c : record.substr(colon + 1, at - colon - 1)) {
+    for (char c : head.substr(colon + 1)) {
       if (c == ' ' || c == '\t') continue;
       if (c < '0' || c > '9') break;
       length = std::min<std::size_t>(length * 10 + std::size_t(c - '0'), record.size());
@@ -117,10 +145,10 @@ void readTags(std::string_view record, bool utf8, std::vector<AdifTag>& tags) {
     if (length == 0) continue;
     if (count == tags.size()) tags.emplace_back();
     AdifTag& tag = tags[count++];
-    tagName(record.substr(begin, colon - begin), tag.name);
-    const std::string_view raw = record.substr(p, std::min(length, record.size() - p));
-    p += raw.size();
-    valueText(raw, utf8, tag.value);
+    tagName(record, begin, colon, tag.name);
+    const std::size_t size = std::min(length, record.size() - p);
+    valueText(record, p, size, utf8, tag.value);
+    p += size;
   }
   tags.resize(count);
 }

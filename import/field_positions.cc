@@ -13,24 +13,26 @@ namespace qsoimport {
 
 namespace {
 
-bool plainAscii(std::string_view text) {
-  for (unsigned char c : text)
-    if (c >= 0x80) return false;
-  return true;
-}
-
-// Whether `bytes` are blanks only, eight at a time: the checked fields are mostly blank.
-bool allBlanks(std::string_view bytes) {
-  constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
+// Whether number field bytes `bytes` are a plain decimal number with a digit from 1 to 9 (blanks
+// around it, a sign, a point): such a number decodes to itself, which is not zero.
+bool plainNonZeroNumber(std::string_view bytes) {
   std::size_t i = 0;
-  for (; i + 8 <= bytes.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes.data() + i, 8);
-    if (word != kBlanks) return false;
+  while (i < bytes.size() && bytes[i] == ' ') ++i;
+  if (i < bytes.size() && (bytes[i] == '-' || bytes[i] == '+')) ++i;
+  bool nonZero = false, point = false, digits = false;
+  for (; i < bytes.size() && bytes[i] != ' '; ++i) {
+    const char c = bytes[i];
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      digits = true;
+      nonZero |= c != '0';
+    } else {
+      return false;
+    }
   }
-  for (; i < bytes.size(); ++i)
-    if (bytes[i] != ' ') return false;
-  return true;
+  while (i < bytes.size() && bytes[i] == ' ') ++i;
+  return digits && nonZero && i == bytes.size();
 }
 
 // The bytes the table's encoding gives whole number `n` in number field `f` without decimals,
@@ -127,13 +129,6 @@ void FieldPositions::putAt(table::WorkArea& area, Slot at, const xbase::Value& v
   area.fieldPut(at.pos, value);
 }
 
-bool FieldPositions::putPlainText(table::WorkArea& area, Slot at, std::string_view text) {
-  const table::FieldDescriptor* f = at.info;
-  if (!f || f->type != 'C' || !plainAscii(text)) return false;
-  area.fieldPutRaw(at.pos, text);
-  return true;
-}
-
 bool FieldPositions::plainText(const table::WorkArea& area, std::string_view name,
                                std::string& out) {
   return plainTextAt(area, slot(area, name), out);
@@ -160,8 +155,9 @@ bool FieldPositions::blankAt(const table::WorkArea& area, Slot at, std::string_v
     const std::string_view bytes = area.fieldBytes(at.pos);
     if (allBlanks(bytes)) return true;
     if (f->type == 'C') return false;
-    // Without a digit from 1 to 9 a number reads as zero ("   0", "0.00").
+    // Without a digit from 1 to 9 a number reads as zero ("   0", "0.00"), with one as itself.
     if (f->type == 'N' && bytes.find_first_not_of(" 0.+-") == std::string_view::npos) return true;
+    if (f->type == 'N' && plainNonZeroNumber(bytes)) return false;
   }
   const xbase::Value v = getAt(area, at, name);
   if (v.isString()) return xbase::trimRight(v.asString()).empty();

@@ -38,6 +38,7 @@ class WorkArea;
 
 namespace qsoimport {
 
+struct AdifTagRow;
 class DokDistricts;
 class TABQSOIMPORTFILENAMES;
 class TABQSOIMPORTFORMATING;
@@ -232,9 +233,11 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   // "Import complete" with the counts.
   void reportComplete(int written, int skipped, bool readToEnd);
   void processLine();
+  // The storing of an ADIF tag of row `row` of the tag table (null: a tag without a column).
+  void storeAdifTag(const AdifTagRow* row, const std::string& tag, const std::string& value);
   void writeCountryField(LogField field, const xbase::Value& value);
   // The run's output table, else an open "__nl"; null when none.
-  table::WorkArea* output() const;
+  table::WorkArea* output() const { return output_ ? output_.get() : table::findArea("__nl"); }
   // The pages' settings a run reads for every record. Kept from the first read of a run until
   // events were handled (the user may have changed a page then); outside a run read anew.
   struct PageSettings {
@@ -293,6 +296,7 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   mutable PageSettings pageSettings_;
   // The special-call table read as one for as long as the page settings are kept.
   mutable std::optional<radio::SpecialCallsHeld> specialCalls_;
+  std::string specialCallsFolder_;  // the program folder, read when the hold began
   mutable std::optional<std::pair<xbase::Date, xbase::Date>> searchDay_;  // QSO date, as read
   mutable std::vector<std::pair<std::string, int>> bandsSeen_;            // by adifBand
   CountryRecords countryRecords_;  // of the prefix pointers found in this run

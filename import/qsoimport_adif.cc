@@ -20,15 +20,35 @@ namespace qsoimport {
 using xbase::Value;
 using namespace std::string_view_literals;
 
-namespace {
+namespace {}  // namespace
 
-enum class Store { kText, kCall, kDate, kTime, kBand, kDxcc, kIota, kNumber, kSentQsl, kRcvdQsl };
+// How a tag is stored; the last three are read by the run itself (the serials joined to the
+// reports, the submode taken as the mode).
+enum class Store {
+  kText,
+  kCall,
+  kDate,
+  kTime,
+  kBand,
+  kDxcc,
+  kIota,
+  kNumber,
+  kSentQsl,
+  kRcvdQsl,
+  kReceivedSerial,
+  kSentSerial,
+  kSubmode
+};
 
-struct TagRow {
+struct AdifTagRow {
   std::string_view tag;
   LogField field;
   Store store;
 };
+
+namespace {
+
+using TagRow = AdifTagRow;
 
 // HOMEQTH and SPECIAL are the tags this program's own export writes.
 constexpr TagRow kTags[] = {{"CALL", LogField::kCallsign, Store::kCall},
@@ -86,7 +106,10 @@ constexpr TagRow kTags[] = {{"CALL", LogField::kCallsign, Store::kCall},
                             {"AWARD12", awardField(12), Store::kText},
                             {"AWARD13", awardField(13), Store::kText},
                             {"AWARD14", awardField(14), Store::kText},
-                            {"AWARD15", awardField(15), Store::kText}};
+                            {"AWARD15", awardField(15), Store::kText},
+                            {"SRX", LogField::kErpt, Store::kReceivedSerial},
+                            {"STX", LogField::kGrpt, Store::kSentSerial},
+                            {"SUBMODE", LogField::kMode, Store::kSubmode}};
 
 // Every tag of every record is looked up: in a table of twice the rows, by a hash of a few
 // multiplications, not along the rows.
@@ -114,11 +137,6 @@ const TagRow* tagRow(std::string_view tag) {
   return nullptr;
 }
 
-// Tags the run itself reads: the serials joined to the reports, the submode taken as the mode.
-bool readByTheRun(std::string_view tag) {
-  return tag == "SRX"sv || tag == "STX"sv || tag == "SUBMODE"sv;
-}
-
 // The seconds of an ADIF time that the log's "HH:MM" cannot hold; "" when there are none.
 bool hasSeconds(std::string_view time) {
   return time.size() > 4 && time.substr(4, 2) != "00" && time.substr(4, 2) != "0";
@@ -142,11 +160,15 @@ bool QSOIMPORT::CREATEADIFDB() {
 }
 
 void QSOIMPORT::CONVADIF2DBF(const std::string& tag, const std::string& value) {
+  storeAdifTag(tagRow(tag), tag, value);
+}
+
+void QSOIMPORT::storeAdifTag(const AdifTagRow* row, const std::string& tag,
+                             const std::string& value) {
   table::WorkArea* out = output();
   if (!out) return;
-  const TagRow* row = tagRow(tag);
   if (!row) {
-    if (!readByTheRun(tag)) losses_.add(ImportLosses::kDropped, tag, value);
+    losses_.add(ImportLosses::kDropped, tag, value);
     return;
   }
   const auto put = [&](LogField field, const Value& v) { putValue(field, v, tag); };
@@ -203,6 +225,10 @@ void QSOIMPORT::CONVADIF2DBF(const std::string& tag, const std::string& value) {
     case Store::kRcvdQsl:
       putText(row->field, GETQSOEQSL(value), tag);
       break;
+    case Store::kReceivedSerial:
+    case Store::kSentSerial:
+    case Store::kSubmode:
+      break;
     case Store::kDxcc: {
       // Entity 0 means "none" in ADIF and never stands for a country.
       const double number = xbase::VAL(value);
@@ -240,21 +266,25 @@ void QSOIMPORT::runAdif() {
     outPut(report, Value(xbase::TRIM(outGet(report).asString()) + serial));
   };
   int written = 0, counter = 1;
+  std::vector<const TagRow*> rows;  // of the record's tags, each looked up once
   readAdifRecords(bytes, [&](const std::vector<AdifTag>& tags) {
     out.append();
     entity_ = {};
+    rows.resize(tags.size());
     std::string received, sent, submode;
     // From the last tag to the first, so that the first of two tags of one name wins.
-    for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
-      const std::string_view name = tag->name;
-      if (name == "SRX"sv) received = tag->value;
-      if (name == "STX"sv) sent = tag->value;
-      if (name == "SUBMODE"sv) submode = xbase::ALLTRIM(tag->value);
+    for (std::size_t i = tags.size(); i-- > 0;) {
+      const TagRow* row = rows[i] = tagRow(tags[i].name);
+      if (!row) continue;
+      if (row->store == Store::kReceivedSerial) received = tags[i].value;
+      if (row->store == Store::kSentSerial) sent = tags[i].value;
+      if (row->store == Store::kSubmode) submode = xbase::ALLTRIM(tags[i].value);
     }
-    for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
+    for (std::size_t i = tags.size(); i-- > 0;) {
       // The mode of a QSO with a submode is written below, from both.
-      if (submode.empty() || std::string_view(tag->name) != "MODE"sv)
-        CONVADIF2DBF(tag->name, tag->value);
+      if (submode.empty() || !rows[i] || rows[i]->field != LogField::kMode ||
+          rows[i]->store != Store::kText)
+        storeAdifTag(rows[i], tags[i].name, tags[i].value);
     }
     if (!received.empty()) {
       if (joinReceived)
@@ -285,8 +315,12 @@ void QSOIMPORT::runAdif() {
     if (outBlank(LogField::kDxcc)) CALL_CHECK();
     constexpr LogField kEntityFields[] = {LogField::kItu, LogField::kWae, LogField::kCn,
                                           LogField::kZone};
-    for (std::size_t i = 0; i < entity_.size(); ++i)
+    for (std::size_t i = 0; i < entity_.size(); ++i) {
+      // Nothing into a blank text field leaves it as it is.
+      const table::FieldDescriptor* f = outFields_.slot(out, kEntityFields[i]).info;
+      if (entity_[i].empty() && f && f->type == 'C') continue;
       if (outBlank(kEntityFields[i])) outPut(kEntityFields[i], Value(entity_[i]));
+    }
     CHECKEMPTYFIELDS();
     ++written;
     UPDATEQSONR(std::to_string(++counter));

@@ -10,6 +10,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/message_box.h"
+#include "platform/os/folders.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
@@ -132,8 +133,14 @@ void QSOIMPORT::FND_PREFIX(const std::string& text) {
   if (!outBlank(LogField::kPrefix)) whole = outText(LogField::kPrefix) + "/";
   whole += outText(LogField::kCallsign);
   if (!outBlank(LogField::kSuffix)) whole += "/" + outText(LogField::kSuffix);
-  if (keepPageSettings_ && !specialCalls_) specialCalls_.emplace();
-  if (const std::optional<radio::SpecialEntity> special = radio::specialCallEntity(whole, text)) {
+  if (keepPageSettings_ && !specialCalls_) {
+    specialCalls_.emplace();
+    specialCallsFolder_ = os::programFolder();
+  }
+  // The program folder named, as read with the hold, is not read again for every record.
+  const std::string_view folder = specialCalls_ ? std::string_view(specialCallsFolder_) : "";
+  if (const std::optional<radio::SpecialEntity> special =
+          radio::specialCallEntity(whole, text, folder)) {
     const std::pair<LogField, const std::string*> fromList[] = {
         {LogField::kZone, &special->zone},
         {LogField::kCn, &special->continent},

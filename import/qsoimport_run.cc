@@ -257,10 +257,6 @@ std::string QSOIMPORT::endTime(const std::string& text) const {
   return t;
 }
 
-table::WorkArea* QSOIMPORT::output() const {
-  return output_ ? output_.get() : table::findArea("__nl");
-}
-
 void QSOIMPORT::processLine() {
   table::WorkArea& out = *output_;
   out.append();
