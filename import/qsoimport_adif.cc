@@ -111,29 +111,41 @@ constexpr TagRow kTags[] = {{"CALL", LogField::kCallsign, Store::kCall},
                             {"STX", LogField::kGrpt, Store::kSentSerial},
                             {"SUBMODE", LogField::kMode, Store::kSubmode}};
 
-// Every tag of every record is looked up: in a table of twice the rows, by a hash of a few
-// multiplications, not along the rows.
+// Every tag of every record is looked up: in a table of twice the rows, by a key of its length
+// and three of its characters (no loop over the name), which mostly tells the row before the
+// names are compared.
 constexpr std::size_t kTagSlots = 128;
 static_assert(std::size(kTags) * 2 <= kTagSlots);
 
-std::size_t tagHash(std::string_view tag) {
-  std::size_t h = tag.size();
-  for (char c : tag) h = h * 31 + static_cast<unsigned char>(c);
-  return h;
+std::uint32_t tagKey(std::string_view tag) {
+  if (tag.empty()) return 0;
+  const auto at = [&](std::size_t i) { return std::uint32_t(static_cast<unsigned char>(tag[i])); };
+  return std::uint32_t(tag.size()) | at(0) << 8 | at(tag.size() / 2) << 16 |
+         at(tag.size() - 1) << 24;
+}
+
+std::size_t slotOf(std::uint32_t key) {
+  return std::size_t((key * 0x9E3779B1u) >> 25);  // the top 7 bits: 128 slots
 }
 
 const TagRow* tagRow(std::string_view tag) {
+  struct Slot {
+    std::uint32_t key = 0;
+    const TagRow* row = nullptr;
+  };
   static const auto slots = [] {
-    std::array<const TagRow*, kTagSlots> table{};
+    std::array<Slot, kTagSlots> table{};
     for (const TagRow& r : kTags) {
-      std::size_t at = tagHash(r.tag) % kTagSlots;
-      while (table[at]) at = (at + 1) % kTagSlots;
-      table[at] = &r;
+      const std::uint32_t key = tagKey(r.tag);
+      std::size_t at = slotOf(key);
+      while (table[at].row) at = (at + 1) % kTagSlots;
+      table[at] = {key, &r};
     }
     return table;
   }();
-  for (std::size_t at = tagHash(tag) % kTagSlots; slots[at]; at = (at + 1) % kTagSlots)
-    if (slots[at]->tag == tag) return slots[at];
+  const std::uint32_t key = tagKey(tag);
+  for (std::size_t at = slotOf(key); slots[at].row; at = (at + 1) % kTagSlots)
+    if (slots[at].key == key && slots[at].row->tag == tag) return slots[at].row;
   return nullptr;
 }
 
