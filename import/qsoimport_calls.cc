@@ -51,10 +51,7 @@ bool covers(xbase::Date from, xbase::Date to, xbase::Date d) {
 }  // namespace
 
 void QSOIMPORT::SEPARATE_CALL(const std::string& text) {
-  const CallParts parts = separateCall(text, pageSettings().callSeparator);
-  SETPREFIX(parts.prefix);
-  SETSUFFIX(parts.suffix);
-  SETOCALL(parts.call);
+  parts_ = separateCall(text, pageSettings().callSeparator);
 }
 
 void QSOIMPORT::writeCountryField(LogField field, const Value& value) {
