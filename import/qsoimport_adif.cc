@@ -18,9 +18,6 @@
 namespace qsoimport {
 
 using xbase::Value;
-using namespace std::string_view_literals;
-
-namespace {}  // namespace
 
 // How a tag is stored; the last three are read by the run itself (the serials joined to the
 // reports, the submode taken as the mode).
@@ -197,7 +194,7 @@ void QSOIMPORT::storeAdifTag(const AdifTagRow* row, const std::string& tag,
                                         std::pair{LogField::kSuffix, &parts_.suffix}}) {
         const FieldPositions::Slot at = outFields_.slot(*out, field);
         cut = cut || tooLong(at.info, *part);
-        if (!at.pos || !FieldPositions::putPlainText(*out, at, *part))
+        if (!FieldPositions::putPlainText(*out, at, *part))
           outFields_.put(*out, field, Value(*part));
       }
       if (cut) losses_.add(ImportLosses::kCut, tag, value);
@@ -258,11 +255,12 @@ void QSOIMPORT::storeAdifTag(const AdifTagRow* row, const std::string& tag,
 }
 
 int QSOIMPORT::adifBand(std::string_view value) const {
-  // A log holds a few bands; their texts repeat from record to record.
+  // A log holds a few bands; their texts repeat from record to record of a run.
+  if (!keepPageSettings_) return radio::velBands().GETADIFBAND(value);
   for (const auto& [text, band] : bandsSeen_)
     if (text == value) return band;
   const int band = radio::velBands().GETADIFBAND(value);
-  if (keepPageSettings_ && bandsSeen_.size() < 64) bandsSeen_.emplace_back(value, band);
+  if (bandsSeen_.size() < 64) bandsSeen_.emplace_back(value, band);
   return band;
 }
 
