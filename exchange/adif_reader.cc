@@ -1,5 +1,10 @@
 #include "exchange/adif_reader.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "exchange/text_lines.h"
 #include "platform/xbase/codepage.h"
 
@@ -25,16 +30,65 @@ std::string_view wholeCharacters(std::string_view v) {
   return need > continuation ? v.substr(0, lead - 1) : v;
 }
 
-// Into `out`, whose room is kept from record to record.
-void valueText(std::string_view raw, bool utf8, std::string& out) {
-  // Without a branch per byte.
-  unsigned char bits = 0;
-  bool breaks = false;
-  for (unsigned char c : raw) {
-    bits |= c;
-    breaks |= (c == '\r') | (c == '\n');
+// A record is read eight bytes at a time where it holds them: its heads, names and values are
+// short, and a byte at a time costs a branch or a dependency each.
+constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+// The `n` (at most 8) bytes of `text` from `at`, the first in memory first; where the text holds
+// eight bytes from there they are read as one word, and the bytes after the `n` are zero.
+std::uint64_t wordAt(std::string_view text, std::size_t at, std::size_t n) {
+  std::uint64_t word = 0;
+  if (at + 8 <= text.size())
+    std::memcpy(&word, text.data() + at, 8);
+  else
+    std::memcpy(&word, text.data() + at, n);
+  if (n < 8) word &= kLittleEndian ? ~0ull >> (64 - 8 * n) : ~0ull << (64 - 8 * n);
+  return word;
+}
+
+// Each zero byte of `word` as its high bit, exactly.
+std::uint64_t zeroBytes(std::uint64_t word) {
+  return ~(((word & ~kHigh) + ~kHigh) | word) & kHigh;
+}
+
+std::uint64_t bytesOf(std::uint64_t word, char c) {
+  return zeroBytes(word ^ (kOnes * static_cast<unsigned char>(c)));
+}
+
+// The first position of `a` or `b` in `text` from `from` on; its size when there is none.
+std::size_t findEither(std::string_view text, std::size_t from, char a, char b) {
+  if constexpr (kLittleEndian)
+    for (; from + 8 <= text.size(); from += 8) {
+      const std::uint64_t word = wordAt(text, from, 8);
+      if (const std::uint64_t hit = bytesOf(word, a) | bytesOf(word, b))
+        return from + std::size_t(std::countr_zero(hit)) / 8;
+    }
+  for (; from < text.size(); ++from)
+    if (text[from] == a || text[from] == b) return from;
+  return text.size();
+}
+
+// `word` with its ASCII small letters made capitals.
+std::uint64_t upperWord(std::uint64_t word) {
+  const std::uint64_t low = word & ~kHigh;
+  const std::uint64_t fromA = low + kOnes * (0x80 - 'a'), pastZ = low + kOnes * (0x80 - 'z' - 1);
+  return word ^ ((fromA & ~pastZ & ~word & kHigh) >> 2);
+}
+
+// Value `raw` (the `size` bytes of `record` from `at`) into `out`, whose room is kept from record
+// to record.
+void valueText(std::string_view record, std::size_t at, std::size_t size, bool utf8,
+               std::string& out) {
+  std::uint64_t bits = 0, breaks = 0;
+  for (std::size_t i = 0; i < size; i += 8) {
+    const std::uint64_t word = wordAt(record, at + i, std::min<std::size_t>(8, size - i));
+    bits |= word;
+    breaks |= bytesOf(word, '\r') | bytesOf(word, '\n');
   }
-  if (bits < 0x80)
+  // Padding bytes are zero: no CR or LF among them.
+  const std::string_view raw = record.substr(at, size);
+  if (!(bits & kHigh))
     out.assign(raw);
   else
     out = utf8 ? std::string(wholeCharacters(raw)) : xbase::cp1252ToUtf8(raw);
@@ -48,39 +102,40 @@ bool blankOrTab(char c) {
   return c == ' ' || c == '\t';
 }
 
-// `name` as a tag's name: upper case, blanks and tabs left out.
-void tagName(std::string_view text, std::string& name) {
-  name.assign(text);
-  bool blanks = false;
-  for (char& c : name) {
-    blanks |= blankOrTab(c);
-    c = char(c - ((c >= 'a') & (c <= 'z')) * ('a' - 'A'));
+// The `size` bytes of `record` from `at` as a tag's name into `name`: upper case, blanks and
+// tabs left out.
+void tagName(std::string_view record, std::size_t at, std::size_t size, std::string& name) {
+  name.resize((size + 7) & ~std::size_t(7));  // whole words
+  std::uint64_t blanks = 0;
+  for (std::size_t i = 0; i < size; i += 8) {
+    const std::uint64_t word = wordAt(record, at + i, std::min<std::size_t>(8, size - i));
+    blanks |= bytesOf(word, ' ') | bytesOf(word, '\t');
+    const std::uint64_t upper = upperWord(word);
+    std::memcpy(name.data() + i, &upper, 8);
   }
+  name.resize(size);
   if (blanks) std::erase_if(name, blankOrTab);
 }
 
 // The tags of `record` into `tags`, its elements' strings reused.
 void readTags(std::string_view record, bool utf8, std::vector<AdifTag>& tags) {
   std::size_t count = 0, p = 0;
-  // The ">" and the "<" after the current one, each found once for all the "<" before it: a run
-  // of "<" without ">" is read once, not once per "<".
-  std::size_t close = 0, again = 0;
-  // After a tag p stands on the next "<" already, found with the tag.
   while (p < record.size() &&
          (record[p] == '<' || (p = record.find('<', p)) != std::string_view::npos)) {
-    if (close <= p) close = record.find('>', p + 1);
-    if (close == std::string_view::npos) break;
-    if (again <= p) again = record.find('<', p + 1);
-    // A "<" before the ">" means the earlier one opened no tag.
-    if (again < close) {
-      p = again;
+    // The head up to the next ">"; a "<" before it means this one opened no tag. Each byte is
+    // passed once: a run of "<" without ">" is read once.
+    const std::size_t close = findEither(record, p + 1, '>', '<');
+    if (close == record.size()) break;
+    if (record[close] == '<') {
+      p = close;
       continue;
     }
-    // The head without blanks: the name up to the first ":", then the length's digits.
-    const std::string_view head = record.substr(p + 1, close - p - 1);
+    const std::size_t begin = p + 1;
     p = close + 1;
-    const std::size_t colon = head.find(':');
-    if (colon == std::string_view::npos) continue;
+    // The name up to the first ":", then the length's digits, blanks left out.
+    const std::string_view head = record.substr(begin, close - begin);
+    const std::size_t colon = findEither(head, 0, ':', ':');
+    if (colon == head.size()) continue;
     std::size_t length = 0;
     for (char c : head.substr(colon + 1)) {
       if (c == ' ' || c == '\t') continue;
@@ -90,15 +145,10 @@ void readTags(std::string_view record, bool utf8, std::vector<AdifTag>& tags) {
     if (length == 0) continue;
     if (count == tags.size()) tags.emplace_back();
     AdifTag& tag = tags[count++];
-    tagName(head.substr(0, colon), tag.name);
-    const std::string_view raw = record.substr(p, std::min(length, record.size() - p));
-    p += raw.size();
-    valueText(raw, utf8, tag.value);
-    // The "<" after the head is the next one unless the value held one.
-    if (again >= p) {
-      p = again;
-      if (p == std::string_view::npos) break;
-    }
+    tagName(record, begin, colon, tag.name);
+    const std::size_t size = std::min(length, record.size() - p);
+    valueText(record, p, size, utf8, tag.value);
+    p += size;
   }
   tags.resize(count);
 }

@@ -38,6 +38,7 @@ class WorkArea;
 
 namespace qsoimport {
 
+struct AdifTagRow;
 class DokDistricts;
 class TABQSOIMPORTFILENAMES;
 class TABQSOIMPORTFORMATING;
@@ -182,9 +183,9 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   // Writes text `value` into `field` of the current output record, counting it as cut (under
   // `source`, the input's name of the field) when it is longer than the field. Other values are
   // written as they are.
-  void putValue(std::string_view field, const xbase::Value& value, std::string_view source);
+  void putValue(LogField field, const xbase::Value& value, std::string_view source);
   // putValue of text `text`.
-  void putText(std::string_view field, const std::string& text, std::string_view source);
+  void putText(LogField field, std::string_view text, std::string_view source);
 
   // --- The run's state ---
   bool runFlag() const { return running_; }
@@ -232,9 +233,11 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   // "Import complete" with the counts.
   void reportComplete(int written, int skipped, bool readToEnd);
   void processLine();
-  void writeCountryField(std::string_view field, const xbase::Value& value);
+  // The storing of an ADIF tag of row `row` of the tag table (null: a tag without a column).
+  void storeAdifTag(const AdifTagRow* row, const std::string& tag, const std::string& value);
+  void writeCountryField(LogField field, const xbase::Value& value);
   // The run's output table, else an open "__nl"; null when none.
-  table::WorkArea* output() const;
+  table::WorkArea* output() const { return output_ ? output_.get() : table::findArea("__nl"); }
   // The pages' settings a run reads for every record. Kept from the first read of a run until
   // events were handled (the user may have changed a page then); outside a run read anew.
   struct PageSettings {
@@ -249,17 +252,21 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
     pageSettingsRead_ = false;
     specialCalls_.reset();
     searchDay_.reset();
+    bandsSeen_.clear();
   }
+  // The band number of ADIF band `value` (0: none), kept for the texts seen as long as the page
+  // settings are.
+  int adifBand(std::string_view value) const;
   // QSO date `d` as the prefix search reads it from its text (CTOD of DTOC); kept, during a
   // run, as long as the page settings.
   xbase::Date searchDay(xbase::Date d) const;
-  // The run's output field `name` by its position, looked up once per run.
-  xbase::Value outGet(std::string_view name);
+  // The run's output field `field` by its position, looked up once per run.
+  xbase::Value outGet(LogField field);
   // Its text without trailing blanks; "" when it holds no text or there is no output table.
-  std::string outText(std::string_view name);
+  std::string outText(LogField field);
   // Whether that field holds nothing (FieldPositions::blank); true without an output table.
-  bool outBlank(std::string_view name);
-  void outPut(std::string_view name, const xbase::Value& value);
+  bool outBlank(LogField field);
+  void outPut(LogField field, const xbase::Value& value);
   // Field `name` of the country table's record, by its position; NIL while it is not open.
   xbase::Value countryField(std::string_view name);
 
@@ -289,7 +296,9 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   mutable PageSettings pageSettings_;
   // The special-call table read as one for as long as the page settings are kept.
   mutable std::optional<radio::SpecialCallsHeld> specialCalls_;
+  std::string specialCallsFolder_;  // the program folder, read when the hold began
   mutable std::optional<std::pair<xbase::Date, xbase::Date>> searchDay_;  // QSO date, as read
+  mutable std::vector<std::pair<std::string, int>> bandsSeen_;            // by adifBand
   CountryRecords countryRecords_;  // of the prefix pointers found in this run
   int skippedLines_ = 0;
   bool cancelled_ = false;

@@ -18,105 +18,132 @@
 namespace qsoimport {
 
 using xbase::Value;
-using namespace std::string_view_literals;
 
-namespace {
+// How a tag is stored; the last three are read by the run itself (the serials joined to the
+// reports, the submode taken as the mode).
+enum class Store {
+  kText,
+  kCall,
+  kDate,
+  kTime,
+  kBand,
+  kDxcc,
+  kIota,
+  kNumber,
+  kSentQsl,
+  kRcvdQsl,
+  kReceivedSerial,
+  kSentSerial,
+  kSubmode
+};
 
-enum class Store { kText, kCall, kDate, kTime, kBand, kDxcc, kIota, kNumber, kSentQsl, kRcvdQsl };
-
-struct TagRow {
+struct AdifTagRow {
   std::string_view tag;
-  std::string_view field;
+  LogField field;
   Store store;
 };
 
-// HOMEQTH and SPECIAL are the tags this program's own export writes.
-constexpr TagRow kTags[] = {{"CALL", "CALLSIGN", Store::kCall},
-                            {"QSO_DATE", "DATUM", Store::kDate},
-                            {"TIME_ON", "AZEIT", Store::kTime},
-                            {"TIME_OFF", "EZEIT", Store::kTime},
-                            {"MODE", "MODE", Store::kText},
-                            {"FREQ", "FREQ", Store::kText},
-                            {"RST_RCVD", "ERPT", Store::kText},
-                            {"RST_SENT", "GRPT", Store::kText},
-                            {"DOK", "DOK", Store::kText},
-                            {"DL_DISTRCT", "DISTRICT", Store::kText},
-                            {"NAME", "OP_NAME", Store::kText},
-                            {"QTH", "ORT", Store::kText},
-                            {"GRIDSQUARE", "LOCATOR", Store::kText},
-                            {"DIG", "DIG", Store::kText},
-                            {"COMMENT", "BEM", Store::kText},
-                            {"QSL_SENT", "GQSL", Store::kSentQsl},
-                            {"QSL_RCVD", "EQSL", Store::kRcvdQsl},
-                            {"BAND", "BAND", Store::kBand},
-                            {"DXCC", "DXCC", Store::kDxcc},
-                            {"CONT", "CN", Store::kText},
-                            {"CQZ", "ZONE", Store::kText},
-                            {"ITUZ", "ITU", Store::kText},
-                            {"WAE", "WAE", Store::kText},
-                            {"PFX", "WPX", Store::kText},
-                            {"IOTA", "IOTA", Store::kIota},
-                            {"CNTY", "USCOUNTY", Store::kText},
-                            {"STATE", "USSTATE", Store::kText},
-                            {"TX_PWR", "PWR", Store::kText},
-                            {"RIG", "RIG", Store::kText},
-                            {"TX", "TX", Store::kText},
-                            {"ANT", "ANT", Store::kText},
-                            {"QSL_VIA", "QSLMGR", Store::kText},
-                            {"POINTS", "POINTS", Store::kNumber},
-                            {"SAT_MODE", "SATMODE", Store::kText},
-                            {"SAT_NAME", "SATNAME", Store::kText},
-                            {"HOME_QTH", "QTHREF", Store::kText},
-                            {"HOMEQTH", "QTHREF", Store::kText},
-                            {"SPECIAL", "SPEZ", Store::kText},
-                            {"QSLTYPE", "QSLTYPE", Store::kText},
-                            {"LOTWSTATE", "LOTW_STATE", Store::kText},
-                            {"QSLRDATE", "QSLRDATE", Store::kDate},
-                            {"AWARD1", "AWARD1", Store::kText},
-                            {"AWARD2", "AWARD2", Store::kText},
-                            {"AWARD3", "AWARD3", Store::kText},
-                            {"AWARD4", "AWARD4", Store::kText},
-                            {"AWARD5", "AWARD5", Store::kText},
-                            {"AWARD6", "AWARD6", Store::kText},
-                            {"AWARD7", "AWARD7", Store::kText},
-                            {"AWARD8", "AWARD8", Store::kText},
-                            {"AWARD9", "AWARD9", Store::kText},
-                            {"AWARD10", "AWARD10", Store::kText},
-                            {"AWARD11", "AWARD11", Store::kText},
-                            {"AWARD12", "AWARD12", Store::kText},
-                            {"AWARD13", "AWARD13", Store::kText},
-                            {"AWARD14", "AWARD14", Store::kText},
-                            {"AWARD15", "AWARD15", Store::kText}};
+namespace {
 
-// Every tag of every record is looked up: in a table of twice the rows, by a hash of a few
-// multiplications, not along the rows.
+using TagRow = AdifTagRow;
+
+// HOMEQTH and SPECIAL are the tags this program's own export writes.
+constexpr TagRow kTags[] = {{"CALL", LogField::kCallsign, Store::kCall},
+                            {"QSO_DATE", LogField::kDatum, Store::kDate},
+                            {"TIME_ON", LogField::kAzeit, Store::kTime},
+                            {"TIME_OFF", LogField::kEzeit, Store::kTime},
+                            {"MODE", LogField::kMode, Store::kText},
+                            {"FREQ", LogField::kFreq, Store::kText},
+                            {"RST_RCVD", LogField::kErpt, Store::kText},
+                            {"RST_SENT", LogField::kGrpt, Store::kText},
+                            {"DOK", LogField::kDok, Store::kText},
+                            {"DL_DISTRCT", LogField::kDistrict, Store::kText},
+                            {"NAME", LogField::kOpName, Store::kText},
+                            {"QTH", LogField::kOrt, Store::kText},
+                            {"GRIDSQUARE", LogField::kLocator, Store::kText},
+                            {"DIG", LogField::kDig, Store::kText},
+                            {"COMMENT", LogField::kBem, Store::kText},
+                            {"QSL_SENT", LogField::kGqsl, Store::kSentQsl},
+                            {"QSL_RCVD", LogField::kEqsl, Store::kRcvdQsl},
+                            {"BAND", LogField::kBand, Store::kBand},
+                            {"DXCC", LogField::kDxcc, Store::kDxcc},
+                            {"CONT", LogField::kCn, Store::kText},
+                            {"CQZ", LogField::kZone, Store::kText},
+                            {"ITUZ", LogField::kItu, Store::kText},
+                            {"WAE", LogField::kWae, Store::kText},
+                            {"PFX", LogField::kWpx, Store::kText},
+                            {"IOTA", LogField::kIota, Store::kIota},
+                            {"CNTY", LogField::kUsCounty, Store::kText},
+                            {"STATE", LogField::kUsState, Store::kText},
+                            {"TX_PWR", LogField::kPwr, Store::kText},
+                            {"RIG", LogField::kRig, Store::kText},
+                            {"TX", LogField::kTx, Store::kText},
+                            {"ANT", LogField::kAnt, Store::kText},
+                            {"QSL_VIA", LogField::kQslMgr, Store::kText},
+                            {"POINTS", LogField::kPoints, Store::kNumber},
+                            {"SAT_MODE", LogField::kSatMode, Store::kText},
+                            {"SAT_NAME", LogField::kSatName, Store::kText},
+                            {"HOME_QTH", LogField::kQthRef, Store::kText},
+                            {"HOMEQTH", LogField::kQthRef, Store::kText},
+                            {"SPECIAL", LogField::kSpez, Store::kText},
+                            {"QSLTYPE", LogField::kQslType, Store::kText},
+                            {"LOTWSTATE", LogField::kLotwState, Store::kText},
+                            {"QSLRDATE", LogField::kQslRDate, Store::kDate},
+                            {"AWARD1", awardField(1), Store::kText},
+                            {"AWARD2", awardField(2), Store::kText},
+                            {"AWARD3", awardField(3), Store::kText},
+                            {"AWARD4", awardField(4), Store::kText},
+                            {"AWARD5", awardField(5), Store::kText},
+                            {"AWARD6", awardField(6), Store::kText},
+                            {"AWARD7", awardField(7), Store::kText},
+                            {"AWARD8", awardField(8), Store::kText},
+                            {"AWARD9", awardField(9), Store::kText},
+                            {"AWARD10", awardField(10), Store::kText},
+                            {"AWARD11", awardField(11), Store::kText},
+                            {"AWARD12", awardField(12), Store::kText},
+                            {"AWARD13", awardField(13), Store::kText},
+                            {"AWARD14", awardField(14), Store::kText},
+                            {"AWARD15", awardField(15), Store::kText},
+                            {"SRX", LogField::kErpt, Store::kReceivedSerial},
+                            {"STX", LogField::kGrpt, Store::kSentSerial},
+                            {"SUBMODE", LogField::kMode, Store::kSubmode}};
+
+// Every tag of every record is looked up: in a table of twice the rows, by a key of its length
+// and three of its characters (no loop over the name), which mostly tells the row before the
+// names are compared.
 constexpr std::size_t kTagSlots = 128;
 static_assert(std::size(kTags) * 2 <= kTagSlots);
 
-std::size_t tagHash(std::string_view tag) {
-  std::size_t h = tag.size();
-  for (char c : tag) h = h * 31 + static_cast<unsigned char>(c);
-  return h;
+std::uint32_t tagKey(std::string_view tag) {
+  if (tag.empty()) return 0;
+  const auto at = [&](std::size_t i) { return std::uint32_t(static_cast<unsigned char>(tag[i])); };
+  return std::uint32_t(tag.size()) | at(0) << 8 | at(tag.size() / 2) << 16 |
+         at(tag.size() - 1) << 24;
+}
+
+std::size_t slotOf(std::uint32_t key) {
+  return std::size_t((key * 0x9E3779B1u) >> 25);  // the top 7 bits: 128 slots
 }
 
 const TagRow* tagRow(std::string_view tag) {
+  struct Slot {
+    std::uint32_t key = 0;
+    const TagRow* row = nullptr;
+  };
   static const auto slots = [] {
-    std::array<const TagRow*, kTagSlots> table{};
+    std::array<Slot, kTagSlots> table{};
     for (const TagRow& r : kTags) {
-      std::size_t at = tagHash(r.tag) % kTagSlots;
-      while (table[at]) at = (at + 1) % kTagSlots;
-      table[at] = &r;
+      const std::uint32_t key = tagKey(r.tag);
+      std::size_t at = slotOf(key);
+      while (table[at].row) at = (at + 1) % kTagSlots;
+      table[at] = {key, &r};
     }
     return table;
   }();
-  for (std::size_t at = tagHash(tag) % kTagSlots; slots[at]; at = (at + 1) % kTagSlots)
-    if (slots[at]->tag == tag) return slots[at];
+  const std::uint32_t key = tagKey(tag);
+  for (std::size_t at = slotOf(key); slots[at].row; at = (at + 1) % kTagSlots)
+    if (slots[at].key == key && slots[at].row->tag == tag) return slots[at].row;
   return nullptr;
-}
-
-// Tags the run itself reads: the serials joined to the reports, the submode taken as the mode.
-bool readByTheRun(std::string_view tag) {
-  return tag == "SRX"sv || tag == "STX"sv || tag == "SUBMODE"sv;
 }
 
 // The seconds of an ADIF time that the log's "HH:MM" cannot hold; "" when there are none.
@@ -142,14 +169,18 @@ bool QSOIMPORT::CREATEADIFDB() {
 }
 
 void QSOIMPORT::CONVADIF2DBF(const std::string& tag, const std::string& value) {
+  storeAdifTag(tagRow(tag), tag, value);
+}
+
+void QSOIMPORT::storeAdifTag(const AdifTagRow* row, const std::string& tag,
+                             const std::string& value) {
   table::WorkArea* out = output();
   if (!out) return;
-  const TagRow* row = tagRow(tag);
   if (!row) {
-    if (!readByTheRun(tag)) losses_.add(ImportLosses::kDropped, tag, value);
+    losses_.add(ImportLosses::kDropped, tag, value);
     return;
   }
-  const auto put = [&](std::string_view field, const Value& v) { putValue(field, v, tag); };
+  const auto put = [&](LogField field, const Value& v) { putValue(field, v, tag); };
   switch (row->store) {
     case Store::kText:
       putText(row->field, value, tag);
@@ -158,12 +189,13 @@ void QSOIMPORT::CONVADIF2DBF(const std::string& tag, const std::string& value) {
       SEPARATE_CALL(xbase::UPPER(value));
       // A callsign counts once, by its whole text, however many of its parts are cut.
       bool cut = false;
-      for (const auto& [field, part] :
-           {std::pair{"PREFIX", &parts_.prefix}, std::pair{"CALLSIGN", &parts_.call},
-            std::pair{"SUFFIX", &parts_.suffix}}) {
-        const int pos = outFields_(*out, field);
-        cut = cut || tooLong(out->fieldInfo(pos), *part);
-        outFields_.put(*out, field, Value(*part));
+      for (const auto& [field, part] : {std::pair{LogField::kPrefix, &parts_.prefix},
+                                        std::pair{LogField::kCallsign, &parts_.call},
+                                        std::pair{LogField::kSuffix, &parts_.suffix}}) {
+        const FieldPositions::Slot at = outFields_.slot(*out, field);
+        cut = cut || tooLong(at.info, *part);
+        if (!FieldPositions::putPlainText(*out, at, *part))
+          outFields_.put(*out, field, Value(*part));
       }
       if (cut) losses_.add(ImportLosses::kCut, tag, value);
       break;
@@ -171,13 +203,17 @@ void QSOIMPORT::CONVADIF2DBF(const std::string& tag, const std::string& value) {
     case Store::kDate:
       put(row->field, Value(xbase::STOD(value)));
       break;
-    case Store::kTime:
+    case Store::kTime: {
       if (hasSeconds(value)) losses_.add(ImportLosses::kCut, tag, value);
-      put(row->field, Value(value.substr(0, 2) + ":" +
-                            value.substr(std::min<std::size_t>(2, value.size()), 2)));
+      const std::string_view v = value;
+      std::string time(v.substr(0, 2));
+      time += ':';
+      time += v.substr(std::min<std::size_t>(2, v.size()), 2);
+      putText(row->field, time, tag);
       break;
+    }
     case Store::kBand: {
-      const int band = radio::velBands().GETADIFBAND(value);
+      const int band = adifBand(value);
       if (band == 0 && !xbase::ALLTRIM(value).empty())
         losses_.add(ImportLosses::kDropped, tag, value);
       put(row->field, Value(double(band)));
@@ -189,21 +225,25 @@ void QSOIMPORT::CONVADIF2DBF(const std::string& tag, const std::string& value) {
     case Store::kIota: {
       std::string iota = value;
       std::erase(iota, '-');
-      put(row->field, Value(iota));
+      putText(row->field, iota, tag);
       break;
     }
     case Store::kSentQsl:
-      put(row->field, Value(GETQSOGQSL(value)));
+      putText(row->field, GETQSOGQSL(value), tag);
       break;
     case Store::kRcvdQsl:
-      put(row->field, Value(GETQSOEQSL(value)));
+      putText(row->field, GETQSOEQSL(value), tag);
+      break;
+    case Store::kReceivedSerial:
+    case Store::kSentSerial:
+    case Store::kSubmode:
       break;
     case Store::kDxcc: {
       // Entity 0 means "none" in ADIF and never stands for a country.
       const double number = xbase::VAL(value);
       if (entities_ && number > 0 && entities_->seek(Value(number))) {
         const auto get = [&](const char* f) { return entityFields_.get(*entities_, f).asString(); };
-        put("DXCC", Value(get("DXCC")));
+        put(LogField::kDxcc, Value(get("DXCC")));
         entity_ = {get("ITU"), get("WAE"), get("CN"), get("ZN")};
       } else {
         if (number > 0) losses_.add(ImportLosses::kDropped, tag, value);
@@ -214,6 +254,16 @@ void QSOIMPORT::CONVADIF2DBF(const std::string& tag, const std::string& value) {
   }
 }
 
+int QSOIMPORT::adifBand(std::string_view value) const {
+  // A log holds a few bands; their texts repeat from record to record of a run.
+  if (!keepPageSettings_) return radio::velBands().GETADIFBAND(value);
+  for (const auto& [text, band] : bandsSeen_)
+    if (text == value) return band;
+  const int band = radio::velBands().GETADIFBAND(value);
+  if (bandsSeen_.size() < 64) bandsSeen_.emplace_back(value, band);
+  return band;
+}
+
 void QSOIMPORT::runAdif() {
   if (!CREATEADIFDB() || !openOutput()) return;
   std::string bytes;
@@ -222,35 +272,39 @@ void QSOIMPORT::runAdif() {
   const bool joinReceived = qsl && qsl->GETRECQSLCONTESTMODE();
   const bool joinSent = qsl && qsl->GETSENTQSLCONTESTMODE();
   table::WorkArea& out = *output_;
-  const auto join = [&](const char* report, const std::string& serial) {
+  const auto join = [&](LogField report, const std::string& serial) {
     outPut(report, Value(xbase::TRIM(outGet(report).asString()) + serial));
   };
   int written = 0, counter = 1;
+  std::vector<const TagRow*> rows;  // of the record's tags, each looked up once
   readAdifRecords(bytes, [&](const std::vector<AdifTag>& tags) {
     out.append();
     entity_ = {};
+    rows.resize(tags.size());
     std::string received, sent, submode;
     // From the last tag to the first, so that the first of two tags of one name wins.
-    for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
-      const std::string_view name = tag->name;
-      if (name == "SRX"sv) received = tag->value;
-      if (name == "STX"sv) sent = tag->value;
-      if (name == "SUBMODE"sv) submode = xbase::ALLTRIM(tag->value);
+    for (std::size_t i = tags.size(); i-- > 0;) {
+      const TagRow* row = rows[i] = tagRow(tags[i].name);
+      if (!row) continue;
+      if (row->store == Store::kReceivedSerial) received = tags[i].value;
+      if (row->store == Store::kSentSerial) sent = tags[i].value;
+      if (row->store == Store::kSubmode) submode = xbase::ALLTRIM(tags[i].value);
     }
-    for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
+    for (std::size_t i = tags.size(); i-- > 0;) {
       // The mode of a QSO with a submode is written below, from both.
-      if (submode.empty() || std::string_view(tag->name) != "MODE"sv)
-        CONVADIF2DBF(tag->name, tag->value);
+      if (submode.empty() || !rows[i] || rows[i]->field != LogField::kMode ||
+          rows[i]->store != Store::kText)
+        storeAdifTag(rows[i], tags[i].name, tags[i].value);
     }
     if (!received.empty()) {
       if (joinReceived)
-        join("ERPT", received);
+        join(LogField::kErpt, received);
       else
         losses_.add(ImportLosses::kDropped, "SRX", received);
     }
     if (!sent.empty()) {
       if (joinSent)
-        join("GRPT", sent);
+        join(LogField::kGrpt, sent);
       else
         losses_.add(ImportLosses::kDropped, "STX", sent);
     }
@@ -261,17 +315,22 @@ void QSOIMPORT::runAdif() {
           std::find_if(tags.begin(), tags.end(), [](const AdifTag& t) { return t.name == "MODE"; });
       const std::string modeText = mode == tags.end() ? std::string() : mode->value;
       const std::string logMode = radio::logModeOf(modeText, submode);
-      if (tooLong(out.fieldInfo(outFields_(out, "MODE")), logMode)) {
+      if (tooLong(outFields_.slot(out, LogField::kMode).info, logMode)) {
         losses_.add(ImportLosses::kCut, "SUBMODE", submode);
-        putValue("MODE", Value(modeText), "MODE");
+        putValue(LogField::kMode, Value(modeText), "MODE");
       } else {
-        outPut("MODE", Value(logMode));
+        outPut(LogField::kMode, Value(logMode));
       }
     }
-    if (outBlank("DXCC")) CALL_CHECK();
-    constexpr std::string_view kEntityFields[] = {"ITU", "WAE", "CN", "ZONE"};
-    for (std::size_t i = 0; i < entity_.size(); ++i)
+    if (outBlank(LogField::kDxcc)) CALL_CHECK();
+    constexpr LogField kEntityFields[] = {LogField::kItu, LogField::kWae, LogField::kCn,
+                                          LogField::kZone};
+    for (std::size_t i = 0; i < entity_.size(); ++i) {
+      // Nothing into a blank text field leaves it as it is.
+      const table::FieldDescriptor* f = outFields_.slot(out, kEntityFields[i]).info;
+      if (entity_[i].empty() && f && f->type == 'C') continue;
       if (outBlank(kEntityFields[i])) outPut(kEntityFields[i], Value(entity_[i]));
+    }
     CHECKEMPTYFIELDS();
     ++written;
     UPDATEQSONR(std::to_string(++counter));

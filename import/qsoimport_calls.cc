@@ -10,6 +10,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/message_box.h"
+#include "platform/os/folders.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
@@ -50,13 +51,10 @@ bool covers(xbase::Date from, xbase::Date to, xbase::Date d) {
 }  // namespace
 
 void QSOIMPORT::SEPARATE_CALL(const std::string& text) {
-  const CallParts parts = separateCall(text, pageSettings().callSeparator);
-  SETPREFIX(parts.prefix);
-  SETSUFFIX(parts.suffix);
-  SETOCALL(parts.call);
+  parts_ = separateCall(text, pageSettings().callSeparator);
 }
 
-void QSOIMPORT::writeCountryField(std::string_view field, const Value& value) {
+void QSOIMPORT::writeCountryField(LogField field, const Value& value) {
   if (!output()) return;
   if (outBlank(field) || pageSettings().dxccOverride) outPut(field, value);
 }
@@ -67,9 +65,9 @@ void QSOIMPORT::CALL_CHECK() {
   const LookUp look = lookUpText(parts_, analysis_);
   if (!(parts_ == before))
     if (output()) {
-      outPut("PREFIX", Value(parts_.prefix));
-      outPut("CALLSIGN", Value(parts_.call));
-      outPut("SUFFIX", Value(parts_.suffix));
+      outPut(LogField::kPrefix, Value(parts_.prefix));
+      outPut(LogField::kCallsign, Value(parts_.call));
+      outPut(LogField::kSuffix, Value(parts_.suffix));
     }
   std::string t = look.text;
   if (look.ask) {
@@ -79,7 +77,7 @@ void QSOIMPORT::CALL_CHECK() {
       analysis_.push_back(s);
   }
   const std::string wpx = radio::FND_WPX(look.wpxFromCall ? parts_.call : t);
-  if (!xbase::TRIM(wpx).empty()) writeCountryField("WPX", Value(wpx));
+  if (!xbase::TRIM(wpx).empty()) writeCountryField(LogField::kWpx, Value(wpx));
   if (cancelled_ || t.empty()) return;
   FND_PREFIX(t);
 }
@@ -102,7 +100,7 @@ std::string QSOIMPORT::GETPREFIX() {
 
 bool QSOIMPORT::DBL_DXCC(const std::string& ref) {
   data::LA& la = *countries_;
-  const xbase::Date d = output() ? dateOf(outGet("DATUM")) : xbase::Date();
+  const xbase::Date d = output() ? dateOf(outGet(LogField::kDatum)) : xbase::Date();
   const std::string key = xbase::TRIM(ref);
   for (; !la.eof() && trimmed(countryField("REF_LA")) == key; la.skip())
     if (covers(dateOf(countryField("VON_DATUM")), dateOf(countryField("BIS_DATUM")), d))
@@ -125,22 +123,29 @@ xbase::Date QSOIMPORT::searchDay(xbase::Date d) const {
 void QSOIMPORT::FND_PREFIX(const std::string& text) {
   table::WorkArea* out = output();
   if (!out || !countries_->used()) return;
-  const xbase::Date d = dateOf(outGet("DATUM"));
+  const xbase::Date d = dateOf(outGet(LogField::kDatum));
   // A callsign with an entity of its own, as the entry window finds it: the whole call, then the
   // look-up text.
   std::string whole;
-  if (!outBlank("PREFIX")) whole = outText("PREFIX") + "/";
-  whole += outText("CALLSIGN");
-  if (!outBlank("SUFFIX")) whole += "/" + outText("SUFFIX");
-  if (keepPageSettings_ && !specialCalls_) specialCalls_.emplace();
-  if (const std::optional<radio::SpecialEntity> special = radio::specialCallEntity(whole, text)) {
-    const std::pair<std::string_view, const std::string*> fromList[] = {{"ZONE", &special->zone},
-                                                                        {"CN", &special->continent},
-                                                                        {"ITU", &special->itu},
-                                                                        {"DXCC", &special->dxcc},
-                                                                        {"WAE", &special->wae}};
-    for (const auto& [name, value] : fromList) writeCountryField(name, Value(*value));
-    if (!xbase::TRIM(special->oblast).empty()) outPut("DOK", Value(special->oblast));
+  if (!outBlank(LogField::kPrefix)) whole = outText(LogField::kPrefix) + "/";
+  whole += outText(LogField::kCallsign);
+  if (!outBlank(LogField::kSuffix)) whole += "/" + outText(LogField::kSuffix);
+  if (keepPageSettings_ && !specialCalls_) {
+    specialCalls_.emplace();
+    specialCallsFolder_ = os::programFolder();
+  }
+  // The program folder named, as read with the hold, is not read again for every record.
+  const std::string_view folder = specialCalls_ ? std::string_view(specialCallsFolder_) : "";
+  if (const std::optional<radio::SpecialEntity> special =
+          radio::specialCallEntity(whole, text, folder)) {
+    const std::pair<LogField, const std::string*> fromList[] = {
+        {LogField::kZone, &special->zone},
+        {LogField::kCn, &special->continent},
+        {LogField::kItu, &special->itu},
+        {LogField::kDxcc, &special->dxcc},
+        {LogField::kWae, &special->wae}};
+    for (const auto& [field, value] : fromList) writeCountryField(field, Value(*value));
+    if (!xbase::TRIM(special->oblast).empty()) outPut(LogField::kDok, Value(special->oblast));
     return;
   }
   bool changed = false;
@@ -184,10 +189,10 @@ void QSOIMPORT::FND_PREFIX(const std::string& text) {
     answer_.clear();
     answered_ = false;
     std::string info;
-    if (!outBlank("PREFIX")) info = outText("PREFIX") + "/";
-    info += outText("CALLSIGN");
-    if (!outBlank("SUFFIX")) info += "/" + outText("SUFFIX");
-    chooser->SETINFOTEXT(info, xbase::DTOC(d), outText("ORT"), outText("BEM"));
+    if (!outBlank(LogField::kPrefix)) info = outText(LogField::kPrefix) + "/";
+    info += outText(LogField::kCallsign);
+    if (!outBlank(LogField::kSuffix)) info += "/" + outText(LogField::kSuffix);
+    chooser->SETINFOTEXT(info, xbase::DTOC(d), outText(LogField::kOrt), outText(LogField::kBem));
     if (waitHook_) waitHook_(*chooser);
     if (!gui::runUntil([this] { return answered_; })) cancelled_ = true;
     forgetPageSettings();
@@ -196,14 +201,16 @@ void QSOIMPORT::FND_PREFIX(const std::string& text) {
       toTop();
     }
   }
-  const std::pair<std::string_view, const Value*> fromTable[] = {
-      {"ZONE", &zone}, {"CN", &continent}, {"ITU", &itu}, {"DXCC", &dxcc}, {"WAE", &wae}};
-  for (const auto& [name, value] : fromTable) writeCountryField(name, *value);
-  if (!blank(oblast)) writeCountryField("DOK", oblast);
+  // The chooser's answer comes in the same order.
+  constexpr LogField kCountryFields[] = {LogField::kZone, LogField::kCn, LogField::kItu,
+                                         LogField::kDxcc, LogField::kWae};
+  const Value* fromTable[] = {&zone, &continent, &itu, &dxcc, &wae};
+  for (std::size_t i = 0; i < std::size(kCountryFields); ++i)
+    writeCountryField(kCountryFields[i], *fromTable[i]);
+  if (!blank(oblast)) writeCountryField(LogField::kDok, oblast);
   if (ask && answer_.size() > 1) {
-    const std::string_view kAnswerFields[] = {"ZONE", "CN", "ITU", "DXCC", "WAE"};
-    for (std::size_t i = 0; i < answer_.size() && i < 5; ++i)
-      writeCountryField(kAnswerFields[i], Value(answer_[i]));
+    for (std::size_t i = 0; i < answer_.size() && i < std::size(kCountryFields); ++i)
+      writeCountryField(kCountryFields[i], Value(answer_[i]));
   }
 }
 

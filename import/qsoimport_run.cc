@@ -257,33 +257,31 @@ std::string QSOIMPORT::endTime(const std::string& text) const {
   return t;
 }
 
-table::WorkArea* QSOIMPORT::output() const {
-  return output_ ? output_.get() : table::findArea("__nl");
-}
-
 void QSOIMPORT::processLine() {
   table::WorkArea& out = *output_;
   out.append();
-  const auto put = [&](const char* field, const Value& v) { putValue(field, v, field); };
+  using F = LogField;
+  const auto put = [&](F field, const Value& v) { putValue(field, v, logFieldName(field)); };
   if (present_[kDate]) {
     const std::string text = EXTRACTFIELD(2);
-    put("DATUM", Value(xbase::ALLTRIM(text).empty() ? radio::CORRECTDATE() : GETQSODATE(text)));
+    put(F::kDatum, Value(xbase::ALLTRIM(text).empty() ? radio::CORRECTDATE() : GETQSODATE(text)));
   }
-  if (present_[kDxcc]) put("DXCC", Value(upper(EXTRACTFIELD(31))));
-  if (present_[kWae]) put("WAE", Value(upper(EXTRACTFIELD(32))));
-  if (present_[kWpx]) put("WPX", Value(upper(EXTRACTFIELD(33))));
-  if (present_[kZone]) put("ZONE", Value(EXTRACTFIELD(34)));
-  if (present_[kItu]) put("ITU", Value(EXTRACTFIELD(35)));
-  if (present_[kContinent]) put("CN", Value(upper(EXTRACTFIELD(36))));
-  if (present_[kQth]) put("ORT", Value(EXTRACTFIELD(11)));
-  if (present_[kRemarks]) put("BEM", Value(EXTRACTFIELD(18)));
+  if (present_[kDxcc]) put(F::kDxcc, Value(upper(EXTRACTFIELD(31))));
+  if (present_[kWae]) put(F::kWae, Value(upper(EXTRACTFIELD(32))));
+  if (present_[kWpx]) put(F::kWpx, Value(upper(EXTRACTFIELD(33))));
+  if (present_[kZone]) put(F::kZone, Value(EXTRACTFIELD(34)));
+  if (present_[kItu]) put(F::kItu, Value(EXTRACTFIELD(35)));
+  if (present_[kContinent]) put(F::kCn, Value(upper(EXTRACTFIELD(36))));
+  if (present_[kQth]) put(F::kOrt, Value(EXTRACTFIELD(11)));
+  if (present_[kRemarks]) put(F::kBem, Value(EXTRACTFIELD(18)));
 
   // Fields taken as the line holds them, by row.
-  static constexpr std::pair<int, const char*> kPlain[] = {
-      {5, "MODE"},      {8, "ERPT"},     {9, "GRPT"},    {10, "OP_NAME"}, {12, "DOK"},
-      {13, "DISTRICT"}, {15, "DIG"},     {17, "SPEZ"},   {19, "USSTATE"}, {20, "USCOUNTY"},
-      {21, "PWR"},      {22, "RIG"},     {23, "TX"},     {24, "ANT"},     {27, "QSLMGR"},
-      {28, "SATMODE"},  {29, "SATNAME"}, {30, "QTHREF"}, {37, "QSLTYPE"}, {39, "LOTW_STATE"}};
+  static constexpr std::pair<int, LogField> kPlain[] = {
+      {5, F::kMode},     {8, F::kErpt},      {9, F::kGrpt},     {10, F::kOpName},
+      {12, F::kDok},     {13, F::kDistrict}, {15, F::kDig},     {17, F::kSpez},
+      {19, F::kUsState}, {20, F::kUsCounty}, {21, F::kPwr},     {22, F::kRig},
+      {23, F::kTx},      {24, F::kAnt},      {27, F::kQslMgr},  {28, F::kSatMode},
+      {29, F::kSatName}, {30, F::kQthRef},   {37, F::kQslType}, {39, F::kLotwState}};
   const TABQSOIMPORTFORMATING* format = formatPage();
   const std::string take = format ? format->GETTAKEQRG() : std::string("QRG");
   for (const IncludedField& f : included_) {
@@ -292,38 +290,38 @@ void QSOIMPORT::processLine() {
       case 1:
         break;
       case 3:
-        put("AZEIT", Value(GETQSOTIME(text)));
+        put(F::kAzeit, Value(GETQSOTIME(text)));
         break;
       case 4:
-        put("EZEIT", Value(endTime(text)));
+        put(F::kEzeit, Value(endTime(text)));
         break;
       case 6:
-        if (take == "QRG") put("FREQ", Value(GETQSOQRG(text)));
+        if (take == "QRG") put(F::kFreq, Value(GETQSOQRG(text)));
         break;
       case 7:
-        if (take == "BAND") put("BAND", Value(double(leadingNumber(text))));
+        if (take == "BAND") put(F::kBand, Value(double(leadingNumber(text))));
         break;
       case 14:
-        if (radio::LOC_CHK(xbase::TRIM(upper(text)), 0)) put("LOCATOR", Value(upper(text)));
+        if (radio::LOC_CHK(xbase::TRIM(upper(text)), 0)) put(F::kLocator, Value(upper(text)));
         break;
       case 16: {
         std::string iota = text;
         std::erase(iota, '-');
-        put("IOTA", Value(iota));
+        put(F::kIota, Value(iota));
         break;
       }
       case 25:
-        put("EQSL", Value(GETQSOEQSL(text)));
+        put(F::kEqsl, Value(GETQSOEQSL(text)));
         break;
       case 26:
-        put("GQSL", Value(GETQSOGQSL(text)));
+        put(F::kGqsl, Value(GETQSOGQSL(text)));
         break;
       case 38:
-        if (!text.empty()) put("QSLRDATE", Value(GETQSODATE(text)));
+        if (!text.empty()) put(F::kQslRDate, Value(GETQSODATE(text)));
         break;
       default:
         if (f.row >= 40 && f.row <= 54) {
-          put(("AWARD" + std::to_string(f.row - 39)).c_str(), Value(text));
+          put(awardField(f.row - 39), Value(text));
           break;
         }
         for (const auto& [row, field] : kPlain)
@@ -333,9 +331,9 @@ void QSOIMPORT::processLine() {
   // The callsign last, so that what the line brought (a DOK among it) is there for the override
   // rule of the analysis.
   SEPARATE_CALL(upper(EXTRACTFIELD(1)));
-  put("PREFIX", Value(upper(parts_.prefix)));
-  put("CALLSIGN", Value(upper(parts_.call)));
-  put("SUFFIX", Value(upper(parts_.suffix)));
+  put(F::kPrefix, Value(upper(parts_.prefix)));
+  put(F::kCallsign, Value(upper(parts_.call)));
+  put(F::kSuffix, Value(upper(parts_.suffix)));
   CALL_CHECK();
   CHECKEMPTYFIELDS();
 }

@@ -89,87 +89,88 @@ std::string QSOIMPORT::GETQSOGQSL(const std::string& text) const {
   return importQsl(text, p.sent, valuesInGerman() ? "A" : "S", valuesInGerman());
 }
 
-bool QSOIMPORT::outBlank(std::string_view name) {
+bool QSOIMPORT::outBlank(LogField field) {
   table::WorkArea* out = output();
-  return !out || outFields_.blank(*out, name);
+  return !out || outFields_.blank(*out, field);
 }
 
-xbase::Value QSOIMPORT::outGet(std::string_view name) {
+xbase::Value QSOIMPORT::outGet(LogField field) {
   table::WorkArea* out = output();
-  return out ? outFields_.get(*out, name) : Value();
+  return out ? outFields_.get(*out, field) : Value();
 }
 
-std::string QSOIMPORT::outText(std::string_view name) {
+std::string QSOIMPORT::outText(LogField field) {
   std::string text;
-  if (table::WorkArea* out = output(); out && outFields_.plainText(*out, name, text)) return text;
-  const Value v = outGet(name);
+  if (table::WorkArea* out = output(); out && outFields_.plainText(*out, field, text)) return text;
+  const Value v = outGet(field);
   return v.isString() ? xbase::TRIM(v.asString()) : std::string();
 }
 
-void QSOIMPORT::outPut(std::string_view name, const Value& value) {
-  if (table::WorkArea* out = output()) outFields_.put(*out, name, value);
+void QSOIMPORT::outPut(LogField field, const Value& value) {
+  if (table::WorkArea* out = output()) outFields_.put(*out, field, value);
 }
 
-void QSOIMPORT::putValue(std::string_view field, const Value& value, std::string_view source) {
+void QSOIMPORT::putValue(LogField field, const Value& value, std::string_view source) {
   table::WorkArea* out = output();
   if (!out) return;
-  const int pos = outFields_(*out, field);
-  if (value.isString() && tooLong(out->fieldInfo(pos), value.asString()))
+  const FieldPositions::Slot at = outFields_.slot(*out, field);
+  if (value.isString() && tooLong(at.info, value.asString()))
     losses_.add(ImportLosses::kCut, source, value.asString());
-  if (pos)
-    FieldPositions::putAt(*out, pos, value);
+  if (at.pos)
+    FieldPositions::putAt(*out, at, value);
   else
-    out->fieldPut(field, value);
+    out->fieldPut(logFieldName(field), value);
 }
 
-void QSOIMPORT::putText(std::string_view field, const std::string& text, std::string_view source) {
+void QSOIMPORT::putText(LogField field, std::string_view text, std::string_view source) {
   table::WorkArea* out = output();
   if (!out) return;
-  const int pos = outFields_(*out, field);
+  const FieldPositions::Slot at = outFields_.slot(*out, field);
   // Plain text that fits goes in as its bytes, as putValue writes it, without a value made.
-  if (pos && !tooLong(out->fieldInfo(pos), text) && FieldPositions::putPlainText(*out, pos, text))
-    return;
-  putValue(field, Value(text), source);
+  if (at.pos && !tooLong(at.info, text) && FieldPositions::putPlainText(*out, at, text)) return;
+  putValue(field, Value(std::string(text)), source);
 }
 
 void QSOIMPORT::CHECKEMPTYFIELDS() {
   table::WorkArea* out = output();
   if (!out) return;
-  const auto get = [&](std::string_view f) { return outFields_.get(*out, f); };
-  const auto text = [&](std::string_view f) {
+  using F = LogField;
+  const auto get = [&](F f) { return outFields_.get(*out, f); };
+  const auto text = [&](F f) {
     std::string t;
     return outFields_.plainText(*out, f, t) ? t : xbase::TRIM(get(f).asString());
   };
-  const auto put = [&](std::string_view f, const Value& v) { outFields_.put(*out, f, v); };
-  const auto empty = [&](std::string_view f) { return outFields_.blank(*out, f); };
+  const auto put = [&](F f, const Value& v) { outFields_.put(*out, f, v); };
+  const auto empty = [&](F f) { return outFields_.blank(*out, f); };
   // A value the input did not hold, written anyway: the end of the run says so.
-  const auto fill = [&](std::string_view f, const Value& v) {
+  const auto fill = [&](F f, const Value& v) {
     put(f, v);
     if (!blankValue(v))
-      losses_.addMade(ImportLosses::kFilled, f, [&] { return xbase::TRIM(get(f).asString()); });
+      losses_.addMade(ImportLosses::kFilled, logFieldName(f),
+                      [&] { return xbase::TRIM(get(f).asString()); });
   };
-  if (empty("EZEIT")) fill("EZEIT", get("AZEIT"));
-  if (empty("BAND")) {
-    if (!empty("FREQ")) put("BAND", Value(double(radio::velBands().GETBAND(text("FREQ")))));
-  } else if (empty("FREQ")) {
-    fill("FREQ", Value(radio::velBands().GETFREQ(int(get("BAND").asNumber()))));
+  if (empty(F::kEzeit)) fill(F::kEzeit, get(F::kAzeit));
+  if (empty(F::kBand)) {
+    if (!empty(F::kFreq)) put(F::kBand, Value(double(radio::velBands().GETBAND(text(F::kFreq)))));
+  } else if (empty(F::kFreq)) {
+    fill(F::kFreq, Value(radio::velBands().GETFREQ(int(get(F::kBand).asNumber()))));
   }
   const PageSettings& qsl = pageSettings();
   if (qsl.qsl) {
-    if (empty("PWR")) fill("PWR", Value(qsl.power));
-    if (empty("RIG")) fill("RIG", Value(qsl.rig));
-    if (empty("QTHREF")) fill("QTHREF", Value(qsl.homeQth));
-    if (empty("MODE")) fill("MODE", Value(qsl.mode));
+    if (empty(F::kPwr)) fill(F::kPwr, Value(qsl.power));
+    if (empty(F::kRig)) fill(F::kRig, Value(qsl.rig));
+    if (empty(F::kQthRef)) fill(F::kQthRef, Value(qsl.homeQth));
+    if (empty(F::kMode)) fill(F::kMode, Value(qsl.mode));
   }
-  if (!empty("DOK") && empty("DISTRICT"))
-    put("DISTRICT", Value(districts_ ? districts_->find(text("DOK"), text("DXCC"))
-                                     : radio::FINDDISTRICT(text("DOK"), text("DXCC"))));
+  if (!empty(F::kDok) && empty(F::kDistrict))
+    put(F::kDistrict, Value(districts_ ? districts_->find(text(F::kDok), text(F::kDxcc))
+                                       : radio::FINDDISTRICT(text(F::kDok), text(F::kDxcc))));
   if (qsl.qsl) {
-    if (empty("EQSL")) fill("EQSL", Value(qsl.eqsl));
-    if (empty("GQSL")) fill("GQSL", Value(qsl.gqsl));
+    if (empty(F::kEqsl)) fill(F::kEqsl, Value(qsl.eqsl));
+    if (empty(F::kGqsl)) fill(F::kGqsl, Value(qsl.gqsl));
   }
-  if (empty("WPX")) put("WPX", Value(radio::FND_WPX(text("CALLSIGN"))));
-  put("QSONBR", Value(double(out->recNo())));
+  if (empty(F::kWpx)) put(F::kWpx, Value(radio::FND_WPX(text(F::kCallsign))));
+  put(F::kQsoNbr, Value(double(out->recNo())));
 }
 
 }  // namespace qsoimport

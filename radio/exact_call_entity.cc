@@ -14,6 +14,12 @@ bool blank(std::string_view s) {
   return s.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// `s` without leading and trailing blanks, as ALLTRIM gives it, without a copy.
+std::string_view trimmed(std::string_view s) {
+  const std::size_t begin = s.find_first_not_of(' ');
+  return begin == std::string_view::npos ? std::string_view() : xbase::trimRight(s.substr(begin));
+}
+
 std::string text(table::WorkArea& area, const char* field) {
   const xbase::Value v = area.fieldGet(field);
   return v.isString() ? v.asString() : std::string();
@@ -24,7 +30,7 @@ std::string text(table::WorkArea& area, const char* field) {
 std::optional<SpecialEntity> specialCallEntity(std::string_view wholeCall,
                                                std::string_view lookupKey,
                                                std::string_view folder) {
-  const std::string whole = xbase::ALLTRIM(wholeCall), key = xbase::ALLTRIM(lookupKey);
+  const std::string_view whole = trimmed(wholeCall), key = trimmed(lookupKey);
   std::optional<SpecialCallsign> special;
   if (!whole.empty()) special = findSpecialCall(whole, folder);
   if (!special && !key.empty() && key != whole) special = findSpecialCall(key, folder);

@@ -245,7 +245,10 @@ SpecialCallsHeld::~SpecialCallsHeld() {
 }
 
 std::optional<SpecialCallsign> findSpecialCall(std::string_view call, std::string_view folder) {
-  const std::string dir(folder.empty() ? std::string_view(os::programFolder()) : folder);
+  // A given folder is not copied: a run asks for every record.
+  std::string programFolder;
+  if (folder.empty()) programFolder = os::programFolder();
+  const std::string_view dir = folder.empty() ? std::string_view(programFolder) : folder;
   static radio_prefix::SpecialCallCache cache;
   const bool held = holdDepth > 0;
   if (!(held && cache.checkedIn == holdNumber && cache.folder == dir)) {
@@ -267,7 +270,7 @@ std::optional<SpecialCallsign> findSpecialCall(std::string_view call, std::strin
       cache.file = file;
       cache.stamp = now;
     }
-    cache.folder = dir;
+    cache.folder.assign(dir);
     if (held) cache.checkedIn = holdNumber;
   }
   const std::string_view text = radio_prefix::trimRight(call);

@@ -73,6 +73,13 @@ TEST(AdifReader, FileShapes) {
       {"a UTF-8 value cut inside a character drops the rest",
        "<NAME:2>M\xC3\xBCller<EOR>",
        {"NAME=M;"}},
+      {"names and values longer than a word, their blanks, line ends and letters in any word",
+       "<station_callsign:6>DL1XYZ< my_grid\tsquare_ext :2>AB<COMMENT:12>abcdefgh\r\nij<EOR>",
+       {"STATION_CALLSIGN=DL1XYZ;MY_GRIDSQUARE_EXT=AB;COMMENT=abcdefghij;"}},
+      {"a Windows-1252 character after the first word; a name byte above ASCII kept",
+       "<COMMENT:10>abcdefghi\xFC<n\xE4me:2>ab<EOR>",
+       {"COMMENT=abcdefghi\xC3\xBC;N\xE4ME=ab;"}},
+      {"a short record ending in its only tag", "<c:1>A<EOR>", {"C=A;"}},
   };
   for (const Case& c : cases) EXPECT_EQ(records(c.file), c.expected) << c.what;
 }

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <exception>
 #include <string>
+#include <vector>
 
+#include "data/log_convert.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
 #include "platform/table/work_area.h"
@@ -91,6 +94,81 @@ TEST(FieldPositionsTest, WritesAndBlanksAsTheTableDecodes) {
     EXPECT_EQ(positions.blank(area, c.field), c.blank) << c.field << " '" << c.raw << "'";
   }
   EXPECT_ANY_THROW(positions.blank(area, "NONE"));
+}
+
+// Numbers and dates go in as the bytes the table's own write gives them, by name and by the run's
+// field numbers alike; what that write refuses (too wide a number) is refused the same way. A
+// number field is blank exactly when its value is zero.
+TEST(FieldPositionsTest, NumbersAndDatesAreStoredAsTheTableStoresThem) {
+  os::testing::ScratchFolder folder;
+  const std::string file = folder.str() + "/t.dbf";
+  ASSERT_TRUE(table::createTable(
+      file,
+      {{"BAND", 'N', 4, 0}, {"POINTS", 'N', 6, 2}, {"QSONBR", 'F', 5, 0}, {"DATUM", 'D', 8, 0}}));
+  table::WorkArea area;
+  area.use(file, "t");
+  ASSERT_TRUE(area.append());
+  FieldPositions positions;
+  positions.reset(&area);
+  const auto day = xbase::Date::fromYmd(2024, 1, 15);
+  const struct {
+    LogField field;
+    Value value;
+  } cases[] = {{LogField::kBand, Value(0.0)},     {LogField::kBand, Value(7.0)},
+               {LogField::kBand, Value(-5.0)},    {LogField::kBand, Value(2.5)},
+               {LogField::kBand, Value(-2.5)},    {LogField::kBand, Value(9999.0)},
+               {LogField::kBand, Value(12345.0)}, {LogField::kBand, Value(1e300)},
+               {LogField::kPoints, Value(2.5)},   {LogField::kPoints, Value(3.0)},
+               {LogField::kQsoNbr, Value(42.0)},  {LogField::kQsoNbr, Value(123456.0)},
+               {LogField::kDatum, Value(day)},    {LogField::kDatum, Value(xbase::Date())}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    const std::string_view name = logFieldName(c.field);
+    const int pos = area.fieldPos(name);
+    const std::string what = std::string(name) + ", case " + std::to_string(i);
+    area.fieldPutRaw(pos, "x");
+    bool refused = false;
+    try {
+      area.fieldPut(pos, c.value);
+    } catch (const std::exception&) {
+      refused = true;
+    }
+    const std::string theirs = area.fieldGetRaw(pos);
+    for (int byNumber = 0; byNumber < 2; ++byNumber) {
+      area.fieldPutRaw(pos, "x");
+      bool ours = false;
+      try {
+        if (byNumber)
+          positions.put(area, c.field, c.value);
+        else
+          positions.put(area, name, c.value);
+      } catch (const std::exception&) {
+        ours = true;
+      }
+      EXPECT_EQ(ours, refused) << what;
+      EXPECT_EQ(area.fieldGetRaw(pos), theirs) << what;
+    }
+    if (refused) continue;
+    const Value stored = area.fieldGet(pos);
+    const bool zero = stored.isDate() ? stored.asDate().empty() : stored.asNumber() == 0;
+    EXPECT_EQ(positions.blank(area, c.field), zero) << what;
+  }
+  // Bytes no write of ours makes, as another program may have left them: blank as they decode.
+  for (const char* raw : {" +3 ", "1-  ", "1 2 ", "ab12", "0.0x", " .5 ", "-0.0", "  - "}) {
+    area.fieldPutRaw(1, raw);
+    EXPECT_EQ(positions.blank(area, LogField::kBand), area.fieldGet(1).asNumber() == 0) << raw;
+  }
+}
+
+// Every field the runs name by number is a field of the table an import writes.
+TEST(FieldPositionsTest, EveryNumberedFieldIsOneOfTheLogs) {
+  const std::vector<table::FieldSpec> layout = data::currentLogLayout();
+  for (std::size_t i = 0; i < std::size_t(LogField::kCount); ++i) {
+    const std::string_view name = logFieldName(LogField(i));
+    EXPECT_TRUE(std::any_of(layout.begin(), layout.end(), [&](const table::FieldSpec& f) {
+      return f.name == name;
+    })) << name;
+  }
 }
 
 }  // namespace
