@@ -912,26 +912,32 @@ Status CdxFile::changeQueued(std::uint32_t header) {
     const auto keyOf = [&](std::size_t i) {
       return std::string_view(q.keys).substr(i * length, length);
     };
-    // The steps by key, each key's in the order queued; sorted by their first eight key bytes
-    // as a word, the rest read only where those are equal.
+    // The steps by key, each key's in the order queued; sorted by their first 24 key bytes as
+    // three words (most keys entire, so equal keys compare equal without a look at the keys),
+    // the rest read only where those are equal.
+    constexpr std::size_t kWords = 3;
     struct Sorted {
-      std::uint64_t head;
+      std::array<std::uint64_t, kWords> head;
       std::uint32_t step;
     };
     std::vector<Sorted> sorted(q.steps.size());
     for (std::size_t i = 0; i < sorted.size(); ++i) {
-      unsigned char head[8] = {};
+      unsigned char head[kWords * 8] = {};
       const std::string_view key = keyOf(i);
-      std::memcpy(head, key.data(), std::min<std::size_t>(8, key.size()));
-      std::uint64_t word;
-      std::memcpy(&word, head, 8);
-      if constexpr (std::endian::native == std::endian::little) word = bigEndianOrder(word);
-      sorted[i] = {word, static_cast<std::uint32_t>(i)};
+      std::memcpy(head, key.data(), std::min(sizeof head, key.size()));
+      sorted[i].step = static_cast<std::uint32_t>(i);
+      for (std::size_t w = 0; w < kWords; ++w) {
+        std::uint64_t word;
+        std::memcpy(&word, head + w * 8, 8);
+        if constexpr (std::endian::native == std::endian::little) word = bigEndianOrder(word);
+        sorted[i].head[w] = word;
+      }
     }
     std::sort(sorted.begin(), sorted.end(), [&](const Sorted& a, const Sorted& b) {
       if (a.head != b.head) return a.head < b.head;
-      if (length > 8) {
-        const int c = comparePrefix(keyOf(a.step).substr(8), keyOf(b.step).substr(8));
+      if (length > kWords * 8) {
+        const int c =
+            comparePrefix(keyOf(a.step).substr(kWords * 8), keyOf(b.step).substr(kWords * 8));
         if (c != 0) return c < 0;
       }
       return a.step < b.step;
