@@ -16,7 +16,7 @@ namespace {
 std::vector<std::uint32_t> walk(KeyRecords& map, const std::string& key) {
   std::vector<std::uint32_t> out;
   const auto holds = [](std::uint32_t) { return KeyRecords::Check::kHolds; };
-  for (std::uint32_t r; (r = map.lowest(key, holds)) != 0;) {
+  for (std::uint32_t r; out.size() <= 100000 && (r = map.lowest(key, holds)) != 0;) {
     out.push_back(r);
     map.note(r, "WALKED");
   }
