@@ -934,7 +934,8 @@ Status CdxFile::changeQueued(std::uint32_t header) {
       }
     }
     std::sort(sorted.begin(), sorted.end(), [&](const Sorted& a, const Sorted& b) {
-      if (a.head != b.head) return a.head < b.head;
+      for (std::size_t w = 0; w < kWords; ++w)  // word by word: std::array's operators call memcmp
+        if (a.head[w] != b.head[w]) return a.head[w] < b.head[w];
       if (length > kWords * 8) {
         const int c =
             comparePrefix(keyOf(a.step).substr(kWords * 8), keyOf(b.step).substr(kWords * 8));
