@@ -943,21 +943,28 @@ Status CdxFile::changeQueued(std::uint32_t header) {
       }
       return a.step < b.step;
     });
-    std::vector<std::uint32_t> order(sorted.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = sorted[i].step;
-    sorted = {};
+    // The steps in that order, and where each key's begin: neighbours of equal words hold the
+    // same key when the words hold all of it.
+    std::vector<Shared::Change> steps(sorted.size());
     std::vector<std::string_view> keys;
-    std::vector<std::size_t> starts;  // key k's steps: order[starts[k], starts[k + 1])
-    for (std::size_t i = 0; i < order.size(); ++i)
-      if (keys.empty() || keys.back() != keyOf(order[i])) {
-        keys.push_back(keyOf(order[i]));
+    std::vector<std::size_t> starts;  // key k's steps: steps[starts[k], starts[k + 1])
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+      steps[i] = q.steps[sorted[i].step];
+      bool same = i > 0;
+      for (std::size_t w = 0; w < kWords && same; ++w)
+        same = sorted[i].head[w] == sorted[i - 1].head[w];
+      if (same && length > kWords * 8) same = keyOf(sorted[i].step) == keyOf(sorted[i - 1].step);
+      if (!same) {
+        keys.push_back(keyOf(sorted[i].step));
         starts.push_back(i);
       }
-    starts.push_back(order.size());
+    }
+    starts.push_back(steps.size());
+    sorted = {};
     bool unknown = false;  // a follower could not be told: the tag cannot be trusted
     const auto decide = [&](std::size_t k, std::uint32_t holder) {
       for (std::size_t i = starts[k]; i < starts[k + 1]; ++i) {
-        const Shared::Change& c = q.steps[order[i]];
+        const Shared::Change& c = steps[i];
         if (c.leaving) {
           if (holder != c.recno) continue;
           if (c.follower != kFollowerWhenIn) {
