@@ -912,45 +912,59 @@ Status CdxFile::changeQueued(std::uint32_t header) {
     const auto keyOf = [&](std::size_t i) {
       return std::string_view(q.keys).substr(i * length, length);
     };
-    // The steps by key, each key's in the order queued; sorted by their first eight key bytes
-    // as a word, the rest read only where those are equal.
+    // The steps by key, each key's in the order queued; sorted by their first 24 key bytes as
+    // three words (most keys entire, so equal keys compare equal without a look at the keys),
+    // the rest read only where those are equal.
+    constexpr std::size_t kWords = 3;
     struct Sorted {
-      std::uint64_t head;
+      std::array<std::uint64_t, kWords> head;
       std::uint32_t step;
     };
     std::vector<Sorted> sorted(q.steps.size());
     for (std::size_t i = 0; i < sorted.size(); ++i) {
-      unsigned char head[8] = {};
+      unsigned char head[kWords * 8] = {};
       const std::string_view key = keyOf(i);
-      std::memcpy(head, key.data(), std::min<std::size_t>(8, key.size()));
-      std::uint64_t word;
-      std::memcpy(&word, head, 8);
-      if constexpr (std::endian::native == std::endian::little) word = bigEndianOrder(word);
-      sorted[i] = {word, static_cast<std::uint32_t>(i)};
+      std::memcpy(head, key.data(), std::min(sizeof head, key.size()));
+      sorted[i].step = static_cast<std::uint32_t>(i);
+      for (std::size_t w = 0; w < kWords; ++w) {
+        std::uint64_t word;
+        std::memcpy(&word, head + w * 8, 8);
+        if constexpr (std::endian::native == std::endian::little) word = bigEndianOrder(word);
+        sorted[i].head[w] = word;
+      }
     }
     std::sort(sorted.begin(), sorted.end(), [&](const Sorted& a, const Sorted& b) {
-      if (a.head != b.head) return a.head < b.head;
-      if (length > 8) {
-        const int c = comparePrefix(keyOf(a.step).substr(8), keyOf(b.step).substr(8));
+      for (std::size_t w = 0; w < kWords; ++w)  // word by word: std::array's operators call memcmp
+        if (a.head[w] != b.head[w]) return a.head[w] < b.head[w];
+      if (length > kWords * 8) {
+        const int c =
+            comparePrefix(keyOf(a.step).substr(kWords * 8), keyOf(b.step).substr(kWords * 8));
         if (c != 0) return c < 0;
       }
       return a.step < b.step;
     });
-    std::vector<std::uint32_t> order(sorted.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = sorted[i].step;
-    sorted = {};
+    // The steps in that order, and where each key's begin: neighbours of equal words hold the
+    // same key when the words hold all of it.
+    std::vector<Shared::Change> steps(sorted.size());
     std::vector<std::string_view> keys;
-    std::vector<std::size_t> starts;  // key k's steps: order[starts[k], starts[k + 1])
-    for (std::size_t i = 0; i < order.size(); ++i)
-      if (keys.empty() || keys.back() != keyOf(order[i])) {
-        keys.push_back(keyOf(order[i]));
+    std::vector<std::size_t> starts;  // key k's steps: steps[starts[k], starts[k + 1])
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+      steps[i] = q.steps[sorted[i].step];
+      bool same = i > 0;
+      for (std::size_t w = 0; w < kWords && same; ++w)
+        same = sorted[i].head[w] == sorted[i - 1].head[w];
+      if (same && length > kWords * 8) same = keyOf(sorted[i].step) == keyOf(sorted[i - 1].step);
+      if (!same) {
+        keys.push_back(keyOf(sorted[i].step));
         starts.push_back(i);
       }
-    starts.push_back(order.size());
+    }
+    starts.push_back(steps.size());
+    sorted = {};
     bool unknown = false;  // a follower could not be told: the tag cannot be trusted
     const auto decide = [&](std::size_t k, std::uint32_t holder) {
       for (std::size_t i = starts[k]; i < starts[k + 1]; ++i) {
-        const Shared::Change& c = q.steps[order[i]];
+        const Shared::Change& c = steps[i];
         if (c.leaving) {
           if (holder != c.recno) continue;
           if (c.follower != kFollowerWhenIn) {

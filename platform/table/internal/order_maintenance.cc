@@ -11,7 +11,6 @@
 #include "internal/cdx_cursor.h"
 #include "internal/key_journal.h"
 #include "internal/key_records.h"
-#include "internal/record_set.h"
 #include "internal/record_view.h"
 #include "internal/table_file.h"
 #include "platform/table/table_error.h"
@@ -113,8 +112,7 @@ std::vector<KeyRecords*> mapsOf(const std::vector<Order*>& unique, Registry::Bag
   return maps;
 }
 
-// Adds the present keys of `records` (ascending) to the candidates; the entries of their old keys
-// stay until nextCandidate finds them stale.
+// Tells the candidates the present keys of `records` (ascending).
 void addCandidates(Bag& bag, TableFile& table, const RecordView& like,
                    const std::vector<std::uint32_t>& records, Registry::BagCandidates& bc) {
   std::vector<Order*> unique = uniqueOrders(bag);
@@ -125,8 +123,12 @@ void addCandidates(Bag& bag, TableFile& table, const RecordView& like,
   for (std::uint32_t r : records) {
     if (!table.readRecord(r, buffer.data(), true)) continue;
     view.view(buffer.data(), r);
-    for (std::size_t i = 0; i < unique.size(); ++i)
-      if (unique[i]->keyOf(view, &key)) maps[i]->at(key).insert(r);
+    for (std::size_t i = 0; i < unique.size(); ++i) {
+      if (unique[i]->keyOf(view, &key))
+        maps[i]->note(r, key);
+      else
+        maps[i]->forget(r);
+    }
   }
 }
 
@@ -209,8 +211,8 @@ void buildCandidates(Bag& bag, TableFile& table, const RecordView& like,
 }
 
 // The lowest candidate with `key` that still has it, checked against the file (the map may hold
-// records another area changed without this bag); stale candidates are dropped, those of another
-// key with the same hash kept for it.
+// records another area changed without this bag): a record found under another key is noted so,
+// one of another key with the same hash kept for it.
 // `read`: the record last read for the write in progress, read once for all its orders (the
 // candidate that follows is usually the same record in each).
 struct CandidateRead {
@@ -219,29 +221,27 @@ struct CandidateRead {
   std::vector<char> buffer;
 };
 
-std::uint32_t nextCandidate(RecordSet& set, const Order& order, TableFile& table,
+std::uint32_t nextCandidate(KeyRecords& map, const Order& order, TableFile& table,
                             const RecordView& like, const std::string& key, CandidateRead& read) {
   read.buffer.resize(table.recordLength());
   RecordView view(like.sharedSchema(), &like.header(), like.codePage(), like.memo());
   std::string actual;
-  for (std::uint32_t r = set.empty() ? 0 : set.first(); r != 0;) {
-    const std::uint32_t next = set.after(r);
-    bool keep = false;
+  return map.lowest(key, [&](std::uint32_t r) {
     if (read.recno != r) {
       read.recno = r;
       read.present = table.readRecord(r, read.buffer.data(), true);
     }
-    if (read.present) {
-      view.view(read.buffer.data(), r);
-      if (order.keyOf(view, &actual)) {
-        if (actual == key) return r;
-        keep = KeyRecords::hashOf(actual) == KeyRecords::hashOf(key);
-      }
+    if (!read.present) return KeyRecords::Check::kOther;
+    view.view(read.buffer.data(), r);
+    if (!order.keyOf(view, &actual)) {
+      map.forget(r);
+      return KeyRecords::Check::kOther;
     }
-    if (!keep) set.erase(r);
-    r = next;
-  }
-  return 0;
+    if (actual == key) return KeyRecords::Check::kHolds;
+    if (KeyRecords::hashOf(actual) == KeyRecords::hashOf(key)) return KeyRecords::Check::kSameHash;
+    map.note(r, actual);
+    return KeyRecords::Check::kOther;
+  });
 }
 
 // How one order's entry for a record changes.
@@ -468,8 +468,7 @@ cdx::CdxFile::FollowerSource followerSource(Bag& bag, TableFile& table, const Re
             bc.heldOn = bag.file->updateLocked();
           }
           CandidateRead read;
-          follower =
-              nextCandidate(bc.byTag[tag.name].at(wanted), *order, table, view, wanted, read);
+          follower = nextCandidate(bc.byTag[tag.name], *order, table, view, wanted, read);
         }))
       return std::nullopt;
     return follower;
@@ -537,11 +536,12 @@ class KeyWriter {
 
   void writeUnique(const KeyChange& c) {
     const Order& order = *c.order;
-    KeyRecords* sets = candidates_.of(order.tag.name);
-    RecordSet* oldSet = sets && c.inOld ? &sets->at(c.oldKey) : nullptr;
-    if (oldSet) oldSet->erase(recno_);
-    if (sets && c.inNew) sets->at(c.newKey).insert(recno_);
-    if (oldSet && queue_) {
+    KeyRecords* map = candidates_.of(order.tag.name);
+    if (map && c.inNew)
+      map->note(recno_, c.newKey);
+    else if (map)
+      map->forget(recno_);
+    if (map && c.inOld && queue_) {
       // Whether the record holds its key the tree tells when the change goes in, and only then
       // is who follows it looked for: a pass that takes every record of a key off it in turn
       // reads none of them as a follower.
@@ -551,15 +551,13 @@ class KeyWriter {
       }
       check(order, file_.queueLeave(order.tag, order.type, c.oldKey, recno_,
                                     cdx::CdxFile::kFollowerWhenIn));
-      if (oldSet->empty()) *oldSet = {};
-    } else if (oldSet) {
+    } else if (map && c.inOld) {
       // A unique tag holds the record's entry exactly when the record is its key's
       // representative: the map tells who follows it, in the same change of the leaf.
       const cdx::Status st = file_.handOverKey(order.tag, order.type, c.oldKey, recno_, [&] {
-        return nextCandidate(*oldSet, order, table_, after_, c.oldKey, read_);
+        return nextCandidate(*map, order, table_, after_, c.oldKey, read_);
       });
       if (st != cdx::Status::kNotFound) check(order, st);
-      if (oldSet->empty()) *oldSet = {};
     } else if (c.inOld &&
                (c.known ? c.representative : firstWith(file_, order, c.oldKey) == recno_)) {
       remove(order, c.oldKey, recno_);

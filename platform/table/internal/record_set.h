@@ -5,6 +5,7 @@
 // the set itself, without a block of their own.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,10 @@ class RecordSet {
 
   void insert(std::uint32_t record);
   void erase(std::uint32_t record);
+  // Erases records from the lowest up while `gone(record)` holds: a key whose records left it
+  // one after the other loses them in one go, whole blocks at a time.
+  template <class Gone>
+  void dropWhile(Gone gone);
 
  private:
   static constexpr std::size_t kInline = 4;
@@ -38,5 +43,36 @@ class RecordSet {
   std::array<std::uint32_t, kInline> small_{};
   std::unique_ptr<Blocks> big_;
 };
+
+template <class Gone>
+void RecordSet::dropWhile(Gone gone) {
+  if (!big_) {
+    std::uint32_t n = 0;
+    while (n < size_ && gone(small_[n])) ++n;
+    std::copy(small_.begin() + n, small_.begin() + size_, small_.begin());
+    size_ -= n;
+    return;
+  }
+  auto& blocks = big_->blocks;
+  std::size_t whole = 0;  // leading blocks every record of which is gone
+  std::size_t part = 0;   // records gone at the front of the block after them
+  while (whole < blocks.size()) {
+    const auto& block = blocks[whole];
+    while (part < block.size() && gone(block[part])) ++part;
+    if (part < block.size()) break;
+    ++whole;
+    part = 0;
+  }
+  blocks.erase(blocks.begin(), blocks.begin() + static_cast<std::ptrdiff_t>(whole));
+  auto& firsts = big_->firsts;
+  if (!firsts.empty())
+    firsts.erase(firsts.begin(), firsts.begin() + static_cast<std::ptrdiff_t>(whole));
+  if (part > 0) {
+    blocks.front().erase(blocks.front().begin(),
+                         blocks.front().begin() + static_cast<std::ptrdiff_t>(part));
+    if (!firsts.empty()) firsts.front() = blocks.front().front();
+  }
+  if (firsts.size() == 1) firsts.clear();
+}
 
 }  // namespace table

@@ -61,5 +61,42 @@ TEST(RecordSet, ErasingAbsentRecordsChangesNothing) {
   EXPECT_EQ(drain(set), (std::vector<std::uint32_t>{10, 20, 30}));
 }
 
+// Dropping from the front removes exactly the leading records the test names, whole blocks and
+// part of one, and leaves a set that goes on as an ordered set.
+TEST(RecordSet, DropsTheLeadingRecordsItIsTold) {
+  struct Case {
+    const char* name;
+    std::uint32_t records;  // 1 .. records in the set
+    std::uint32_t below;    // records below this one are dropped
+    std::uint32_t spared;   // ... except this one (0: none)
+  };
+  for (const Case& c :
+       {Case{"none", 1000, 1, 0}, Case{"within the first block", 1000, 10, 0},
+        Case{"whole blocks and part of one", 1000, 700, 0}, Case{"down to one block", 1000, 990, 0},
+        Case{"all", 1000, 1001, 0}, Case{"stops at a spared record", 1000, 700, 300},
+        Case{"a set of its own room", 3, 3, 0}}) {
+    SCOPED_TRACE(c.name);
+    RecordSet set;
+    std::set<std::uint32_t> model;
+    for (std::uint32_t r = 1; r <= c.records; ++r) {
+      set.insert(r);
+      model.insert(r);
+    }
+    set.dropWhile([&](std::uint32_t r) { return r < c.below && r != c.spared; });
+    for (std::uint32_t r = 1; r < c.below && r != c.spared; ++r) model.erase(r);
+    ASSERT_EQ(set.empty(), model.empty());
+    if (!model.empty()) {
+      EXPECT_EQ(set.first(), *model.begin());
+      EXPECT_EQ(set.after(c.below),
+                model.upper_bound(c.below) == model.end() ? 0u : *model.upper_bound(c.below));
+    }
+    set.insert(5);
+    set.erase(c.records);
+    model.insert(5);
+    model.erase(c.records);
+    EXPECT_EQ(drain(set), std::vector<std::uint32_t>(model.begin(), model.end()));
+  }
+}
+
 }  // namespace
 }  // namespace table
