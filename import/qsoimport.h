@@ -23,13 +23,13 @@
 
 #include "data/ref_servers.h"
 #include "import/call_parts.h"
-#include "import/country_records.h"
 #include "import/field_positions.h"
 #include "import/import_losses.h"
 #include "import/import_window.h"
 #include "import/layouts/qsoimport_vo.h"
 #include "import/tabqsoimportdbfnames.h"
 #include "import/value_conversion.h"
+#include "radio/country_records.h"
 #include "radio/prefix.h"
 
 namespace table {
@@ -290,7 +290,7 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   // The special-call table read as one for as long as the page settings are kept.
   mutable std::optional<radio::SpecialCallsHeld> specialCalls_;
   mutable std::optional<std::pair<xbase::Date, xbase::Date>> searchDay_;  // QSO date, as read
-  CountryRecords countryRecords_;  // of the prefix pointers found in this run
+  radio::CountryRecords countryRecords_;  // of the prefix pointers found in this run
   int skippedLines_ = 0;
   bool cancelled_ = false;
   bool running_ = false;

@@ -6,6 +6,7 @@
 
 #include "platform/lang/texts.h"
 #include "platform/table/dbserver.h"
+#include "platform/table/work_area.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
@@ -17,6 +18,19 @@ using xbase::Value;
 
 bool ruleBlank(std::string_view s) {
   return s.find_first_not_of(' ') == std::string_view::npos;
+}
+
+bool plainAscii(std::string_view text) {
+  for (const unsigned char c : text)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+// Whether `next` is what text field bytes or value `now` hold: compared as stored, padded to
+// the field's width.
+bool sameAsStored(std::string_view now, std::string_view next) {
+  return next.size() <= now.size() && now.substr(0, next.size()) == next &&
+         ruleBlank(now.substr(next.size()));
 }
 
 bool digit(char c) {
@@ -117,14 +131,27 @@ std::string descriptionFor(const std::vector<Description>& descriptions,
 }
 
 void putChanged(table::DbServer& log, const Value& field, const Value& value) {
+  // Plain ASCII text is compared and written as the stored bytes, which is what decoding and
+  // encoding it give, without the copies on the way.
+  if (value.isString() && log.used()) {
+    table::WorkArea& area = log.area();
+    const int pos = field.isNumber()   ? static_cast<int>(field.asNumber())
+                    : field.isString() ? area.fieldPos(xbase::trimRight(field.asString()))
+                                       : 0;
+    const table::FieldDescriptor* f = area.fieldInfo(pos);
+    const std::string& next = value.asString();
+    if (f && f->type == 'C' && plainAscii(next)) {
+      const std::string_view now = area.fieldBytes(pos);
+      if (plainAscii(now)) {
+        if (sameAsStored(now, next)) return;
+        area.fieldPutRaw(pos, next);
+        return;
+      }
+    }
+  }
   const Value stored = log.fieldGet(field);
   if (stored.isString() && value.isString()) {
-    // Compared as stored: padded to the field's width.
-    const std::string& now = stored.asString();
-    const std::string& next = value.asString();
-    if (next.size() <= now.size() && now.compare(0, next.size(), next) == 0 &&
-        now.find_first_not_of(' ', next.size()) == std::string::npos)
-      return;
+    if (sameAsStored(stored.asString(), value.asString())) return;
   } else if (stored.isNumber() && value.isNumber() && stored.asNumber() == value.asNumber()) {
     return;
   }

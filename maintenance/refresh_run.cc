@@ -209,6 +209,7 @@ void REFRESHLOGFILE::openRunServers() {
     table->close();
     return rows;
   };
+  countries_.clear();
   if (options_.RIGCB) stations_ = read("RIG_FILE");
   if (options_.ANTTXCB) {
     antennas_ = read("RIG_ANT_FILE");

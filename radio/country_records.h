@@ -1,9 +1,10 @@
-// The country records an import run reads for each prefix pointer it finds: a run looks up every
-// QSO's callsign, most of them under a few prefixes, and moving the prefix server (and through
-// its relation the country server) to the same pointer again cost more than the rest of the
+// The country records a run reads for each prefix pointer it finds: a run looks up every QSO's
+// callsign, most of them under a few prefixes, and moving the prefix server (and through its
+// relation the country server) to the same pointer again cost more than the rest of the
 // look-up.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -15,11 +16,9 @@ class DbServer;
 class WorkArea;
 }  // namespace table
 
-namespace qsoimport {
+namespace radio {
 
-class FieldPositions;
-
-// The fields of one country record that the run reads, as the table gives them.
+// The fields of one country record that a run reads, as the table gives them.
 struct CountryRecord {
   xbase::Value from, to;                                        // VON_DATUM, BIS_DATUM
   xbase::Value zone, continent, itu, dxcc, wae, oblast, group;  // ZN CN ITU DXCC WAE OBLAST WPR
@@ -33,10 +32,10 @@ class CountryRecords {
   // REF_LA (trimmed) stays that record's; none when the relation finds none. Read once per
   // pointer while neither table, its order, its filter nor the deleted-record visibility
   // changes. Only a pointer read anew moves the servers: `laz` to `recno` (unless `moved` says it
-  // stands there already), `la` through the relation and along the records. `fields` holds the
-  // positions of `la`'s fields. Valid until the next call.
+  // stands there already), `la` through the relation and along the records. Valid until the
+  // next call.
   const std::vector<CountryRecord>& of(std::uint32_t recno, bool moved, table::DbServer& laz,
-                                       table::DbServer& la, FieldPositions& fields);
+                                       table::DbServer& la);
 
  private:
   struct Source {
@@ -51,4 +50,4 @@ class CountryRecords {
   std::vector<CountryRecord> read_;  // a pointer's records when the table is filtered
 };
 
-}  // namespace qsoimport
+}  // namespace radio

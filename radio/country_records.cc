@@ -1,13 +1,12 @@
-#include "import/country_records.h"
+#include "radio/country_records.h"
 
-#include "import/field_positions.h"
 #include "platform/table/change_stamp.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/table_settings.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
 
-namespace qsoimport {
+namespace radio {
 
 namespace {
 
@@ -23,8 +22,7 @@ CountryRecords::Source CountryRecords::sourceOf(table::WorkArea& area) {
 }
 
 const std::vector<CountryRecord>& CountryRecords::of(std::uint32_t recno, bool moved,
-                                                     table::DbServer& laz, table::DbServer& la,
-                                                     FieldPositions& fields) {
+                                                     table::DbServer& laz, table::DbServer& la) {
   const Source lazNow = sourceOf(laz.area()), laNow = sourceOf(la.area());
   if (!(lazNow == laz_ && laNow == la_)) {
     kept_.clear();
@@ -38,12 +36,20 @@ const std::vector<CountryRecord>& CountryRecords::of(std::uint32_t recno, bool m
   if (!moved) laz.goTo(recno);
   std::vector<CountryRecord> records;
   table::WorkArea& area = la.area();
-  const auto get = [&](const char* name) { return fields.get(area, name); };
   if (la.used()) {
-    const std::string key = trimmedText(get("REF_LA"));
-    for (; !la.eof() && trimmedText(get("REF_LA")) == key; la.skip())
-      records.push_back({get("VON_DATUM"), get("BIS_DATUM"), get("ZN"), get("CN"), get("ITU"),
-                         get("DXCC"), get("WAE"), get("OBLAST"), get("WPR")});
+    // Looked up once per pointer read: a table without the field raises its own error.
+    enum { kRef, kFrom, kTo, kZone, kContinent, kItu, kDxcc, kWae, kOblast, kGroup, kFields };
+    static constexpr const char* kNames[kFields] = {
+        "REF_LA", "VON_DATUM", "BIS_DATUM", "ZN", "CN", "ITU", "DXCC", "WAE", "OBLAST", "WPR"};
+    std::array<int, kFields> pos{};
+    for (int i = 0; i < kFields; ++i) pos[i] = area.fieldPos(kNames[i]);
+    const auto get = [&](int i) {
+      return pos[i] ? area.fieldGet(pos[i]) : area.fieldGet(kNames[i]);
+    };
+    const std::string key = trimmedText(get(kRef));
+    for (; !la.eof() && trimmedText(get(kRef)) == key; la.skip())
+      records.push_back({get(kFrom), get(kTo), get(kZone), get(kContinent), get(kItu), get(kDxcc),
+                         get(kWae), get(kOblast), get(kGroup)});
   }
   // The walk may have changed the stamp (a read that noticed another process): read anew then.
   if (!keep || !(sourceOf(laz.area()) == lazNow && sourceOf(area) == laNow)) {
@@ -55,4 +61,4 @@ const std::vector<CountryRecord>& CountryRecords::of(std::uint32_t recno, bool m
   return kept_.emplace(recno, std::move(records)).first->second;
 }
 
-}  // namespace qsoimport
+}  // namespace radio
