@@ -19,7 +19,7 @@ std::string textOf(const Value& v) {
 // Writes the description covering the record's frequency into `field`.
 void describe(table::DbServer& log, const std::vector<Description>& descriptions,
               const char* field) {
-  putChanged(log, field, Value(descriptionFor(descriptions, textOf(log.fieldGet(Value("FREQ"))))));
+  putChanged(log, field, Value(descriptionFor(descriptions, storedText(log, "FREQ"))));
 }
 
 }  // namespace

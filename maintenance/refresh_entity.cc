@@ -48,9 +48,9 @@ void REFRESHLOGFILE::CALL_CHECK() {
     text = resume_->text;
     athos = resume_->athos;
   } else {
-    const std::string prefix = entityText(log->fieldGet(Value("PREFIX")));
-    const std::string call = entityText(log->fieldGet(Value("CALLSIGN")));
-    const std::string suffix = entityText(log->fieldGet(Value("SUFFIX")));
+    const std::string prefix = storedText(*log, "PREFIX");
+    const std::string call = storedText(*log, "CALLSIGN");
+    const std::string suffix = storedText(*log, "SUFFIX");
     if (xbase::TRIM(call).empty()) return;
     const CountryLookUp look = countryLookUp(prefix, call, suffix, suffixes_);
     text = look.text;

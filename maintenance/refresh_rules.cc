@@ -37,11 +37,6 @@ bool digit(char c) {
   return c >= '0' && c <= '9';
 }
 
-std::string ruleText(const table::DbServer& log, const char* field) {
-  const Value v = log.fieldGet(Value(field));
-  return v.isString() ? v.asString() : std::string();
-}
-
 // Where the separator before the base name ends; both separators count, as typed names may
 // carry either.
 std::size_t nameStart(std::string_view file) {
@@ -77,6 +72,18 @@ bool isReservedLogName(std::string_view file) {
 
 std::string withoutExtension(std::string_view file) {
   return std::string(file.substr(0, extensionStart(file)));
+}
+
+std::string storedText(table::DbServer& log, const char* field) {
+  if (log.used()) {
+    const table::WorkArea& area = log.area();
+    const int pos = area.fieldPos(field);
+    if (const table::FieldDescriptor* f = area.fieldInfo(pos); f && f->type == 'C')
+      if (const std::string_view bytes = area.fieldBytes(pos); plainAscii(bytes))
+        return std::string(bytes);
+  }
+  const Value v = log.fieldGet(Value(field));
+  return v.isString() ? v.asString() : std::string();
 }
 
 CountryLookUp countryLookUp(std::string_view prefix, std::string_view call, std::string_view suffix,
@@ -117,8 +124,8 @@ std::vector<Description> readDescriptions(table::DbServer& descriptions) {
   std::vector<Description> out;
   if (!descriptions.used()) return out;
   for (descriptions.goTop(); !descriptions.eof(); descriptions.skip())
-    out.push_back({ruleText(descriptions, "ID"), xbase::VAL(ruleText(descriptions, "LOW_QRG")),
-                   xbase::VAL(ruleText(descriptions, "HIGH_QRG"))});
+    out.push_back({storedText(descriptions, "ID"), xbase::VAL(storedText(descriptions, "LOW_QRG")),
+                   xbase::VAL(storedText(descriptions, "HIGH_QRG"))});
   return out;
 }
 
@@ -161,7 +168,7 @@ void putChanged(table::DbServer& log, const Value& field, const Value& value) {
 bool refreshBand(
     table::DbServer& log, const radio::VEL_BANDS& bands,
     const std::function<std::string(const std::string& freq, const std::string& mode)>& ask) {
-  const std::string freq = ruleText(log, "FREQ");
+  const std::string freq = storedText(log, "FREQ");
   if (const int band = bands.GETBAND(freq); band > 0) {
     putChanged(log, "BAND", Value(double(band)));
     return true;
@@ -172,7 +179,7 @@ bool refreshBand(
     if (!lower.empty()) putChanged(log, "FREQ", Value(lower));
     return true;
   }
-  const std::string answer = ask(freq, ruleText(log, "MODE"));
+  const std::string answer = ask(freq, storedText(log, "MODE"));
   const int band = bands.GETBAND(answer);
   if (band == 0) return false;
   putChanged(log, "FREQ", Value(answer));
@@ -218,11 +225,11 @@ bool correctRecord(table::DbServer& log, LetterCase letterCase,
 bool correctRecord(table::DbServer& log, const CaseChange& change) {
   const StepLock lock(log);
   if (!lock.held()) return false;
-  if (const std::string end = ruleText(log, "EZEIT"); end.substr(0, 2) == "  " || end.size() < 2)
+  if (const std::string end = storedText(log, "EZEIT"); end.substr(0, 2) == "  " || end.size() < 2)
     putChanged(log, "EZEIT", log.fieldGet(Value("AZEIT")));
   for (const char* report : {"ERPT", "GRPT"})
-    putChanged(log, report, Value(xbase::LTRIM(ruleText(log, report))));
-  if (const std::string dig = ruleText(log, "DIG"); !ruleBlank(dig))
+    putChanged(log, report, Value(xbase::LTRIM(storedText(log, report))));
+  if (const std::string dig = storedText(log, "DIG"); !ruleBlank(dig))
     putChanged(log, "DIG", Value(xbase::PADL(xbase::ALLTRIM(dig), 6)));
 
   table::WorkArea& area = log.area();
@@ -230,7 +237,7 @@ bool correctRecord(table::DbServer& log, const CaseChange& change) {
     if (change.letterCase == LetterCase::kUpper) {
       // Most stored texts are upper case already: bytes below 128 without a small letter read
       // the same in every code page, and need no decoding.
-      const std::string raw = area.fieldGetRaw(pos);
+      const std::string_view raw = area.fieldBytes(pos);
       if (std::none_of(raw.begin(), raw.end(), [](char c) {
             return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
           }))

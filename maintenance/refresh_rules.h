@@ -44,6 +44,11 @@ struct CountryLookUp {
 CountryLookUp countryLookUp(std::string_view prefix, std::string_view call, std::string_view suffix,
                             const std::vector<std::string>& chosen);
 
+// The stored text of `field` (a name) in the current record of `log`, padded to its width as a
+// read gives it; "" when the field holds no text. Plain ASCII is taken from the stored bytes,
+// which is what decoding them gives.
+std::string storedText(table::DbServer& log, const char* field);
+
 // Whether a country record valid from `from` until `to` (either empty: open) holds the QSO date
 // `qso`. A QSO without a date is earlier than every date.
 bool validOn(xbase::Date from, xbase::Date to, xbase::Date qso);

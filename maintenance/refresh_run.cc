@@ -124,6 +124,7 @@ void REFRESHLOGFILE::runOverLog(const std::vector<std::string>& selected,
     // the questions of the additional-DXCC choice, which let the hold go, wait until the pass
     // has written every other record.
     table::WriteBatch batch(log_->area());
+    caseBoxes_ = {button("QSODATALOWERCB"), button("QSODATAUPPERCB")};
     const CaseChange lower = caseChangeOf(*log_, LetterCase::kLower, selected, unselected);
     const CaseChange upper = caseChangeOf(*log_, LetterCase::kUpper, selected, unselected);
     left_.clear();
@@ -143,6 +144,7 @@ void REFRESHLOGFILE::runOverLog(const std::vector<std::string>& selected,
       if (alive()) UPDATEQSONR(std::to_string(done));
     }
     left_.clear();
+    caseBoxes_ = {};
     batch.end();
   }
   log_->close();
@@ -168,13 +170,13 @@ void REFRESHLOGFILE::refreshRecord(const CaseChange& lower, const CaseChange& up
   }
   if (options_.DXCCCB) CALL_CHECK();
   if (!log_ || leftNow_) return;
-  // Read at each record: the operator may change the letter case during the run.
-  const auto* lowerBox = button("QSODATALOWERCB");
-  const auto* upperBox = button("QSODATAUPPERCB");
+  // Read at each record: the operator may change the letter case during the run. A window
+  // closed during a question has no boxes left to read (and its log is closed).
   static const CaseChange kNoChange;
-  const CaseChange& letters = lowerBox && lowerBox->checked()   ? lower
-                              : upperBox && upperBox->checked() ? upper
-                                                                : kNoChange;
+  const auto ticked = [&](const gui::Button* box) { return alive() && box && box->checked(); };
+  const CaseChange& letters = ticked(caseBoxes_[0])   ? lower
+                              : ticked(caseBoxes_[1]) ? upper
+                                                      : kNoChange;
   if (options_.RIGCB) FINDRIG();
   if (options_.ANTTXCB) FINDANTTX();
   if (options_.BANDCB) FINDQRG();

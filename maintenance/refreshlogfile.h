@@ -7,6 +7,7 @@
 // none stores its options. GUI thread only.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -175,6 +176,8 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
   bool leaving_ = false;                // the pass leaves records that ask to the end
   bool leftNow_ = false;                // the current record was left for later
   const LeftRecord* resume_ = nullptr;  // the left record being refreshed after the pass
+  // The lower- and upper-case boxes, found once for the run's records.
+  std::array<const gui::Button*, 2> caseBoxes_{};
   std::shared_ptr<gui::Window> chooser_;
   std::function<void(gui::Window&)> waitHook_;
   int wrongFrequencies_ = 0;
