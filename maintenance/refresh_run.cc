@@ -125,6 +125,7 @@ void REFRESHLOGFILE::runOverLog(const std::vector<std::string>& selected,
     // has written every other record.
     table::WriteBatch batch(log_->area());
     caseBoxes_ = {button("QSODATALOWERCB"), button("QSODATAUPPERCB")};
+    progress_ = control("QSONR");
     const CaseChange lower = caseChangeOf(*log_, LetterCase::kLower, selected, unselected);
     const CaseChange upper = caseChangeOf(*log_, LetterCase::kUpper, selected, unselected);
     left_.clear();
@@ -145,6 +146,7 @@ void REFRESHLOGFILE::runOverLog(const std::vector<std::string>& selected,
     }
     left_.clear();
     caseBoxes_ = {};
+    progress_ = nullptr;
     batch.end();
   }
   log_->close();
@@ -239,7 +241,8 @@ void REFRESHLOGFILE::CANCELPB() {
 
 bool REFRESHLOGFILE::UPDATEQSONR(const std::string& text) {
   gui::processPending();
-  if (gui::Window* done = control("QSONR")) done->setCaption(text);
+  if (gui::Window* done = progress_ && alive() ? progress_ : control("QSONR"))
+    done->setCaption(text);
   return true;
 }
 

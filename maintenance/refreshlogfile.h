@@ -176,8 +176,9 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
   bool leaving_ = false;                // the pass leaves records that ask to the end
   bool leftNow_ = false;                // the current record was left for later
   const LeftRecord* resume_ = nullptr;  // the left record being refreshed after the pass
-  // The lower- and upper-case boxes, found once for the run's records.
+  // The lower- and upper-case boxes and the record counter, found once for the run's records.
   std::array<const gui::Button*, 2> caseBoxes_{};
+  gui::Window* progress_ = nullptr;
   std::shared_ptr<gui::Window> chooser_;
   std::function<void(gui::Window&)> waitHook_;
   int wrongFrequencies_ = 0;

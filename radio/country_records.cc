@@ -25,14 +25,13 @@ const std::vector<CountryRecord>& CountryRecords::of(std::uint32_t recno, bool m
                                                      table::DbServer& laz, table::DbServer& la) {
   const Source lazNow = sourceOf(laz.area()), laNow = sourceOf(la.area());
   if (!(lazNow == laz_ && laNow == la_)) {
-    kept_.clear();
+    clear();
     laz_ = lazNow;
     la_ = laNow;
   }
   // A filter may answer differently for the same record: such a table is read each time.
   const bool keep = !lazNow.filtered && !laNow.filtered;
-  if (keep)
-    if (const auto it = kept_.find(recno); it != kept_.end()) return it->second;
+  if (keep && recno < slots_.size() && slots_[recno] != 0) return kept_[slots_[recno] - 1];
   if (!moved) laz.goTo(recno);
   std::vector<CountryRecord> records;
   table::WorkArea& area = la.area();
@@ -53,12 +52,15 @@ const std::vector<CountryRecord>& CountryRecords::of(std::uint32_t recno, bool m
   }
   // The walk may have changed the stamp (a read that noticed another process): read anew then.
   if (!keep || !(sourceOf(laz.area()) == lazNow && sourceOf(area) == laNow)) {
-    kept_.clear();
+    clear();
     read_ = std::move(records);
     la_ = {};
     return read_;
   }
-  return kept_.emplace(recno, std::move(records)).first->second;
+  if (recno >= slots_.size()) slots_.resize(std::size_t(recno) + 1, 0);
+  kept_.push_back(std::move(records));
+  slots_[recno] = static_cast<std::uint32_t>(kept_.size());
+  return kept_.back();
 }
 
 }  // namespace radio

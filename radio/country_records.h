@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/xbase/value.h"
@@ -26,7 +25,10 @@ struct CountryRecord {
 
 class CountryRecords {
  public:
-  void clear() { kept_.clear(); }
+  void clear() {
+    kept_.clear();
+    slots_.clear();
+  }
   // The records of the reference that prefix pointer `recno` of `laz` leads to in `la`, the
   // server related to it: from the record the relation puts `la` on, in `la`'s order, as long as
   // REF_LA (trimmed) stays that record's; none when the relation finds none. Read once per
@@ -46,7 +48,10 @@ class CountryRecords {
   };
   static Source sourceOf(table::WorkArea& area);
   Source laz_, la_;  // what the kept records were read from
-  std::unordered_map<std::uint32_t, std::vector<CountryRecord>> kept_;
+  // The kept records by pointer: slots_[recno] is 1 + the place in kept_, 0 when none is kept.
+  // The pointers are a few thousand record numbers, asked for at every QSO.
+  std::vector<std::uint32_t> slots_;
+  std::vector<std::vector<CountryRecord>> kept_;
   std::vector<CountryRecord> read_;  // a pointer's records when the table is filtered
 };
 
