@@ -33,7 +33,7 @@ xbase::Date dateOf(const Value& v) {
 }
 
 bool entityBlank(const Value& v) {
-  return xbase::TRIM(entityText(v)).empty();
+  return !v.isString() || xbase::trimRight(v.asString()).empty();
 }
 
 }  // namespace
