@@ -1,5 +1,9 @@
 #include "radio/country_records.h"
 
+#include <array>
+#include <string>
+#include <utility>
+
 #include "platform/table/change_stamp.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/table_settings.h"

@@ -4,7 +4,6 @@
 // look-up.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
