@@ -48,9 +48,9 @@ void REFRESHLOGFILE::CALL_CHECK() {
     text = resume_->text;
     athos = resume_->athos;
   } else {
-    const std::string prefix = storedText(*log, "PREFIX");
-    const std::string call = storedText(*log, "CALLSIGN");
-    const std::string suffix = storedText(*log, "SUFFIX");
+    const std::string prefix = storedText(*log, fields_.prefix);
+    const std::string call = storedText(*log, fields_.call);
+    const std::string suffix = storedText(*log, fields_.suffix);
     if (xbase::TRIM(call).empty()) return;
     const CountryLookUp look = countryLookUp(prefix, call, suffix, suffixes_);
     text = look.text;
@@ -75,7 +75,8 @@ void REFRESHLOGFILE::CALL_CHECK() {
   }
   if (options_.WPXCB) {
     const StepLock lock(*log);
-    if (lock.held()) putChanged(*log, "WPX", Value(radio::FND_WPX(athos ? std::string() : text)));
+    if (lock.held())
+      putChanged(*log, fields_.wpx, Value(radio::FND_WPX(athos ? std::string() : text)));
   }
   if (cancel_) return;
   if (located)
@@ -115,7 +116,7 @@ void REFRESHLOGFILE::FND_PREFIX(const std::string& prefix) {
 REFRESHLOGFILE::EntitySpot REFRESHLOGFILE::locateEntity(const std::string& prefix) {
   table::DbServer* log = log_.get();
   if (!log || !la_->used()) return {};
-  const xbase::Date qso = dateOf(log->fieldGet(Value("DATUM")));
+  const xbase::Date qso = dateOf(storedValue(*log, fields_.date));
   bool changed = false;
   const std::string text = radio::GUS_KA(prefix, xbase::DTOC(qso), changed);
   bool moved = false;
@@ -177,19 +178,19 @@ void REFRESHLOGFILE::writeEntity(const EntitySpot& spot) {
   const StepLock lock(*log);
   if (!lock.held()) return;
   struct Copy {
-    const char* to;
+    const LogField& to;
     const xbase::Value radio::CountryRecord::*from;
     bool on;
   };
-  const Copy copies[] = {{"ZONE", &radio::CountryRecord::zone, options_.ZONECB},
-                         {"CN", &radio::CountryRecord::continent, options_.CNCB},
-                         {"ITU", &radio::CountryRecord::itu, options_.ITUCB},
-                         {"DXCC", &radio::CountryRecord::dxcc, options_.DXCCCB},
-                         {"WAE", &radio::CountryRecord::wae, options_.WAECB}};
+  const Copy copies[] = {{fields_.zone, &radio::CountryRecord::zone, options_.ZONECB},
+                         {fields_.continent, &radio::CountryRecord::continent, options_.CNCB},
+                         {fields_.itu, &radio::CountryRecord::itu, options_.ITUCB},
+                         {fields_.dxcc, &radio::CountryRecord::dxcc, options_.DXCCCB},
+                         {fields_.wae, &radio::CountryRecord::wae, options_.WAECB}};
   if (record) {
     for (const Copy& c : copies)
       if (c.on) putChanged(*log, c.to, record->*c.from);
-    if (!entityBlank(record->oblast)) putChanged(*log, "DOK", record->oblast);
+    if (!entityBlank(record->oblast)) putChanged(*log, fields_.dok, record->oblast);
   }
   if (spot.asked && chosen_.size() > 1)
     for (std::size_t i = 0; i < chosen_.size() && i < std::size(copies); ++i)

@@ -75,15 +75,40 @@ std::string withoutExtension(std::string_view file) {
 }
 
 std::string storedText(table::DbServer& log, const char* field) {
+  return storedText(log, LogField{field});
+}
+
+std::string storedText(table::DbServer& log, const LogField& field) {
   if (log.used()) {
     const table::WorkArea& area = log.area();
-    const int pos = area.fieldPos(field);
+    const int pos = field.pos ? field.pos : area.fieldPos(field.name);
     if (const table::FieldDescriptor* f = area.fieldInfo(pos); f && f->type == 'C')
       if (const std::string_view bytes = area.fieldBytes(pos); plainAscii(bytes))
         return std::string(bytes);
+    if (pos) {
+      const Value v = area.fieldGet(pos);
+      return v.isString() ? v.asString() : std::string();
+    }
   }
-  const Value v = log.fieldGet(Value(field));
+  const Value v = log.fieldGet(Value(field.name));
   return v.isString() ? v.asString() : std::string();
+}
+
+Value storedValue(table::DbServer& log, const LogField& field) {
+  return field.pos && log.used() ? log.area().fieldGet(field.pos) : log.fieldGet(Value(field.name));
+}
+
+LogFields LogFields::of(table::DbServer& log) {
+  LogFields fields;
+  if (!log.used()) return fields;
+  for (LogField* f :
+       {&fields.prefix,   &fields.call,      &fields.suffix, &fields.date, &fields.wpx,
+        &fields.zone,     &fields.continent, &fields.itu,    &fields.dxcc, &fields.wae,
+        &fields.dok,      &fields.freq,      &fields.band,   &fields.mode, &fields.rig,
+        &fields.antenna,  &fields.tx,        &fields.begin,  &fields.end,  &fields.sent,
+        &fields.received, &fields.dig})
+    f->pos = log.area().fieldPos(f->name);
+  return fields;
 }
 
 CountryLookUp countryLookUp(std::string_view prefix, std::string_view call, std::string_view suffix,
@@ -137,24 +162,35 @@ std::string descriptionFor(const std::vector<Description>& descriptions,
   return std::string(kNoDescription);
 }
 
+namespace {
+
+// putChanged of plain ASCII text into text field `pos`: compared and written as the stored bytes,
+// which is what decoding and encoding it give, without the copies on the way. False, nothing
+// done, when either side is not plain ASCII or the field holds no text.
+bool putPlainChanged(table::WorkArea& area, int pos, const Value& value) {
+  const table::FieldDescriptor* f = area.fieldInfo(pos);
+  if (!f || f->type != 'C' || !value.isString()) return false;
+  const std::string& next = value.asString();
+  const std::string_view now = area.fieldBytes(pos);
+  if (!plainAscii(next) || !plainAscii(now)) return false;
+  if (!sameAsStored(now, next)) area.fieldPutRaw(pos, next);
+  return true;
+}
+
+}  // namespace
+
+void putChanged(table::DbServer& log, const LogField& field, const Value& value) {
+  if (field.pos && log.used() && putPlainChanged(log.area(), field.pos, value)) return;
+  putChanged(log, field.pos ? Value(double(field.pos)) : Value(field.name), value);
+}
+
 void putChanged(table::DbServer& log, const Value& field, const Value& value) {
-  // Plain ASCII text is compared and written as the stored bytes, which is what decoding and
-  // encoding it give, without the copies on the way.
   if (value.isString() && log.used()) {
     table::WorkArea& area = log.area();
     const int pos = field.isNumber()   ? static_cast<int>(field.asNumber())
                     : field.isString() ? area.fieldPos(xbase::trimRight(field.asString()))
                                        : 0;
-    const table::FieldDescriptor* f = area.fieldInfo(pos);
-    const std::string& next = value.asString();
-    if (f && f->type == 'C' && plainAscii(next)) {
-      const std::string_view now = area.fieldBytes(pos);
-      if (plainAscii(now)) {
-        if (sameAsStored(now, next)) return;
-        area.fieldPutRaw(pos, next);
-        return;
-      }
-    }
+    if (putPlainChanged(area, pos, value)) return;
   }
   const Value stored = log.fieldGet(field);
   if (stored.isString() && value.isString()) {
@@ -167,23 +203,24 @@ void putChanged(table::DbServer& log, const Value& field, const Value& value) {
 
 bool refreshBand(
     table::DbServer& log, const radio::VEL_BANDS& bands,
-    const std::function<std::string(const std::string& freq, const std::string& mode)>& ask) {
-  const std::string freq = storedText(log, "FREQ");
+    const std::function<std::string(const std::string& freq, const std::string& mode)>& ask,
+    const LogFields& fields) {
+  const std::string freq = storedText(log, fields.freq);
   if (const int band = bands.GETBAND(freq); band > 0) {
-    putChanged(log, "BAND", Value(double(band)));
+    putChanged(log, fields.band, Value(double(band)));
     return true;
   }
   if (ruleBlank(freq)) {
-    const Value stored = log.fieldGet(Value("BAND"));
+    const Value stored = storedValue(log, fields.band);
     const std::string lower = bands.GETFREQ(stored.isNumber() ? int(stored.asNumber()) : 0);
-    if (!lower.empty()) putChanged(log, "FREQ", Value(lower));
+    if (!lower.empty()) putChanged(log, fields.freq, Value(lower));
     return true;
   }
-  const std::string answer = ask(freq, storedText(log, "MODE"));
+  const std::string answer = ask(freq, storedText(log, fields.mode));
   const int band = bands.GETBAND(answer);
   if (band == 0) return false;
-  putChanged(log, "FREQ", Value(answer));
-  putChanged(log, "BAND", Value(double(band)));
+  putChanged(log, fields.freq, Value(answer));
+  putChanged(log, fields.band, Value(double(band)));
   return true;
 }
 
@@ -222,15 +259,16 @@ bool correctRecord(table::DbServer& log, LetterCase letterCase,
   return correctRecord(log, caseChangeOf(log, letterCase, selected, unselected));
 }
 
-bool correctRecord(table::DbServer& log, const CaseChange& change) {
+bool correctRecord(table::DbServer& log, const CaseChange& change, const LogFields& fields) {
   const StepLock lock(log);
   if (!lock.held()) return false;
-  if (const std::string end = storedText(log, "EZEIT"); end.substr(0, 2) == "  " || end.size() < 2)
-    putChanged(log, "EZEIT", log.fieldGet(Value("AZEIT")));
-  for (const char* report : {"ERPT", "GRPT"})
-    putChanged(log, report, Value(xbase::LTRIM(storedText(log, report))));
-  if (const std::string dig = storedText(log, "DIG"); !ruleBlank(dig))
-    putChanged(log, "DIG", Value(xbase::PADL(xbase::ALLTRIM(dig), 6)));
+  if (const std::string end = storedText(log, fields.end);
+      end.substr(0, 2) == "  " || end.size() < 2)
+    putChanged(log, fields.end, storedValue(log, fields.begin));
+  for (const LogField* report : {&fields.sent, &fields.received})
+    putChanged(log, *report, Value(xbase::LTRIM(storedText(log, *report))));
+  if (const std::string dig = storedText(log, fields.dig); !ruleBlank(dig))
+    putChanged(log, fields.dig, Value(xbase::PADL(xbase::ALLTRIM(dig), 6)));
 
   table::WorkArea& area = log.area();
   for (const int pos : change.positions) {

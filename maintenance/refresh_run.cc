@@ -126,6 +126,7 @@ void REFRESHLOGFILE::runOverLog(const std::vector<std::string>& selected,
     table::WriteBatch batch(log_->area());
     caseBoxes_ = {button("QSODATALOWERCB"), button("QSODATAUPPERCB")};
     progress_ = control("QSONR");
+    fields_ = LogFields::of(*log_);
     const CaseChange lower = caseChangeOf(*log_, LetterCase::kLower, selected, unselected);
     const CaseChange upper = caseChangeOf(*log_, LetterCase::kUpper, selected, unselected);
     left_.clear();
@@ -147,6 +148,7 @@ void REFRESHLOGFILE::runOverLog(const std::vector<std::string>& selected,
     left_.clear();
     caseBoxes_ = {};
     progress_ = nullptr;
+    fields_ = {};
     batch.end();
   }
   log_->close();
@@ -188,7 +190,7 @@ void REFRESHLOGFILE::refreshRecord(const CaseChange& lower, const CaseChange& up
   if (options_.DIGCB) FINDDIG();
   if (options_.CALLBOOKCB) CD_SRCH(text("CALLSIGN"));
   if (options_.INCMGDCB) SRCH_MGD();
-  correctRecord(*log_, letters);
+  correctRecord(*log_, letters, fields_);
 }
 
 void REFRESHLOGFILE::askLeftRecords(const CaseChange& lower, const CaseChange& upper) {

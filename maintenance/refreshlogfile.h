@@ -179,6 +179,7 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
   // The lower- and upper-case boxes and the record counter, found once for the run's records.
   std::array<const gui::Button*, 2> caseBoxes_{};
   gui::Window* progress_ = nullptr;
+  LogFields fields_;  // of the run's log; looked up at each use while idle
   std::shared_ptr<gui::Window> chooser_;
   std::function<void(gui::Window&)> waitHook_;
   int wrongFrequencies_ = 0;
