@@ -5,6 +5,7 @@
 // pass of a run while nothing is pending (target < 5 µs).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -192,6 +193,11 @@ void BM_RefreshWholeLog(benchmark::State& state) {
     state.PauseTiming();
     w->destroy();
     p.driver.drain();
+    // The refreshed log, for comparing two builds.
+    if (const char* keep = std::getenv("VELMAR_REFRESH_KEEP"))
+      for (const char* name : {"log.dbf", "log.cdx"})
+        fs::copy_file(p.program + name, fs::path(keep) / name,
+                      fs::copy_options::overwrite_existing);
     state.ResumeTiming();
   }
   state.counters["QSOs"] = records;

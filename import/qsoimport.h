@@ -23,13 +23,13 @@
 
 #include "data/ref_servers.h"
 #include "import/call_parts.h"
-#include "import/country_records.h"
 #include "import/field_positions.h"
 #include "import/import_losses.h"
 #include "import/import_window.h"
 #include "import/layouts/qsoimport_vo.h"
 #include "import/tabqsoimportdbfnames.h"
 #include "import/value_conversion.h"
+#include "radio/country_records.h"
 #include "radio/prefix.h"
 
 namespace table {
@@ -299,7 +299,7 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   std::string specialCallsFolder_;  // the program folder, read when the hold began
   mutable std::optional<std::pair<xbase::Date, xbase::Date>> searchDay_;  // QSO date, as read
   mutable std::vector<std::pair<std::string, int>> bandsSeen_;            // by adifBand
-  CountryRecords countryRecords_;  // of the prefix pointers found in this run
+  radio::CountryRecords countryRecords_;  // of the prefix pointers found in this run
   int skippedLines_ = 0;
   bool cancelled_ = false;
   bool running_ = false;

@@ -154,9 +154,8 @@ void QSOIMPORT::FND_PREFIX(const std::string& text) {
   const std::uint32_t recno = radio::findPrefixRecord(t, *synonyms_, *prefixes_, moved);
   if (recno == 0) return;
   // Only the record valid on the date counts; none leaves the fields as they are.
-  const CountryRecord* found = nullptr;
-  for (const CountryRecord& r :
-       countryRecords_.of(recno, moved, *prefixes_, *countries_, countryFields_))
+  const radio::CountryRecord* found = nullptr;
+  for (const radio::CountryRecord& r : countryRecords_.of(recno, moved, *prefixes_, *countries_))
     if (covers(dateOf(r.from), dateOf(r.to), d)) {
       found = &r;
       break;

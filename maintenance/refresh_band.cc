@@ -16,29 +16,31 @@ std::string textOf(const Value& v) {
   return v.isString() ? v.asString() : std::string();
 }
 
-// Writes the description covering the record's frequency into `field`.
+// Writes the description covering the record's frequency `freq` into `field`.
 void describe(table::DbServer& log, const std::vector<Description>& descriptions,
-              const char* field) {
-  putChanged(log, field, Value(descriptionFor(descriptions, textOf(log.fieldGet(Value("FREQ"))))));
+              const std::string& freq, const LogField& field) {
+  putChanged(log, field, Value(descriptionFor(descriptions, freq)));
 }
 
 }  // namespace
 
 void REFRESHLOGFILE::FINDQRG() {
   if (!log_) return;
-  if (!refreshBand(*log_, radio::velBands(),
-                   [this](const std::string&, const std::string&) { return GETNEWQRG(); }))
+  if (!refreshBand(
+          *log_, radio::velBands(),
+          [this](const std::string&, const std::string&) { return GETNEWQRG(); }, fields_))
     ++wrongFrequencies_;
 }
 
 void REFRESHLOGFILE::FINDRIG() {
-  if (log_) describe(*log_, stations_, "RIG");
+  if (log_) describe(*log_, stations_, storedText(*log_, fields_.freq), fields_.rig);
 }
 
 void REFRESHLOGFILE::FINDANTTX() {
   if (!log_) return;
-  describe(*log_, antennas_, "ANT");
-  describe(*log_, transmitters_, "TX");
+  const std::string freq = storedText(*log_, fields_.freq);
+  describe(*log_, antennas_, freq, fields_.antenna);
+  describe(*log_, transmitters_, freq, fields_.tx);
 }
 
 std::string REFRESHLOGFILE::GETNEWQRG() {

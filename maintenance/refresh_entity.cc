@@ -1,6 +1,8 @@
 // The entity resolution of a refresh run: which callsign part names the country, the country
 // record valid on the QSO date, and the choice within a group of additional entities.
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "browse/prefix_question.h"
 #include "data/ref_servers.h"
@@ -12,6 +14,7 @@
 #include "platform/gui/message_box.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "radio/country_records.h"
 #include "radio/prefix.h"
 
 namespace maintenance {
@@ -30,7 +33,7 @@ xbase::Date dateOf(const Value& v) {
 }
 
 bool entityBlank(const Value& v) {
-  return xbase::TRIM(entityText(v)).empty();
+  return !v.isString() || xbase::trimRight(v.asString()).empty();
 }
 
 }  // namespace
@@ -45,9 +48,9 @@ void REFRESHLOGFILE::CALL_CHECK() {
     text = resume_->text;
     athos = resume_->athos;
   } else {
-    const std::string prefix = entityText(log->fieldGet(Value("PREFIX")));
-    const std::string call = entityText(log->fieldGet(Value("CALLSIGN")));
-    const std::string suffix = entityText(log->fieldGet(Value("SUFFIX")));
+    const std::string prefix = storedText(*log, fields_.prefix);
+    const std::string call = storedText(*log, fields_.call);
+    const std::string suffix = storedText(*log, fields_.suffix);
     if (xbase::TRIM(call).empty()) return;
     const CountryLookUp look = countryLookUp(prefix, call, suffix, suffixes_);
     text = look.text;
@@ -72,7 +75,8 @@ void REFRESHLOGFILE::CALL_CHECK() {
   }
   if (options_.WPXCB) {
     const StepLock lock(*log);
-    if (lock.held()) putChanged(*log, "WPX", Value(radio::FND_WPX(athos ? std::string() : text)));
+    if (lock.held())
+      putChanged(*log, fields_.wpx, Value(radio::FND_WPX(athos ? std::string() : text)));
   }
   if (cancel_) return;
   if (located)
@@ -112,28 +116,36 @@ void REFRESHLOGFILE::FND_PREFIX(const std::string& prefix) {
 REFRESHLOGFILE::EntitySpot REFRESHLOGFILE::locateEntity(const std::string& prefix) {
   table::DbServer* log = log_.get();
   if (!log || !la_->used()) return {};
-  const xbase::Date qso = dateOf(log->fieldGet(Value("DATUM")));
+  const xbase::Date qso = dateOf(storedValue(*log, fields_.date));
   bool changed = false;
   const std::string text = radio::GUS_KA(prefix, xbase::DTOC(qso), changed);
-  if (radio::SRCH_DXC(text, *synonym_, *laz_) == 0) return {};
-  data::LA& la = *la_;
-  // A pointer whose country is missing leaves the country table past its end: nothing to copy.
-  if (la.eof()) return {};
-  const std::string reference = entityText(la.fieldGet(Value("REF_LA")));
+  bool moved = false;
+  const std::uint32_t recno = radio::findPrefixRecord(text, *synonym_, *laz_, moved);
+  if (recno == 0) return {};
+  // A pointer whose country is missing has no records: nothing to copy.
+  const std::vector<radio::CountryRecord>& records = countries_.of(recno, moved, *laz_, *la_);
+  if (records.empty()) return {};
   // One validity rule for the group scan and DBL_DXCC; a group without a record valid on the
   // date writes nothing from the country table and asks nothing.
   EntitySpot spot;
   spot.found = true;
-  spot.valid = DBL_DXCC(reference);
-  spot.asked = spot.valid && !entityBlank(la.fieldGet(Value("WPR")));
+  for (const radio::CountryRecord& r : records)
+    if (validOn(dateOf(r.from), dateOf(r.to), qso)) {
+      spot.record = &r;
+      break;
+    }
+  spot.valid = spot.record != nullptr;
+  spot.asked = spot.valid && !entityBlank(spot.record->group);
   return spot;
 }
 
 void REFRESHLOGFILE::writeEntity(const EntitySpot& spot) {
   table::DbServer* log = log_.get();
   if (!log || !spot.found) return;
-  data::LA& la = *la_;
+  const radio::CountryRecord* record = spot.record;
+  std::optional<radio::CountryRecord> held;  // the valid record, kept over the question
   if (spot.asked) {
+    record = &held.emplace(*spot.record);
     gui::messageBeep(gui::MB_ICONASTERISK);
     auto* chooser = dynamic_cast<REFRESHLOGADDDXCC*>(chooser_.get());
     if (!chooser || !chooser->alive()) {
@@ -142,7 +154,7 @@ void REFRESHLOGFILE::writeEntity(const EntitySpot& spot) {
       chooser->show(gui::SW_SHOW);
     }
     chooser->setAsker(*this);
-    chooser->SET_SCOPE(entityText(la.fieldGet(Value("WPR"))));
+    chooser->SET_SCOPE(entityText(record->group));
     chooser->show(gui::SW_SHOW);
     chooser->toTop();
     chosen_.clear();
@@ -166,20 +178,19 @@ void REFRESHLOGFILE::writeEntity(const EntitySpot& spot) {
   const StepLock lock(*log);
   if (!lock.held()) return;
   struct Copy {
-    const char* to;
-    const char* from;
+    const LogField& to;
+    const xbase::Value radio::CountryRecord::*from;
     bool on;
   };
-  const Copy copies[] = {{"ZONE", "ZN", options_.ZONECB},
-                         {"CN", "CN", options_.CNCB},
-                         {"ITU", "ITU", options_.ITUCB},
-                         {"DXCC", "DXCC", options_.DXCCCB},
-                         {"WAE", "WAE", options_.WAECB}};
-  if (spot.valid) {
+  const Copy copies[] = {{fields_.zone, &radio::CountryRecord::zone, options_.ZONECB},
+                         {fields_.continent, &radio::CountryRecord::continent, options_.CNCB},
+                         {fields_.itu, &radio::CountryRecord::itu, options_.ITUCB},
+                         {fields_.dxcc, &radio::CountryRecord::dxcc, options_.DXCCCB},
+                         {fields_.wae, &radio::CountryRecord::wae, options_.WAECB}};
+  if (record) {
     for (const Copy& c : copies)
-      if (c.on) putChanged(*log, c.to, la.fieldGet(Value(c.from)));
-    if (const Value oblast = la.fieldGet(Value("OBLAST")); !entityBlank(oblast))
-      putChanged(*log, "DOK", oblast);
+      if (c.on) putChanged(*log, c.to, record->*c.from);
+    if (!entityBlank(record->oblast)) putChanged(*log, fields_.dok, record->oblast);
   }
   if (spot.asked && chosen_.size() > 1)
     for (std::size_t i = 0; i < chosen_.size() && i < std::size(copies); ++i)

@@ -27,8 +27,7 @@ constexpr int kTesselCallWidth = 12;
 }  // namespace
 
 std::string REFRESHLOGFILE::text(const char* field) const {
-  const Value v = log_ ? log_->fieldGet(Value(field)) : Value();
-  return v.isString() ? v.asString() : std::string();
+  return log_ ? storedText(*log_, field) : std::string();
 }
 
 void REFRESHLOGFILE::FINDMGR() {

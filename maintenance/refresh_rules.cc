@@ -6,6 +6,7 @@
 
 #include "platform/lang/texts.h"
 #include "platform/table/dbserver.h"
+#include "platform/table/work_area.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
@@ -19,13 +20,21 @@ bool ruleBlank(std::string_view s) {
   return s.find_first_not_of(' ') == std::string_view::npos;
 }
 
-bool digit(char c) {
-  return c >= '0' && c <= '9';
+bool plainAscii(std::string_view text) {
+  for (const unsigned char c : text)
+    if (c >= 0x80) return false;
+  return true;
 }
 
-std::string ruleText(const table::DbServer& log, const char* field) {
-  const Value v = log.fieldGet(Value(field));
-  return v.isString() ? v.asString() : std::string();
+// Whether `next` is what text field bytes or value `now` hold: compared as stored, padded to
+// the field's width.
+bool sameAsStored(std::string_view now, std::string_view next) {
+  return next.size() <= now.size() && now.substr(0, next.size()) == next &&
+         ruleBlank(now.substr(next.size()));
+}
+
+bool digit(char c) {
+  return c >= '0' && c <= '9';
 }
 
 // Where the separator before the base name ends; both separators count, as typed names may
@@ -63,6 +72,43 @@ bool isReservedLogName(std::string_view file) {
 
 std::string withoutExtension(std::string_view file) {
   return std::string(file.substr(0, extensionStart(file)));
+}
+
+std::string storedText(table::DbServer& log, const char* field) {
+  return storedText(log, LogField{field});
+}
+
+std::string storedText(table::DbServer& log, const LogField& field) {
+  if (log.used()) {
+    const table::WorkArea& area = log.area();
+    const int pos = field.pos ? field.pos : area.fieldPos(field.name);
+    if (const table::FieldDescriptor* f = area.fieldInfo(pos); f && f->type == 'C')
+      if (const std::string_view bytes = area.fieldBytes(pos); plainAscii(bytes))
+        return std::string(bytes);
+    if (pos) {
+      const Value v = area.fieldGet(pos);
+      return v.isString() ? v.asString() : std::string();
+    }
+  }
+  const Value v = log.fieldGet(Value(field.name));
+  return v.isString() ? v.asString() : std::string();
+}
+
+Value storedValue(table::DbServer& log, const LogField& field) {
+  return field.pos && log.used() ? log.area().fieldGet(field.pos) : log.fieldGet(Value(field.name));
+}
+
+LogFields LogFields::of(table::DbServer& log) {
+  LogFields fields;
+  if (!log.used()) return fields;
+  for (LogField* f :
+       {&fields.prefix,   &fields.call,      &fields.suffix, &fields.date, &fields.wpx,
+        &fields.zone,     &fields.continent, &fields.itu,    &fields.dxcc, &fields.wae,
+        &fields.dok,      &fields.freq,      &fields.band,   &fields.mode, &fields.rig,
+        &fields.antenna,  &fields.tx,        &fields.begin,  &fields.end,  &fields.sent,
+        &fields.received, &fields.dig})
+    f->pos = log.area().fieldPos(f->name);
+  return fields;
 }
 
 CountryLookUp countryLookUp(std::string_view prefix, std::string_view call, std::string_view suffix,
@@ -103,8 +149,8 @@ std::vector<Description> readDescriptions(table::DbServer& descriptions) {
   std::vector<Description> out;
   if (!descriptions.used()) return out;
   for (descriptions.goTop(); !descriptions.eof(); descriptions.skip())
-    out.push_back({ruleText(descriptions, "ID"), xbase::VAL(ruleText(descriptions, "LOW_QRG")),
-                   xbase::VAL(ruleText(descriptions, "HIGH_QRG"))});
+    out.push_back({storedText(descriptions, "ID"), xbase::VAL(storedText(descriptions, "LOW_QRG")),
+                   xbase::VAL(storedText(descriptions, "HIGH_QRG"))});
   return out;
 }
 
@@ -116,15 +162,39 @@ std::string descriptionFor(const std::vector<Description>& descriptions,
   return std::string(kNoDescription);
 }
 
+namespace {
+
+// putChanged of plain ASCII text into text field `pos`: compared and written as the stored bytes,
+// which is what decoding and encoding it give, without the copies on the way. False, nothing
+// done, when either side is not plain ASCII or the field holds no text.
+bool putPlainChanged(table::WorkArea& area, int pos, const Value& value) {
+  const table::FieldDescriptor* f = area.fieldInfo(pos);
+  if (!f || f->type != 'C' || !value.isString()) return false;
+  const std::string& next = value.asString();
+  const std::string_view now = area.fieldBytes(pos);
+  if (!plainAscii(next) || !plainAscii(now)) return false;
+  if (!sameAsStored(now, next)) area.fieldPutRaw(pos, next);
+  return true;
+}
+
+}  // namespace
+
+void putChanged(table::DbServer& log, const LogField& field, const Value& value) {
+  if (field.pos && log.used() && putPlainChanged(log.area(), field.pos, value)) return;
+  putChanged(log, field.pos ? Value(double(field.pos)) : Value(field.name), value);
+}
+
 void putChanged(table::DbServer& log, const Value& field, const Value& value) {
+  if (value.isString() && log.used()) {
+    table::WorkArea& area = log.area();
+    const int pos = field.isNumber()   ? static_cast<int>(field.asNumber())
+                    : field.isString() ? area.fieldPos(xbase::trimRight(field.asString()))
+                                       : 0;
+    if (putPlainChanged(area, pos, value)) return;
+  }
   const Value stored = log.fieldGet(field);
   if (stored.isString() && value.isString()) {
-    // Compared as stored: padded to the field's width.
-    const std::string& now = stored.asString();
-    const std::string& next = value.asString();
-    if (next.size() <= now.size() && now.compare(0, next.size(), next) == 0 &&
-        now.find_first_not_of(' ', next.size()) == std::string::npos)
-      return;
+    if (sameAsStored(stored.asString(), value.asString())) return;
   } else if (stored.isNumber() && value.isNumber() && stored.asNumber() == value.asNumber()) {
     return;
   }
@@ -133,23 +203,24 @@ void putChanged(table::DbServer& log, const Value& field, const Value& value) {
 
 bool refreshBand(
     table::DbServer& log, const radio::VEL_BANDS& bands,
-    const std::function<std::string(const std::string& freq, const std::string& mode)>& ask) {
-  const std::string freq = ruleText(log, "FREQ");
+    const std::function<std::string(const std::string& freq, const std::string& mode)>& ask,
+    const LogFields& fields) {
+  const std::string freq = storedText(log, fields.freq);
   if (const int band = bands.GETBAND(freq); band > 0) {
-    putChanged(log, "BAND", Value(double(band)));
+    putChanged(log, fields.band, Value(double(band)));
     return true;
   }
   if (ruleBlank(freq)) {
-    const Value stored = log.fieldGet(Value("BAND"));
+    const Value stored = storedValue(log, fields.band);
     const std::string lower = bands.GETFREQ(stored.isNumber() ? int(stored.asNumber()) : 0);
-    if (!lower.empty()) putChanged(log, "FREQ", Value(lower));
+    if (!lower.empty()) putChanged(log, fields.freq, Value(lower));
     return true;
   }
-  const std::string answer = ask(freq, ruleText(log, "MODE"));
+  const std::string answer = ask(freq, storedText(log, fields.mode));
   const int band = bands.GETBAND(answer);
   if (band == 0) return false;
-  putChanged(log, "FREQ", Value(answer));
-  putChanged(log, "BAND", Value(double(band)));
+  putChanged(log, fields.freq, Value(answer));
+  putChanged(log, fields.band, Value(double(band)));
   return true;
 }
 
@@ -188,22 +259,23 @@ bool correctRecord(table::DbServer& log, LetterCase letterCase,
   return correctRecord(log, caseChangeOf(log, letterCase, selected, unselected));
 }
 
-bool correctRecord(table::DbServer& log, const CaseChange& change) {
+bool correctRecord(table::DbServer& log, const CaseChange& change, const LogFields& fields) {
   const StepLock lock(log);
   if (!lock.held()) return false;
-  if (const std::string end = ruleText(log, "EZEIT"); end.substr(0, 2) == "  " || end.size() < 2)
-    putChanged(log, "EZEIT", log.fieldGet(Value("AZEIT")));
-  for (const char* report : {"ERPT", "GRPT"})
-    putChanged(log, report, Value(xbase::LTRIM(ruleText(log, report))));
-  if (const std::string dig = ruleText(log, "DIG"); !ruleBlank(dig))
-    putChanged(log, "DIG", Value(xbase::PADL(xbase::ALLTRIM(dig), 6)));
+  if (const std::string end = storedText(log, fields.end);
+      end.substr(0, 2) == "  " || end.size() < 2)
+    putChanged(log, fields.end, storedValue(log, fields.begin));
+  for (const LogField* report : {&fields.sent, &fields.received})
+    putChanged(log, *report, Value(xbase::LTRIM(storedText(log, *report))));
+  if (const std::string dig = storedText(log, fields.dig); !ruleBlank(dig))
+    putChanged(log, fields.dig, Value(xbase::PADL(xbase::ALLTRIM(dig), 6)));
 
   table::WorkArea& area = log.area();
   for (const int pos : change.positions) {
     if (change.letterCase == LetterCase::kUpper) {
       // Most stored texts are upper case already: bytes below 128 without a small letter read
       // the same in every code page, and need no decoding.
-      const std::string raw = area.fieldGetRaw(pos);
+      const std::string_view raw = area.fieldBytes(pos);
       if (std::none_of(raw.begin(), raw.end(), [](char c) {
             return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
           }))

@@ -44,6 +44,30 @@ struct CountryLookUp {
 CountryLookUp countryLookUp(std::string_view prefix, std::string_view call, std::string_view suffix,
                             const std::vector<std::string>& chosen);
 
+// The stored text of `field` (a name) in the current record of `log`, padded to its width as a
+// read gives it; "" when the field holds no text. Plain ASCII is taken from the stored bytes,
+// which is what decoding them gives.
+std::string storedText(table::DbServer& log, const char* field);
+
+// A log field a run's steps use at every record: its name, and its position once looked up (0:
+// looked up by the name at each use).
+struct LogField {
+  const char* name;
+  int pos = 0;
+};
+// The log fields a run reads and writes at every record, looked up once for the open log: a
+// look-up by name costs more than most steps. Default-made, each is looked up at its use.
+struct LogFields {
+  LogField prefix{"PREFIX"}, call{"CALLSIGN"}, suffix{"SUFFIX"}, date{"DATUM"}, wpx{"WPX"};
+  LogField zone{"ZONE"}, continent{"CN"}, itu{"ITU"}, dxcc{"DXCC"}, wae{"WAE"}, dok{"DOK"};
+  LogField freq{"FREQ"}, band{"BAND"}, mode{"MODE"}, rig{"RIG"}, antenna{"ANT"}, tx{"TX"};
+  LogField begin{"AZEIT"}, end{"EZEIT"}, sent{"ERPT"}, received{"GRPT"}, dig{"DIG"};
+  static LogFields of(table::DbServer& log);
+};
+std::string storedText(table::DbServer& log, const LogField& field);
+// The value of `field` in the current record of `log`, as a read gives it.
+xbase::Value storedValue(table::DbServer& log, const LogField& field);
+
 // Whether a country record valid from `from` until `to` (either empty: open) holds the QSO date
 // `qso`. A QSO without a date is earlier than every date.
 bool validOn(xbase::Date from, xbase::Date to, xbase::Date qso);
@@ -69,6 +93,7 @@ std::string descriptionFor(const std::vector<Description>& descriptions,
 // when it differs from what is stored: a refresh leaves alone what is already right, and spares
 // the indexes the write.
 void putChanged(table::DbServer& log, const xbase::Value& field, const xbase::Value& value);
+void putChanged(table::DbServer& log, const LogField& field, const xbase::Value& value);
 
 // The band step on the current record of `log`: a frequency within a band sets BAND; an empty
 // FREQ takes the lower edge of a known BAND; any other FREQ is put to `ask` (the stored FREQ and
@@ -76,7 +101,8 @@ void putChanged(table::DbServer& log, const xbase::Value& field, const xbase::Va
 // frequency stays wrong (counted by the run). Writes through the server's own update lock.
 bool refreshBand(
     table::DbServer& log, const radio::VEL_BANDS& bands,
-    const std::function<std::string(const std::string& freq, const std::string& mode)>& ask);
+    const std::function<std::string(const std::string& freq, const std::string& mode)>& ask,
+    const LogFields& fields = {});
 
 // The record lock of the current record of `log` for one step of a run: taken unless the run
 // already holds it for the whole record, and released only by the step that took it, so that
@@ -118,7 +144,7 @@ bool correctRecord(table::DbServer& log, LetterCase letterCase,
                    const std::vector<std::string>& selected,
                    const std::vector<std::string>& unselected);
 // The same with the fields found beforehand (caseChangeOf on the same log).
-bool correctRecord(table::DbServer& log, const CaseChange& change);
+bool correctRecord(table::DbServer& log, const CaseChange& change, const LogFields& fields = {});
 
 // The completion text: text 2335, then for wrong frequencies two line ends, their count and text
 // 2336, then for skipped records two line ends, their count and text 3975.

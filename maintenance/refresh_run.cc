@@ -124,6 +124,9 @@ void REFRESHLOGFILE::runOverLog(const std::vector<std::string>& selected,
     // the questions of the additional-DXCC choice, which let the hold go, wait until the pass
     // has written every other record.
     table::WriteBatch batch(log_->area());
+    caseBoxes_ = {button("QSODATALOWERCB"), button("QSODATAUPPERCB")};
+    progress_ = control("QSONR");
+    fields_ = LogFields::of(*log_);
     const CaseChange lower = caseChangeOf(*log_, LetterCase::kLower, selected, unselected);
     const CaseChange upper = caseChangeOf(*log_, LetterCase::kUpper, selected, unselected);
     left_.clear();
@@ -143,6 +146,9 @@ void REFRESHLOGFILE::runOverLog(const std::vector<std::string>& selected,
       if (alive()) UPDATEQSONR(std::to_string(done));
     }
     left_.clear();
+    caseBoxes_ = {};
+    progress_ = nullptr;
+    fields_ = {};
     batch.end();
   }
   log_->close();
@@ -168,13 +174,13 @@ void REFRESHLOGFILE::refreshRecord(const CaseChange& lower, const CaseChange& up
   }
   if (options_.DXCCCB) CALL_CHECK();
   if (!log_ || leftNow_) return;
-  // Read at each record: the operator may change the letter case during the run.
-  const auto* lowerBox = button("QSODATALOWERCB");
-  const auto* upperBox = button("QSODATAUPPERCB");
+  // Read at each record: the operator may change the letter case during the run. A window
+  // closed during a question has no boxes left to read (and its log is closed).
   static const CaseChange kNoChange;
-  const CaseChange& letters = lowerBox && lowerBox->checked()   ? lower
-                              : upperBox && upperBox->checked() ? upper
-                                                                : kNoChange;
+  const auto ticked = [&](const gui::Button* box) { return alive() && box && box->checked(); };
+  const CaseChange& letters = ticked(caseBoxes_[0])   ? lower
+                              : ticked(caseBoxes_[1]) ? upper
+                                                      : kNoChange;
   if (options_.RIGCB) FINDRIG();
   if (options_.ANTTXCB) FINDANTTX();
   if (options_.BANDCB) FINDQRG();
@@ -184,7 +190,7 @@ void REFRESHLOGFILE::refreshRecord(const CaseChange& lower, const CaseChange& up
   if (options_.DIGCB) FINDDIG();
   if (options_.CALLBOOKCB) CD_SRCH(text("CALLSIGN"));
   if (options_.INCMGDCB) SRCH_MGD();
-  correctRecord(*log_, letters);
+  correctRecord(*log_, letters, fields_);
 }
 
 void REFRESHLOGFILE::askLeftRecords(const CaseChange& lower, const CaseChange& upper) {
@@ -209,6 +215,7 @@ void REFRESHLOGFILE::openRunServers() {
     table->close();
     return rows;
   };
+  countries_.clear();
   if (options_.RIGCB) stations_ = read("RIG_FILE");
   if (options_.ANTTXCB) {
     antennas_ = read("RIG_ANT_FILE");
@@ -236,7 +243,8 @@ void REFRESHLOGFILE::CANCELPB() {
 
 bool REFRESHLOGFILE::UPDATEQSONR(const std::string& text) {
   gui::processPending();
-  if (gui::Window* done = control("QSONR")) done->setCaption(text);
+  if (gui::Window* done = progress_ && alive() ? progress_ : control("QSONR"))
+    done->setCaption(text);
   return true;
 }
 

@@ -7,6 +7,7 @@
 // none stores its options. GUI thread only.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "maintenance/refresh_rules.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/work_area.h"
+#include "radio/country_records.h"
 
 namespace data {
 class DIG_LIST;
@@ -127,11 +129,13 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
   // The records the pass left for the additional-DXCC choice, asked in the order met and each
   // refreshed whole when answered, until the end or a stop.
   void askLeftRecords(const CaseChange& lower, const CaseChange& upper);
-  // Where FND_PREFIX finds `prefix`'s country; leaves the country table on its record.
+  // Where FND_PREFIX finds `prefix`'s country, from the records kept for its prefix pointer.
   struct EntitySpot {
     bool found = false;  // a country record to copy from
     bool valid = false;  // its group has a record valid on the QSO date
     bool asked = false;  // the group's entity is chosen by the operator
+    // The record valid on the date, kept by countries_ until its next look-up.
+    const radio::CountryRecord* record = nullptr;
   };
   EntitySpot locateEntity(const std::string& prefix);
   // FND_PREFIX's writes once locateEntity has run: the question when `spot` asks, then the
@@ -172,6 +176,10 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
   bool leaving_ = false;                // the pass leaves records that ask to the end
   bool leftNow_ = false;                // the current record was left for later
   const LeftRecord* resume_ = nullptr;  // the left record being refreshed after the pass
+  // The lower- and upper-case boxes and the record counter, found once for the run's records.
+  std::array<const gui::Button*, 2> caseBoxes_{};
+  gui::Window* progress_ = nullptr;
+  LogFields fields_;  // of the run's log; looked up at each use while idle
   std::shared_ptr<gui::Window> chooser_;
   std::function<void(gui::Window&)> waitHook_;
   int wrongFrequencies_ = 0;
@@ -180,6 +188,7 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
   std::shared_ptr<data::LA> la_;
   std::shared_ptr<data::LAZ> laz_;
   std::shared_ptr<data::SYNONYM> synonym_;
+  radio::CountryRecords countries_;          // of the prefix pointers found in this run
   xbase::Value korrin_, tessel_, callbook_;  // objects made by class name, or NIL
 
   std::unique_ptr<table::DbServer> log_;

@@ -4,6 +4,7 @@
 
 #include "maintenance/refresh_rules.h"
 #include "maintenance/tests/refresh_fixture.h"
+#include "platform/table/change_stamp.h"
 
 namespace maintenance {
 namespace {
@@ -215,6 +216,54 @@ TEST_F(RefreshTest, TheRunsOwnCorrectionsAndTheLetterCase) {
   EXPECT_EQ(stored(file, 6, "EZEIT"), "     ");
   EXPECT_EQ(stored(file, 6, "ERPT"), " 59    ");
   EXPECT_EQ(xbase::TRIM(stored(file, 6, "LOCATOR")), "jo31ab");
+}
+
+// A value is written only when it differs from the stored one as stored (padded to the width),
+// whether it is compared as bytes (plain ASCII) or decoded; what is written is what a plain
+// write gives.
+TEST_F(RefreshTest, AChangedValueIsWrittenAndAnUnchangedOneIsNot) {
+  const Row row = {{"CALLSIGN", "DL1ABC"}, {"OP_NAME", "M\xC3\xBCller"}, {"BAND", 20.0}};
+  const std::string file = writeLog("PUT.DBF", {row});
+  // The same writes made plainly, for the bytes they give.
+  const std::string plainFile = writeLog("PLAIN.DBF", {row});
+  const std::string wide(40, 'X');
+  const struct {
+    const char* field;
+    Value value;
+    bool written;
+  } cases[] = {
+      {"CALLSIGN", Value("DL1ABC"), false},
+      {"CALLSIGN", Value("DL1ABC  "), false},
+      {"callsign", Value("DL1ABC"), false},
+      {"CALLSIGN", Value("DL1AB"), true},
+      {"CALLSIGN", Value(" DL1AB"), true},
+      {"CALLSIGN", Value(wide), true},  // longer than the field: written, cut
+      {"OP_NAME", Value("M\xC3\xBCller"), false},
+      {"OP_NAME", Value("Muller"), true},
+      {"OP_NAME", Value("M\xC3\xBCller "), true},
+      {"BAND", Value(20.0), false},
+      {"BAND", Value(40.0), true},
+  };
+  table::DbServer log;
+  log.init(Value(file), Value(true), Value(false));
+  table::WorkArea plain;
+  plain.use(plainFile, "", table::OpenOptions{false, false});
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(i);
+    log.goTo(1);
+    const std::uint64_t before = table::changeStamp(log.area());
+    ASSERT_TRUE(log.rlock(1));
+    putChanged(log, Value(c.field), c.value);
+    log.unlock(1);
+    EXPECT_EQ(table::changeStamp(log.area()) != before, c.written);
+    plain.goTo(1);
+    plain.fieldPut(c.field, c.value);
+    plain.commit();
+    const int pos = log.area().fieldPos(c.field);
+    log.goTo(1);
+    EXPECT_EQ(log.area().fieldBytes(pos), plain.fieldBytes(pos));
+  }
 }
 
 TEST(RefreshSummary, CountsFollowTheCompletionText) {
