@@ -347,6 +347,20 @@ class Runs:
             # Its own report goes with the progress; standard output keeps the table alone.
             subprocess.run(cmd, env=self.env(size), check=False, stdout=sys.stderr)
 
+    def settle(self, floor, size):
+        """Drops the table from the file cache and reads it back whole, before any run: how the
+        cache came to hold a file (read whole, or page by page) changes what every later read of
+        it costs, so the scans and the floor find it alike whatever ran on the machine before."""
+        path = self.data_root() / f"{floor.name}-{size or self.records}" / floor.file
+        if not path.exists():
+            return
+        with open(path, "rb", buffering=0) as f:
+            os.fdatasync(f.fileno())
+            os.posix_fadvise(f.fileno(), 0, 0, os.POSIX_FADV_DONTNEED)
+            buf = bytearray(1 << 20)
+            while f.readinto(buf):
+                pass
+
     def run_floor(self, floor, size, rounds):
         """Times a warm sequential read of the table (one untimed read first)."""
         path = self.data_root() / f"{floor.name}-{size or self.records}" / floor.file
@@ -379,6 +393,8 @@ class Runs:
             todo.setdefault(key, set()).add(v.family)
             if isinstance(v, Floor):
                 floors[size] = v
+        for size, floor in floors.items():
+            self.settle(floor, size)
         # The floor last of all on its size, so the other runs' files do not push it out.
         for (program, size, paired, rounds), names in sorted(
                 todo.items(), key=lambda kv: (kv[0][0] == "floor", str(kv[0]))):
