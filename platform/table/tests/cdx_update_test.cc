@@ -340,7 +340,16 @@ struct ExpectedTags {
     if (!fresh) it->second = std::min(it->second, e.second);
     tags[t].all.insert(e);
   }
-  // Tag t built from `initial` (a unique one keeps the first record of each key).
+  // Writes dir's "t.cdx" with tag t built from initial(t) (a unique one keeps the first record of
+  // each key), and opens it for writing.
+  std::unique_ptr<CdxFile> write(const ScratchFolder& dir,
+                                 const std::function<std::vector<Entry>(std::size_t)>& initial) {
+    std::vector<TagBuild> builds;
+    for (std::size_t t = 0; t < tags.size(); ++t) builds.push_back(build(t, initial(t)));
+    EXPECT_EQ(writeCdx(dir / "t.cdx", builds), Status::kOk);
+    Status st;
+    return CdxFile::open(dir / "t.cdx", true, &st);
+  }
   TagBuild build(std::size_t t, std::vector<Entry> initial) {
     const Tag& tag = tags[t];
     KeyList keys(tag.length);
@@ -372,6 +381,16 @@ struct ExpectedTags {
       EXPECT_EQ(checkTag(f, f.tags()[t], KeyType::kCharacter, &stats), Status::kOk);
     }
   }
+  // The queued entries of `file` (dir's "t.cdx") put in: checked in the cache and on the disk.
+  void checkQueuedIn(CdxFile& file, const ScratchFolder& dir) const {
+    ASSERT_EQ(file.insertDeferred(), Status::kOk);
+    check(file);
+    ASSERT_EQ(file.flush(), Status::kOk);
+    Status st;
+    auto again = CdxFile::fromBytes(dir.read("t.cdx"), &st);
+    ASSERT_NE(again, nullptr);
+    check(*again);
+  }
 };
 
 // Entries queued for several tags of one file go in together: the tags written anew side by side
@@ -397,18 +416,13 @@ TEST(CdxUpdate, TagsOfOneFileWrittenAnewSideBySide) {
     return characterKey(s, length);
   };
   ExpectedTags expected;
-  std::vector<TagBuild> builds;
-  for (std::size_t t = 0; t < specs.size(); ++t) {
-    expected.tags.push_back(
-        {specs[t].name, specs[t].length, specs[t].unique, specs[t].descending, {}, {}});
+  for (const Spec& spec : specs)
+    expected.tags.push_back({spec.name, spec.length, spec.unique, spec.descending, {}, {}});
+  auto file = expected.write(dir, [&](std::size_t t) {
     std::vector<Entry> initial;
     for (std::uint32_t r = 1; r <= 6000; ++r) initial.emplace_back(key(specs[t].length), r);
-    builds.push_back(expected.build(t, std::move(initial)));
-  }
-  const std::string path = dir / "t.cdx";
-  ASSERT_EQ(writeCdx(path, builds), Status::kOk);
-  Status st;
-  auto file = CdxFile::open(path, true, &st);
+    return initial;
+  });
   ASSERT_NE(file, nullptr);
   ASSERT_EQ(file->tags().size(), specs.size());
   for (int i = 0; i < 4000; ++i)
@@ -419,12 +433,7 @@ TEST(CdxUpdate, TagsOfOneFileWrittenAnewSideBySide) {
                 Status::kOk);
       expected.add(t, e);
     }
-  ASSERT_EQ(file->insertDeferred(), Status::kOk);
-  expected.check(*file);
-  ASSERT_EQ(file->flush(), Status::kOk);
-  auto again = CdxFile::fromBytes(dir.read("t.cdx"), &st);
-  ASSERT_NE(again, nullptr);
-  expected.check(*again);
+  expected.checkQueuedIn(*file, dir);
 }
 
 // Queues longer than their limit (131,072 entries a tag) without a read in between: entries that
@@ -454,21 +463,17 @@ TEST(CdxUpdate, LongQueuesEndAsInsertedOneByOne) {
     return characterKey(s, kLength);
   };
   ExpectedTags expected;
-  std::vector<TagBuild> builds;
-  for (std::size_t t = 0; t < specs.size(); ++t) {
-    expected.tags.push_back({specs[t].name, kLength, specs[t].unique, false, {}, {}});
+  for (const Spec& spec : specs)
+    expected.tags.push_back({spec.name, kLength, spec.unique, false, {}, {}});
+  auto file = expected.write(dir, [&](std::size_t t) {
     std::vector<Entry> initial;
     for (std::uint32_t r = 1; r <= kInitial; ++r)
       initial.emplace_back(specs[t].ascending
                                ? characterKey("A" + std::to_string(100000 + r), kLength)
                                : randomKey(specs[t]),
                            r);
-    builds.push_back(expected.build(t, std::move(initial)));
-  }
-  const std::string path = dir / "t.cdx";
-  ASSERT_EQ(writeCdx(path, builds), Status::kOk);
-  Status st;
-  auto file = CdxFile::open(path, true, &st);
+    return initial;
+  });
   ASSERT_NE(file, nullptr);
   // Records in no order: later runs hold lower records of a key than earlier ones.
   std::vector<std::uint32_t> records(kQueued);
@@ -489,12 +494,7 @@ TEST(CdxUpdate, LongQueuesEndAsInsertedOneByOne) {
       expected.add(t, e);
       before.push_back(std::move(key));
     }
-  ASSERT_EQ(file->insertDeferred(), Status::kOk);
-  expected.check(*file);
-  ASSERT_EQ(file->flush(), Status::kOk);
-  auto again = CdxFile::fromBytes(dir.read("t.cdx"), &st);
-  ASSERT_NE(again, nullptr);
-  expected.check(*again);
+  expected.checkQueuedIn(*file, dir);
 }
 
 // The memory budget of a merge decides only how many tags are built at once: with room for one
