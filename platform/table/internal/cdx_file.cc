@@ -261,11 +261,11 @@ struct CdxFile::Shared {
     KeyType type;
     std::string keys;  // keyLength bytes each
     std::vector<std::uint32_t> recnos;
-    // A unique tag keeps one entry of a key, the lowest record's, so its queue holds each key
-    // once: found by hashing (an entry's position + 1 a slot, 0 for none). Given up for a queue
-    // whose keys seldom repeat (see deferInsert).
+    // A unique tag keeps one entry of a key, the lowest record's, so a long queue of one holds
+    // each key once (see deferInsert): found by hashing (an entry's position + 1 a slot, 0 for
+    // none).
     bool distinct = false;
-    std::uint64_t offered = 0;
+    bool triedDistinct = false;
     std::vector<std::uint32_t> slots;
     // Entries spilled before, sorted runs of `spill` (see cdx_file::spill).
     std::vector<KeyRun> runs;
@@ -392,6 +392,30 @@ bool queuedBefore(Queue& q, std::string_view key, std::uint32_t recno) {
       return true;
     }
   }
+}
+
+// Makes a unique tag's queue hold each key once, with its lowest record, and keep it so; true
+// when that took half of its entries away at least (otherwise its keys repeat too seldom for the
+// look-ups to pay, many of them missing the processor's caches: the queue then takes each entry
+// as it comes).
+template <typename Queue>
+bool keepDistinct(Queue& q) {
+  const std::size_t length = q.tag.keyLength;
+  std::string keys = std::move(q.keys);
+  std::vector<std::uint32_t> recnos = std::move(q.recnos);
+  q.keys.clear();
+  q.keys.reserve(keys.capacity());
+  q.recnos.clear();
+  q.recnos.reserve(recnos.capacity());
+  for (std::size_t i = 0; i < recnos.size(); ++i) {
+    const std::string_view key = std::string_view(keys).substr(i * length, length);
+    if (queuedBefore(q, key, recnos[i])) continue;
+    q.keys.append(key);
+    q.recnos.push_back(recnos[i]);
+  }
+  q.distinct = q.recnos.size() * 2 <= recnos.size();
+  if (!q.distinct) std::vector<std::uint32_t>().swap(q.slots);
+  return q.distinct;
 }
 
 // Writes a queue's entries to the bag's run file as one sorted run and empties the queue. False,
@@ -914,18 +938,7 @@ Status CdxFile::deferInsert(const TagInfo& tag, KeyType type, std::string_view k
   sh.deferrer = this;
   auto it = cdx_file::queueOf(sh.queued, tag, type);
   ++sh.changes;  // cursors walk again, which puts the entries in first
-  if (it->offered++ == 0) it->distinct = tag.unique;
-  if (it->distinct) {
-    if (cdx_file::queuedBefore(*it, key, recno)) return Status::kOk;
-    // Keys that seldom repeat (a quarter of the first ones or fewer) are not worth the look-ups:
-    // from then on they are queued as they come, and the queue's entries of one key go in as the
-    // tag's entries do.
-    constexpr std::uint64_t kTried = 16384;
-    if (it->offered == kTried && (it->recnos.size() + 1) * 4 > kTried * 3) {
-      it->distinct = false;
-      std::vector<std::uint32_t>().swap(it->slots);
-    }
-  }
+  if (it->distinct && cdx_file::queuedBefore(*it, key, recno)) return Status::kOk;
   it->keys.append(key);
   it->recnos.push_back(recno);
   // A long run without reads or writes out (an exclusive open between commits, a batch nobody
@@ -939,6 +952,13 @@ Status CdxFile::deferInsert(const TagInfo& tag, KeyType type, std::string_view k
   // memory stays bounded by kMostQueued entries a tag.
   constexpr std::size_t kFewestQueued = 131072, kMostQueued = 1048576;
   if (it->recnos.size() < kFewestQueued) return Status::kOk;  // below any limit: no look-up
+  // A unique tag's long queue whose keys repeat holds each key once from then on: a few
+  // distinct keys (a band and mode a country) then neither grow the queue nor have to be sorted.
+  // A shorter queue goes in as it came.
+  if (tag.unique && !it->triedDistinct) {
+    it->triedDistinct = true;
+    if (cdx_file::keepDistinct(*it) && it->recnos.size() < kFewestQueued) return Status::kOk;
+  }
   if (!it->unspilled) {
     if (cdx_file::spill(this, sh, *it)) return Status::kOk;
     it->unspilled = true;

@@ -447,15 +447,16 @@ TEST(CdxUpdate, LongQueuesEndAsInsertedOneByOne) {
   struct Spec {
     const char* name;
     bool unique;
-    int repeatOneIn;  // a key queued before, one entry in so many (0: never)
-    bool ascending;   // keys above the tag's, each above the one before
+    int repeatsIn10;  // entries in ten that take one of the first `pool` keys queued
+    std::size_t pool;
+    bool ascending;  // keys above the tag's, each above the one before
   };
-  const std::vector<Spec> specs = {{"PLAIN", false, 0, false},
-                                   {"UNIQ", true, 3, false},
-                                   {"SPARSE", true, 10, false},
-                                   {"END", false, 0, true}};
+  const std::vector<Spec> specs = {{"PLAIN", false, 0, 0, false},
+                                   {"UNIQ", true, 6, 1000, false},
+                                   {"SPARSE", true, 1, SIZE_MAX, false},
+                                   {"END", false, 0, 0, true}};
   constexpr std::size_t kLength = 8;
-  constexpr std::uint32_t kInitial = 6000, kQueued = 280000;
+  constexpr std::uint32_t kInitial = 6000, kQueued = 360000;
   std::mt19937 rng(11);
   auto randomKey = [&](const Spec& spec) {
     std::string s;  // PLAIN: few keys, each with many records
@@ -485,8 +486,8 @@ TEST(CdxUpdate, LongQueuesEndAsInsertedOneByOne) {
       const Spec& spec = specs[t];
       std::vector<std::string>& before = queuedKeys[t];
       std::string key = spec.ascending ? characterKey("A" + std::to_string(200000 + i), kLength)
-                        : spec.repeatOneIn && !before.empty() && rng() % spec.repeatOneIn == 0
-                            ? before[rng() % before.size()]
+                        : !before.empty() && static_cast<int>(rng() % 10) < spec.repeatsIn10
+                            ? before[rng() % std::min(spec.pool, before.size())]
                             : randomKey(spec);
       const Entry e{key, spec.ascending ? kInitial + 1 + i : records[i]};
       ASSERT_EQ(file->deferInsert(file->tags()[t], KeyType::kCharacter, e.first, e.second),
