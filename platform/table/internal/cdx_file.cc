@@ -12,6 +12,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "internal/cdx_update.h"
 #include "internal/fd_io.h"
 #include "internal/key_journal.h"
+#include "internal/key_runs.h"
 #include "platform/xbase/strings.h"
 
 namespace table::cdx {
@@ -259,8 +261,20 @@ struct CdxFile::Shared {
     KeyType type;
     std::string keys;  // keyLength bytes each
     std::vector<std::uint32_t> recnos;
+    // A unique tag keeps one entry of a key, the lowest record's, so a long queue of one holds
+    // each key once (see deferInsert): found by hashing (an entry's position + 1 a slot, 0 for
+    // none).
+    bool distinct = false;
+    bool triedDistinct = false;
+    std::vector<std::uint32_t> slots;
+    // Entries spilled before, sorted runs of `spill` (see cdx_file::spill).
+    std::vector<KeyRun> runs;
+    std::uint64_t spilled = 0;
+    bool unspilled = false;  // this queue was not worth spilling: it goes in as it grows
   };
   std::vector<Queued> queued;
+  std::string folder;              // the bag's folder, where the runs go
+  std::shared_ptr<RunFile> spill;  // made on first use, let go once every queue is in
   // Entries the queue of each tag (by header offset) has put in so far.
   std::unordered_map<std::uint32_t, std::uint64_t> putIn;
   CdxFile* deferrer = nullptr;
@@ -341,7 +355,109 @@ typename std::vector<Queue>::iterator queueOf(std::vector<Queue>& queues, const 
                                               KeyType type) {
   auto it = std::find_if(queues.begin(), queues.end(),
                          [&](const Queue& q) { return q.tag.header == tag.header; });
-  return it != queues.end() ? it : queues.insert(queues.end(), {tag, type, {}, {}});
+  if (it != queues.end()) return it;
+  Queue added;
+  added.tag = tag;
+  added.type = type;
+  return queues.insert(queues.end(), std::move(added));
+}
+
+// For a unique tag's queue: true when `key` is queued already (its record number then lowered to
+// `recno` where that is lower); otherwise the entry about to be appended gets its slot.
+template <typename Queue>
+bool queuedBefore(Queue& q, std::string_view key, std::uint32_t recno) {
+  const std::size_t length = key.size();
+  const std::size_t count = q.recnos.size();
+  const auto hash = [](std::string_view k) { return std::hash<std::string_view>{}(k); };
+  if ((count + 1) * 2 > q.slots.size()) {
+    // Never more than half full: twice the slots, the entries placed again.
+    std::vector<std::uint32_t> slots(std::max<std::size_t>(1024, q.slots.size() * 2), 0);
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = 0; i < count; ++i) {
+      std::size_t at = hash(std::string_view(q.keys).substr(i * length, length)) & mask;
+      while (slots[at] != 0) at = (at + 1) & mask;
+      slots[at] = static_cast<std::uint32_t>(i + 1);
+    }
+    q.slots = std::move(slots);
+  }
+  const std::size_t mask = q.slots.size() - 1;
+  for (std::size_t at = hash(key) & mask;; at = (at + 1) & mask) {
+    const std::uint32_t slot = q.slots[at];
+    if (slot == 0) {
+      q.slots[at] = static_cast<std::uint32_t>(count + 1);
+      return false;
+    }
+    if (std::memcmp(q.keys.data() + (slot - 1) * length, key.data(), length) == 0) {
+      q.recnos[slot - 1] = std::min(q.recnos[slot - 1], recno);
+      return true;
+    }
+  }
+}
+
+// Makes a unique tag's queue hold each key once, with its lowest record, and keep it so; true
+// when that took half of its entries away at least (otherwise its keys repeat too seldom for the
+// look-ups to pay, many of them missing the processor's caches: the queue then takes each entry
+// as it comes).
+template <typename Queue>
+bool keepDistinct(Queue& q) {
+  const std::size_t length = q.tag.keyLength;
+  std::string keys = std::move(q.keys);
+  std::vector<std::uint32_t> recnos = std::move(q.recnos);
+  q.keys.clear();
+  q.keys.reserve(keys.capacity());
+  q.recnos.clear();
+  q.recnos.reserve(recnos.capacity());
+  for (std::size_t i = 0; i < recnos.size(); ++i) {
+    const std::string_view key = std::string_view(keys).substr(i * length, length);
+    if (queuedBefore(q, key, recnos[i])) continue;
+    q.keys.append(key);
+    q.recnos.push_back(recnos[i]);
+  }
+  q.distinct = q.recnos.size() * 2 <= recnos.size();
+  if (!q.distinct) std::vector<std::uint32_t>().swap(q.slots);
+  return q.distinct;
+}
+
+// Writes a queue's entries to the bag's run file as one sorted run and empties the queue. False,
+// the queue as it was, when no run can be written or when the queue's first entries would not
+// write the tag anew (they fall into few of its leaves and go in there).
+template <typename Shared, typename Queue>
+bool spill(CdxFile* file, Shared& sh, Queue& q) {
+  if (sh.inMemory || q.recnos.empty()) return false;
+  const std::size_t length = q.tag.keyLength;
+  std::vector<TreeUpdate::Entry> entries(q.recnos.size());
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    entries[i] = {std::string_view(q.keys).substr(i * length, length), q.recnos[i]};
+  sortEntries(entries);
+  if (q.runs.empty()) {
+    TreeUpdate::Merge plan;
+    bool merged = false;
+    const bool inserting = sh.inserting;
+    sh.inserting = true;  // the plan's walk must not put this queue in
+    const Status st = TreeUpdate(file, q.tag, q.type).planMerge(entries, 0, &plan, &merged);
+    sh.inserting = inserting;
+    if (st != Status::kOk || !merged) return false;
+  }
+  if (!sh.spill) sh.spill = RunFile::create(sh.folder);
+  if (!sh.spill) return false;
+  // The run's layout: the key's bytes, then the record number in 4 bytes, little-endian.
+  std::string bytes;
+  bytes.reserve(entries.size() * (length + 4));
+  for (const TreeUpdate::Entry& e : entries) {
+    const char recno[4] = {static_cast<char>(e.recno), static_cast<char>(e.recno >> 8),
+                           static_cast<char>(e.recno >> 16), static_cast<char>(e.recno >> 24)};
+    bytes.append(e.key);
+    bytes.append(recno, 4);
+  }
+  const std::uint64_t at = sh.spill->claim(bytes.size());
+  if (!sh.spill->write(at, bytes)) return false;
+  q.runs.push_back({at, entries.size()});
+  q.spilled += entries.size();
+  // Emptied, its memory kept for the next entries.
+  q.keys.clear();
+  q.recnos.clear();
+  std::fill(q.slots.begin(), q.slots.end(), 0);
+  return true;
 }
 
 // Takes the queues of the tag at `header` (0: of every tag) out of `queues`.
@@ -379,6 +495,7 @@ std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable, S
     if (!file->shared_) {
       file->shared_ = std::make_shared<Shared>();
       file->shared_->size = static_cast<std::uint64_t>(st.st_size);
+      file->shared_->folder = std::filesystem::path(path).parent_path().string();
       file->shared_->serial = ++r.serials;
       // Our writers never shorten a bag in place (a rebuild writes a new file and renames it),
       // so the mapped counter stays backed by the file.
@@ -820,17 +937,32 @@ Status CdxFile::deferInsert(const TagInfo& tag, KeyType type, std::string_view k
   }
   sh.deferrer = this;
   auto it = cdx_file::queueOf(sh.queued, tag, type);
+  ++sh.changes;  // cursors walk again, which puts the entries in first
+  if (it->distinct && cdx_file::queuedBefore(*it, key, recno)) return Status::kOk;
   it->keys.append(key);
   it->recnos.push_back(recno);
-  ++sh.changes;  // cursors walk again, which puts the entries in first
   // A long run without reads or writes out (an exclusive open between commits, a batch nobody
-  // waits for) queues per tag at least kFewestQueued entries (they share their leaves anyway) and
-  // up to a quarter of what the tag's queue has put in before: each time the queue goes in, a
-  // tag that large is written anew, so the queue grows with it and a long run of appends costs
-  // time in proportion to its entries, not to their square. The memory stays bounded by
-  // kMostQueued entries a tag.
+  // waits for) queues per tag kFewestQueued entries (they share their leaves anyway). Entries
+  // that would write the tag anew are then spilled as a sorted run, and all the runs go in with
+  // one writing of the tag when the queue goes in: the memory stays bounded, and the tag is
+  // written once, not again at every kFewestQueued entries.
+  // Otherwise the queue grows up to a quarter of what the tag's queue has put in before: each
+  // time the queue goes in, a tag that large is written anew, so the queue grows with it and a
+  // long run of appends costs time in proportion to its entries, not to their square. The
+  // memory stays bounded by kMostQueued entries a tag.
   constexpr std::size_t kFewestQueued = 131072, kMostQueued = 1048576;
   if (it->recnos.size() < kFewestQueued) return Status::kOk;  // below any limit: no look-up
+  // A unique tag's long queue whose keys repeat holds each key once from then on: a few
+  // distinct keys (a band and mode a country) then neither grow the queue nor have to be sorted.
+  // A shorter queue goes in as it came.
+  if (tag.unique && !it->triedDistinct) {
+    it->triedDistinct = true;
+    if (cdx_file::keepDistinct(*it) && it->recnos.size() < kFewestQueued) return Status::kOk;
+  }
+  if (!it->unspilled) {
+    if (cdx_file::spill(this, sh, *it)) return Status::kOk;
+    it->unspilled = true;
+  }
   const std::size_t limit = static_cast<std::size_t>(
       std::clamp<std::uint64_t>(sh.putIn[tag.header] / 4, kFewestQueued, kMostQueued));
   if (it->recnos.size() >= limit) return insertQueued(tag.header);
@@ -1001,10 +1133,13 @@ Status CdxFile::insertQueued(std::uint32_t header) {
   if (sh.inserting || sh.queued.empty()) return Status::kOk;
   CdxFile* writer = sh.deferrer;
   std::vector<Shared::Queued> going = cdx_file::takeQueues(sh.queued, header);
-  for (const Shared::Queued& q : going) sh.putIn[q.tag.header] += q.recnos.size();
+  for (const Shared::Queued& q : going) sh.putIn[q.tag.header] += q.recnos.size() + q.spilled;
   if (sh.queued.empty()) sh.deferrer = nullptr;
   sh.inserting = true;
   Status result = Status::kOk;
+  // Held while the runs are read; the file goes when no queue has runs left in it.
+  const std::shared_ptr<RunFile> runFile = sh.spill;
+  if (sh.queued.empty()) sh.spill.reset();
   // When they reach a good part of its leaves, a tag is written anew with its entries (the tags
   // side by side); otherwise the entries that fall into one leaf go in with one walk and one
   // write.
@@ -1020,12 +1155,17 @@ Status CdxFile::insertQueued(std::uint32_t header) {
     for (std::size_t i = 0; i < q.recnos.size(); ++i)
       tags[t].entries[i] = {keys.substr(i * length, length), q.recnos[i]};
     std::vector<std::uint32_t>().swap(q.recnos);
+    tags[t].runFile = runFile.get();
+    tags[t].runs = std::move(q.runs);
   }
   mergeTags(writer, tags);
   for (std::size_t t = 0; t < going.size(); ++t) {
     const Shared::Queued& q = going[t];
     const std::vector<TreeUpdate::Entry>& entries = tags[t].entries;
     Status failed = tags[t].status;
+    // Spilled entries go in only with the tag written anew.
+    if (failed == Status::kOk && !tags[t].merged && !tags[t].runs.empty())
+      failed = Status::kIoError;
     for (std::size_t i = 0; !tags[t].merged && i < entries.size() && failed == Status::kOk;) {
       std::size_t next = i;
       Status st = TreeUpdate(writer, q.tag, q.type).insertRun(entries, i, &next);

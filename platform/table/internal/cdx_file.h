@@ -180,10 +180,11 @@ class CdxFile {
   // process re-position (changeCount moves). An entry that cannot go in then (a damaged page)
   // leaves its tag marked damaged (see markDamaged), and the status reaches whoever made them go
   // in. kInvalid when the file is not writable or the key has the wrong size; a repeated entry is
-  // dropped as insertKey would refuse it. A tag's queue goes in by itself when it grows long (then
-  // the status of that). A unique tag keeps the lowest record number per key: a queued entry goes
-  // in only when no lower one holds its key then, and takes the place of a higher one. REQUIRES:
-  // this object outlives the queued entries (its writeOut puts them in).
+  // dropped as insertKey would refuse it. A tag's queue goes in by itself when it grows long, or is
+  // set aside as a sorted run in an unnamed temporary file in the bag's folder, to go in with the
+  // rest (then the status of that). A unique tag keeps the lowest record number per key: a queued
+  // entry goes in only when no lower one holds its key then, and takes the place of a higher one.
+  // REQUIRES: this object outlives the queued entries (its writeOut puts them in).
   Status deferInsert(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno);
   // Puts every queued entry and key change in; kOk when there were none.
   Status insertDeferred();

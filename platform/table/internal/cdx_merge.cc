@@ -26,10 +26,11 @@ constexpr std::size_t kRunCost = 6;
 
 using Entry = TreeUpdate::Entry;
 
-// What the new leaves of a tag being built hold, about: its old leaves and an eighth more.
+// What the new leaves of a tag being built hold, about: its old leaves and an eighth more, and
+// what the entries drawn from runs take.
 std::size_t buildEstimate(const TreeUpdate::Merge& merge) {
   const std::size_t leaves = merge.leafOffsets.size();
-  return (leaves + leaves / 8 + 1) * kPageSize;
+  return (leaves + leaves / 8 + 1) * kPageSize + merge.spilledBytes;
 }
 
 // The first eight bytes of `key` from `at` on as a big-endian word (zeros past its end): words
@@ -46,9 +47,41 @@ std::uint64_t headWord(std::string_view key, std::size_t at) {
   return w;
 }
 
-// Sorts one tag's entries into stored order (key bytes, equal keys by record number). The first
-// 24 key bytes ride along as three words with the record number, so that most comparisons, those
-// of equal keys included, read no key at all.
+// The entries of a vector, in its order.
+class VectorSource : public TreeUpdate::Source {
+ public:
+  explicit VectorSource(const std::vector<Entry>& entries) : entries_(entries) {}
+  bool next(std::string_view* key, std::uint32_t* recno) override {
+    if (next_ >= entries_.size()) return false;
+    *key = entries_[next_].key;
+    *recno = entries_[next_++].recno;
+    return true;
+  }
+
+ private:
+  const std::vector<Entry>& entries_;
+  std::size_t next_ = 0;
+};
+
+// The entries of sorted runs, merged as they are read.
+class RunSource : public TreeUpdate::Source {
+ public:
+  RunSource(const RunFile* file, const std::vector<KeyRun>& runs, KeyMerge::Memory memory,
+            std::size_t keyLength)
+      : merge_(file, runs, memory, keyLength) {}
+  bool next(std::string_view* key, std::uint32_t* recno) override {
+    return merge_.next(key, recno);
+  }
+  bool ok() const override { return merge_.ok(); }
+
+ private:
+  KeyMerge merge_;
+};
+
+}  // namespace
+
+// The first 24 key bytes ride along as three words with the record number, so that most
+// comparisons, those of equal keys included, read no key at all.
 void sortEntries(std::vector<Entry>& entries) {
   constexpr std::size_t kHead = 24;
   struct Head {
@@ -79,8 +112,6 @@ void sortEntries(std::vector<Entry>& entries) {
   const std::vector<Entry> unsorted = entries;
   for (std::size_t i = 0; i < heads.size(); ++i) entries[i] = unsorted[heads[i].index];
 }
-
-}  // namespace
 
 // The pages of each level from the root down, left to right, and the greatest entry of every
 // leaf (the separators of the lowest interior level; none for a tree that is one leaf).
@@ -145,9 +176,10 @@ Status TreeUpdate::leafOffsets(std::vector<std::uint32_t>* out) {
   return st;
 }
 
-Status TreeUpdate::planMerge(const std::vector<Entry>& entries, Merge* merge, bool* merged) {
+Status TreeUpdate::planMerge(const std::vector<Entry>& entries, std::size_t spilled, Merge* merge,
+                             bool* merged) {
   *merged = false;
-  if (entries.size() < kFewest) return Status::kOk;
+  if (spilled == 0 && entries.size() < kFewest) return Status::kOk;
   Levels levels;
   Status st = readLevels(&levels);
   if (st != Status::kOk) return st;
@@ -164,7 +196,8 @@ Status TreeUpdate::planMerge(const std::vector<Entry>& entries, Merge* merge, bo
     if (!counted) ++touched;
     counted = true;
   }
-  if (touched * kRunCost <= leaves) return Status::kOk;
+  if (spilled == 0 && touched * kRunCost <= leaves) return Status::kOk;
+  merge->spilledBytes = spilled * (keyLength_ + 4);
   merge->leafOffsets = levels.pages.back();
   // Pages: the tag's own first, in file order, then free or new ones; those left over are freed.
   for (const auto& level : levels.pages)
@@ -182,7 +215,7 @@ Status TreeUpdate::loadMerge(Merge* merge) {
   return Status::kOk;
 }
 
-Status TreeUpdate::buildMerge(const std::vector<Entry>& entries, Merge* merge) const {
+Status TreeUpdate::buildMerge(Source& entries, Merge* merge) const {
   // The old leaves merged with the entries, filled page by page.
   LeafEncoder enc(keyLength_, trail_);
   // Room for what buildEstimate counts on, mapped at once (only what is written takes memory).
@@ -195,9 +228,9 @@ Status TreeUpdate::buildMerge(const std::vector<Entry>& entries, Merge* merge) c
     merge->lastRecnos.push_back(enc.lastRecno());
     enc.clear();
   };
-  // The last entry emitted: a queued one, or one of the leaf decoded last (kept in lastKey when
-  // the next leaf is decoded over it).
-  std::string lastKey;
+  // The last entry emitted: a queued one (kept in queuedKey: the source may reuse its bytes), or
+  // one of the leaf decoded last (kept in lastKey when the next leaf is decoded over it).
+  std::string lastKey, queuedKey;
   std::string_view last;
   std::uint32_t lastRecno = 0;
   bool any = false, lastQueued = false;
@@ -214,12 +247,14 @@ Status TreeUpdate::buildMerge(const std::vector<Entry>& entries, Merge* merge) c
       flush();
       enc.add(key, recno);  // one entry always fits an empty leaf
     }
-    last = key;
+    last = queued ? std::string_view(queuedKey.assign(key)) : key;
     lastRecno = recno;
     lastQueued = queued;
     any = true;
   };
-  std::size_t next = 0;
+  std::string_view nextKey;
+  std::uint32_t nextRecno = 0;
+  bool more = entries.next(&nextKey, &nextRecno);
   LeafNode leaf;
   // The leaves not held are read here, neighbours in the file in one read.
   constexpr std::size_t kMostRead = 256;
@@ -252,14 +287,14 @@ Status TreeUpdate::buildMerge(const std::vector<Entry>& entries, Merge* merge) c
     for (std::size_t i = 0; i < leaf.size(); ++i) {
       const std::string_view key = leaf.key(i);
       const std::uint32_t recno = leaf.recnos[i];
-      for (; next < entries.size() &&
-             compareEntry(entries[next].key, entries[next].recno, key, recno) < 0;
-           ++next)
-        emit(entries[next].key, entries[next].recno, true);
+      for (; more && compareEntry(nextKey, nextRecno, key, recno) < 0;
+           more = entries.next(&nextKey, &nextRecno))
+        emit(nextKey, nextRecno, true);
       emit(key, recno, false);
     }
   }
-  for (; next < entries.size(); ++next) emit(entries[next].key, entries[next].recno, true);
+  for (; more; more = entries.next(&nextKey, &nextRecno)) emit(nextKey, nextRecno, true);
+  if (!entries.ok()) return Status::kIoError;
   if (!enc.empty() || merge->images.empty()) flush();
   merge->leaves.clear();
   return Status::kOk;
@@ -453,6 +488,32 @@ class TagBuilds {
   std::exception_ptr failed_;
 };
 
+std::size_t spilledCount(const TagEntries& tag) {
+  std::size_t count = 0;
+  for (const KeyRun& run : tag.runs) count += run.count;
+  return count;
+}
+
+// A tag's new leaves from its old ones, its sorted entries and its runs.
+Status buildTag(const TreeUpdate& update, const TagEntries& tag, TreeUpdate::Merge* merge) {
+  if (tag.runs.empty()) {
+    VectorSource queued(tag.entries);
+    return update.buildMerge(queued, merge);
+  }
+  // The entries laid out as the runs' merge reads those in memory.
+  const std::size_t length = tag.tag->keyLength;
+  std::string keys;
+  std::vector<std::uint32_t> recnos;
+  keys.reserve(tag.entries.size() * length);
+  recnos.reserve(tag.entries.size());
+  for (const Entry& e : tag.entries) {
+    keys.append(e.key);
+    recnos.push_back(e.recno);
+  }
+  RunSource spilled(tag.runFile, tag.runs, {keys.data(), recnos.data(), recnos.size()}, length);
+  return update.buildMerge(spilled, merge);
+}
+
 }  // namespace
 
 void mergeTags(CdxFile* file, std::vector<TagEntries>& tags, std::size_t budget) {
@@ -466,34 +527,35 @@ void mergeTags(CdxFile* file, std::vector<TagEntries>& tags, std::size_t budget)
   std::vector<std::unique_ptr<TreeUpdate>> updates(tags.size());
   std::vector<TreeUpdate::Merge> merges(tags.size());
   TagBuilds builds(tags.size(), budget);
-  builds.run(
-      [&](std::size_t i) { sortEntries(tags[i].entries); },
-      [&](std::size_t i) -> std::size_t {
-        updates[i] = std::make_unique<TreeUpdate>(file, *tags[i].tag, tags[i].type);
-        tags[i].status = updates[i]->planMerge(tags[i].entries, &merges[i], &tags[i].merged);
-        if (tags[i].status != Status::kOk || !tags[i].merged) return 0;
-        // The old leaves add nothing: those cached go as the new grow, the others are read a
-        // block at a time.
-        return buildEstimate(merges[i]);
-      },
-      [&](std::size_t i) {
-        tags[i].status = updates[i]->loadMerge(&merges[i]);
-        if (tags[i].status == Status::kOk) return true;
-        tags[i].merged = false;
-        merges[i] = {};
-        return false;
-      },
-      [&](std::size_t i) { tags[i].status = updates[i]->buildMerge(tags[i].entries, &merges[i]); },
-      [&](std::size_t j) {
-        if (tags[j].status == Status::kOk) tags[j].status = updates[j]->placeMerge(&merges[j]);
-        if (tags[j].status != Status::kOk) tags[j].merged = false;
-        merges[j] = {};
-        // A tag written anew needs its entries no more: their memory goes to the next ones.
-        if (tags[j].merged) {
-          std::vector<Entry>().swap(tags[j].entries);
-          std::string().swap(tags[j].keys);
-        }
-      });
+  builds.run([&](std::size_t i) { sortEntries(tags[i].entries); },
+             [&](std::size_t i) -> std::size_t {
+               updates[i] = std::make_unique<TreeUpdate>(file, *tags[i].tag, tags[i].type);
+               tags[i].status = updates[i]->planMerge(tags[i].entries, spilledCount(tags[i]),
+                                                      &merges[i], &tags[i].merged);
+               if (tags[i].status != Status::kOk || !tags[i].merged) return 0;
+               // The old leaves add nothing: those cached go as the new grow, the others are read a
+               // block at a time.
+               return buildEstimate(merges[i]);
+             },
+             [&](std::size_t i) {
+               tags[i].status = updates[i]->loadMerge(&merges[i]);
+               if (tags[i].status == Status::kOk) return true;
+               tags[i].merged = false;
+               merges[i] = {};
+               return false;
+             },
+             [&](std::size_t i) { tags[i].status = buildTag(*updates[i], tags[i], &merges[i]); },
+             [&](std::size_t j) {
+               if (tags[j].status == Status::kOk)
+                 tags[j].status = updates[j]->placeMerge(&merges[j]);
+               if (tags[j].status != Status::kOk) tags[j].merged = false;
+               merges[j] = {};
+               // A tag written anew needs its entries no more: their memory goes to the next ones.
+               if (tags[j].merged) {
+                 std::vector<Entry>().swap(tags[j].entries);
+                 std::string().swap(tags[j].keys);
+               }
+             });
 }
 
 }  // namespace table::cdx

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "internal/cdx_file.h"
+#include "internal/key_runs.h"
 #include "internal/mapped_bytes.h"
 
 namespace table::cdx {
@@ -91,10 +92,22 @@ class TreeUpdate {
   // The tag's leaves, left to right, read from the pages above them. kCorrupt for a damaged page.
   Status leafOffsets(std::vector<std::uint32_t>* out);
 
+  // Sorted entries handed to buildMerge one at a time. `key` stays valid until the next call.
+  class Source {
+   public:
+    virtual ~Source() = default;
+    // The next entry; false at the end or on a failure (ok() tells which).
+    virtual bool next(std::string_view* key, std::uint32_t* recno) = 0;
+    virtual bool ok() const { return true; }
+  };
+
   struct Merge;
-  Status planMerge(const std::vector<Entry>& entries, Merge* merge, bool* merged);
+  // `spilled`: entries besides `entries` that buildMerge draws from elsewhere (sorted runs); the
+  // tag is then written anew whatever they are.
+  Status planMerge(const std::vector<Entry>& entries, std::size_t spilled, Merge* merge,
+                   bool* merged);
   Status loadMerge(Merge* merge);
-  Status buildMerge(const std::vector<Entry>& entries, Merge* merge) const;
+  Status buildMerge(Source& entries, Merge* merge) const;
   Status placeMerge(Merge* merge);
 
   struct Node;
@@ -149,6 +162,7 @@ struct TreeUpdate::Merge {
   MappedBytes images;  // made on a build thread, let go on the calling one
   std::string lastKeys;
   std::vector<std::uint32_t> lastRecnos;
+  std::size_t spilledBytes = 0;  // of the entries drawn from runs, what the new leaves take about
 };
 
 // The queued entries of one tag, for mergeTags.
@@ -159,9 +173,15 @@ struct TagEntries {
   // (the bytes their keys lie in, when given with them).
   std::vector<TreeUpdate::Entry> entries;
   std::string keys;
+  // Entries spilled before as sorted runs of `runFile`, merged with `entries` as they are read.
+  const RunFile* runFile = nullptr;
+  std::vector<KeyRun> runs;
   bool merged = false;  // the tag was written anew with them
   Status status = Status::kOk;
 };
+// Sorts entries into stored order (key bytes, equal keys by record number).
+void sortEntries(std::vector<TreeUpdate::Entry>& entries);
+
 // What the new leaves of the tags loaded and not yet placed may hold at once, about.
 inline constexpr std::size_t kMergeBuildBudget = std::size_t{96} << 20;
 // Sorts each tag's entries and writes anew every tag where TreeUpdate::planMerge finds that worth

@@ -119,7 +119,7 @@ KeyMerge::~KeyMerge() = default;
 bool KeyMerge::less(const Source& a, const Source& b) const {
   int c = std::memcmp(a.key, b.key, keyLength_);
   if (c != 0) return c < 0;
-  return a.order != b.order ? a.order < b.order : a.recno < b.recno;
+  return a.recno != b.recno ? a.recno < b.recno : a.order < b.order;
 }
 
 void KeyMerge::siftDown(std::size_t i) {

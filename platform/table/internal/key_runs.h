@@ -41,8 +41,7 @@ struct KeyRun {
 };
 
 // The entries of a tag in stored order, drawn from its spilled runs and the sorted entries still
-// in memory. Runs hold ascending record ranges (each was spilled after the previous one), so
-// equal keys come out by record number when ties go to the earlier run.
+// in memory. Equal keys come out by record number, whichever runs hold them.
 class KeyMerge {
  public:
   struct Memory {  // the sorted entries still in memory, the last run

@@ -323,6 +323,76 @@ INSTANTIATE_TEST_SUITE_P(
                       RandomCase{"Ddescending", KeyType::kDate, 8, false, true, 1000}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What each tag of a file must walk: every entry of a plain tag, the lowest record of each key
+// of a unique one.
+struct ExpectedTags {
+  struct Tag {
+    std::string name;
+    std::size_t length;
+    bool unique, descending;
+    std::map<std::string, std::uint32_t> lowest;
+    std::set<Entry> all;
+  };
+  std::vector<Tag> tags;
+
+  void add(std::size_t t, const Entry& e) {
+    auto [it, fresh] = tags[t].lowest.try_emplace(e.first, e.second);
+    if (!fresh) it->second = std::min(it->second, e.second);
+    tags[t].all.insert(e);
+  }
+  // Writes dir's "t.cdx" with tag t built from initial(t) (a unique one keeps the first record of
+  // each key), and opens it for writing.
+  std::unique_ptr<CdxFile> write(const ScratchFolder& dir,
+                                 const std::function<std::vector<Entry>(std::size_t)>& initial) {
+    std::vector<TagBuild> builds;
+    for (std::size_t t = 0; t < tags.size(); ++t) builds.push_back(build(t, initial(t)));
+    EXPECT_EQ(writeCdx(dir / "t.cdx", builds), Status::kOk);
+    Status st;
+    return CdxFile::open(dir / "t.cdx", true, &st);
+  }
+  TagBuild build(std::size_t t, std::vector<Entry> initial) {
+    const Tag& tag = tags[t];
+    KeyList keys(tag.length);
+    std::sort(initial.begin(), initial.end());
+    for (std::size_t i = 0; i < initial.size(); ++i) {
+      if (tag.unique && i > 0 && initial[i].first == initial[i - 1].first) continue;
+      keys.add(initial[i].first, initial[i].second);
+      add(t, initial[i]);
+    }
+    keys.sort();
+    return {{tag.name, "KEY", "", tag.unique, tag.descending, KeyType::kCharacter, tag.length},
+            std::move(keys)};
+  }
+  // Every tag of `f` walks what it must and checks out.
+  void check(CdxFile& f) const {
+    for (std::size_t t = 0; t < tags.size(); ++t) {
+      const Tag& tag = tags[t];
+      SCOPED_TRACE(tag.name);
+      std::vector<Entry> expected = tag.unique
+                                        ? std::vector<Entry>(tag.lowest.begin(), tag.lowest.end())
+                                        : std::vector<Entry>(tag.all.begin(), tag.all.end());
+      CdxCursor cursor(&f, f.tags()[t], KeyType::kCharacter);
+      std::vector<Entry> walked;
+      for (bool ok = cursor.goTop(); ok; ok = cursor.next())
+        walked.emplace_back(cursor.key(), cursor.recno());
+      if (tag.descending) std::reverse(walked.begin(), walked.end());
+      EXPECT_EQ(walked, expected);
+      TagStats stats;
+      EXPECT_EQ(checkTag(f, f.tags()[t], KeyType::kCharacter, &stats), Status::kOk);
+    }
+  }
+  // The queued entries of `file` (dir's "t.cdx") put in: checked in the cache and on the disk.
+  void checkQueuedIn(CdxFile& file, const ScratchFolder& dir) const {
+    ASSERT_EQ(file.insertDeferred(), Status::kOk);
+    check(file);
+    ASSERT_EQ(file.flush(), Status::kOk);
+    Status st;
+    auto again = CdxFile::fromBytes(dir.read("t.cdx"), &st);
+    ASSERT_NE(again, nullptr);
+    check(*again);
+  }
+};
+
 // Entries queued for several tags of one file go in together: the tags written anew side by side
 // (one plain, one unique, one descending, each with its own key length) take their pages from
 // one file without sharing any, beside a tag that takes a few entries leaf by leaf; each ends as
@@ -345,33 +415,14 @@ TEST(CdxUpdate, TagsOfOneFileWrittenAnewSideBySide) {
     for (std::size_t i = 0; i < std::min<std::size_t>(length, 5); ++i) s += char('A' + rng() % 6);
     return characterKey(s, length);
   };
-  std::vector<std::map<std::string, std::uint32_t>> lowest(specs.size());
-  std::vector<std::set<Entry>> all(specs.size());
-  auto expect = [&](std::size_t t, const Entry& e) {
-    auto [it, fresh] = lowest[t].try_emplace(e.first, e.second);
-    if (!fresh) it->second = std::min(it->second, e.second);
-    all[t].insert(e);
-  };
-  std::vector<TagBuild> builds;
-  for (std::size_t t = 0; t < specs.size(); ++t) {
-    KeyList keys(specs[t].length);
+  ExpectedTags expected;
+  for (const Spec& spec : specs)
+    expected.tags.push_back({spec.name, spec.length, spec.unique, spec.descending, {}, {}});
+  auto file = expected.write(dir, [&](std::size_t t) {
     std::vector<Entry> initial;
     for (std::uint32_t r = 1; r <= 6000; ++r) initial.emplace_back(key(specs[t].length), r);
-    std::sort(initial.begin(), initial.end());
-    for (std::size_t i = 0; i < initial.size(); ++i) {
-      if (specs[t].unique && i > 0 && initial[i].first == initial[i - 1].first) continue;
-      keys.add(initial[i].first, initial[i].second);
-      expect(t, initial[i]);
-    }
-    keys.sort();
-    builds.push_back({{specs[t].name, "KEY", "", specs[t].unique, specs[t].descending,
-                       KeyType::kCharacter, specs[t].length},
-                      std::move(keys)});
-  }
-  const std::string path = dir / "t.cdx";
-  ASSERT_EQ(writeCdx(path, builds), Status::kOk);
-  Status st;
-  auto file = CdxFile::open(path, true, &st);
+    return initial;
+  });
   ASSERT_NE(file, nullptr);
   ASSERT_EQ(file->tags().size(), specs.size());
   for (int i = 0; i < 4000; ++i)
@@ -380,30 +431,71 @@ TEST(CdxUpdate, TagsOfOneFileWrittenAnewSideBySide) {
       Entry e{key(specs[t].length), 6001 + rng() % 9000};
       ASSERT_EQ(file->deferInsert(file->tags()[t], KeyType::kCharacter, e.first, e.second),
                 Status::kOk);
-      expect(t, e);
+      expected.add(t, e);
     }
-  ASSERT_EQ(file->insertDeferred(), Status::kOk);
-  auto check = [&](CdxFile& f) {
-    for (std::size_t t = 0; t < specs.size(); ++t) {
-      SCOPED_TRACE(specs[t].name);
-      std::vector<Entry> expected = specs[t].unique
-                                        ? std::vector<Entry>(lowest[t].begin(), lowest[t].end())
-                                        : std::vector<Entry>(all[t].begin(), all[t].end());
-      CdxCursor cursor(&f, f.tags()[t], KeyType::kCharacter);
-      std::vector<Entry> walked;
-      for (bool ok = cursor.goTop(); ok; ok = cursor.next())
-        walked.emplace_back(cursor.key(), cursor.recno());
-      if (specs[t].descending) std::reverse(walked.begin(), walked.end());
-      EXPECT_EQ(walked, expected);
-      TagStats stats;
-      EXPECT_EQ(checkTag(f, f.tags()[t], KeyType::kCharacter, &stats), Status::kOk);
-    }
+  expected.checkQueuedIn(*file, dir);
+}
+
+// Queues longer than their limit (131,072 entries a tag) without a read in between: entries that
+// would write a tag anew are set aside as sorted runs and all go in with one writing of the tag,
+// those that go at a tag's end go in as the queue grows. Equal keys of several runs, with record
+// numbers in no order, end as inserted one by one: every record in a plain tag, the lowest in a
+// unique one, whose queue keeps a key once while keys repeat often and gives that up when they
+// seldom do.
+TEST(CdxUpdate, LongQueuesEndAsInsertedOneByOne) {
+  ScratchFolder dir;
+  struct Spec {
+    const char* name;
+    bool unique;
+    int repeatsIn10;  // entries in ten that take one of the first `pool` keys queued
+    std::size_t pool;
+    bool ascending;  // keys above the tag's, each above the one before
   };
-  check(*file);
-  ASSERT_EQ(file->flush(), Status::kOk);
-  auto again = CdxFile::fromBytes(dir.read("t.cdx"), &st);
-  ASSERT_NE(again, nullptr);
-  check(*again);
+  const std::vector<Spec> specs = {{"PLAIN", false, 0, 0, false},
+                                   {"UNIQ", true, 6, 1000, false},
+                                   {"SPARSE", true, 1, SIZE_MAX, false},
+                                   {"END", false, 0, 0, true}};
+  constexpr std::size_t kLength = 8;
+  constexpr std::uint32_t kInitial = 6000, kQueued = 360000;
+  std::mt19937 rng(11);
+  auto randomKey = [&](const Spec& spec) {
+    std::string s;  // PLAIN: few keys, each with many records
+    for (int i = 0; i < (spec.unique ? 8 : 3); ++i) s += char('A' + rng() % (spec.unique ? 26 : 6));
+    return characterKey(s, kLength);
+  };
+  ExpectedTags expected;
+  for (const Spec& spec : specs)
+    expected.tags.push_back({spec.name, kLength, spec.unique, false, {}, {}});
+  auto file = expected.write(dir, [&](std::size_t t) {
+    std::vector<Entry> initial;
+    for (std::uint32_t r = 1; r <= kInitial; ++r)
+      initial.emplace_back(specs[t].ascending
+                               ? characterKey("A" + std::to_string(100000 + r), kLength)
+                               : randomKey(specs[t]),
+                           r);
+    return initial;
+  });
+  ASSERT_NE(file, nullptr);
+  // Records in no order: later runs hold lower records of a key than earlier ones.
+  std::vector<std::uint32_t> records(kQueued);
+  for (std::uint32_t i = 0; i < kQueued; ++i) records[i] = kInitial + 1 + i;
+  std::shuffle(records.begin(), records.end(), rng);
+  std::vector<std::vector<std::string>> queuedKeys(specs.size());
+  for (std::uint32_t i = 0; i < kQueued; ++i)
+    for (std::size_t t = 0; t < specs.size(); ++t) {
+      const Spec& spec = specs[t];
+      std::vector<std::string>& before = queuedKeys[t];
+      std::string key = spec.ascending ? characterKey("A" + std::to_string(200000 + i), kLength)
+                        : !before.empty() && static_cast<int>(rng() % 10) < spec.repeatsIn10
+                            ? before[rng() % std::min(spec.pool, before.size())]
+                            : randomKey(spec);
+      const Entry e{key, spec.ascending ? kInitial + 1 + i : records[i]};
+      ASSERT_EQ(file->deferInsert(file->tags()[t], KeyType::kCharacter, e.first, e.second),
+                Status::kOk);
+      expected.add(t, e);
+      before.push_back(std::move(key));
+    }
+  expected.checkQueuedIn(*file, dir);
 }
 
 // The memory budget of a merge decides only how many tags are built at once: with room for one
