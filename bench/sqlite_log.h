@@ -12,9 +12,9 @@
 
 namespace bench {
 
-// The engine's own cache budget: 32 MB of index pages (CdxFile) and 16 MB of records per table
-// (SharedFile). SQLite gets the same, in KiB.
-constexpr int kEngineCacheKib = 48 * 1024;
+// The engine's own cache budget: 256 MB of index pages (CdxFile, the whole index of a 1M log) and
+// 16 MB of records per table (the file registry's pages). SQLite gets the same, in KiB.
+constexpr int kEngineCacheKib = (256 + 16) * 1024;
 
 // The 13 log orders as SQLite indexes over the same columns (LEFT(LOCATOR,4) as an expression).
 inline const char* const kSqliteLogIndexes[] = {"callsign, datum, azeit",

@@ -2,7 +2,7 @@
 // by side with SQLite inserting the same rows into a table with 13 indexes: both copy all 59
 // fields of each QSO from the same source table, both run in one transaction ended by one durable
 // commit (the engine syncs table and index, SQLite runs synchronous FULL with its rollback
-// journal), and SQLite's page cache is set to the engine's cache budget (48 MB). The CPU time is
+// journal), and SQLite's page cache is set to the engine's cache budget (272 MB). The CPU time is
 // the whole process's, every thread counted. 1,000,000 QSOs for the comparison; 100,000 to
 // 3,000,000 for the growth.
 #include <benchmark/benchmark.h>
