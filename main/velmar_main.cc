@@ -26,6 +26,7 @@
 #include "platform/xbase/error_log.h"
 #include "shell/app.h"
 #include "shell/program_home.h"
+#include "shell/session_end.h"
 
 namespace {
 
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
   }
+  // From here a logout's SIGTERM waits for the shell and closes it as its close box does.
+  shell::SessionEnd sessionEnd;
   os::SingleInstance instance(lockFolder, "velmar");
   if (instance.acquire() == os::SingleInstance::Result::kOtherRunning) return 0;
   if (std::string error = shell::fillProgramFolder(folder, shell::shippedDataFolders());
@@ -131,7 +134,12 @@ int main(int argc, char** argv) {
       if (shell.iconic()) shell.show(gui::SW_RESTORE);
       shell.activate();
     });
-    shell.setPoll([&instance] { instance.pollRequests(); }, 250);
+    shell.setPoll(
+        [&instance, &sessionEnd, &shell] {
+          instance.pollRequests();
+          sessionEnd.poll(shell);
+        },
+        250);
     if (!args.chooseMenu.empty())
       if (int id = shell.menu()->idOf(xbase::Symbol(args.chooseMenu)))
         gui::postMessage(shell, gui::WM_COMMAND, std::uint64_t(id));

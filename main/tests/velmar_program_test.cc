@@ -1,6 +1,6 @@
 // The velmar executable as a user starts it, offscreen: it starts on a fixture program folder,
-// shows its shell and closes through the menu; a second start raises the first and ends; without
-// a display it says what to do.
+// shows its shell and closes through the menu or on a logout's signal; a second start raises the
+// first and ends; without a display it says what to do.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -97,6 +97,20 @@ TEST_F(VelmarProgramTest, StartsShowsTheShellAndClosesThroughTheMenu) {
   pid_t pid = spawn({"--folder", home(), "--choose-menu", "DATEIENDE"}, {});
   EXPECT_EQ(wait(pid), 0) << errors();
   // The shell's closing stored its place.
+  EXPECT_NE(homeFolder_.read("VelCfg/standard.cfg").find("WinShell="), std::string::npos);
+}
+
+// A logout or shutdown sends SIGTERM: the program closes as through its close box (the shell's
+// place stored, a normal exit) instead of dying with its exit steps undone. Sent as soon as it
+// runs, the signal waits for the shell.
+TEST_F(VelmarProgramTest, ALogoutsSigtermClosesTheShellAsItsCloseBoxDoes) {
+  pid_t pid = spawn({"--folder", home()}, {});
+  auto until = std::chrono::steady_clock::now() + 30s;
+  while (!fs::exists(fs::path(runtime()) / "velmar.sock") &&
+         std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(20ms);
+  ASSERT_EQ(kill(pid, SIGTERM), 0);
+  EXPECT_EQ(wait(pid), 0) << errors();
   EXPECT_NE(homeFolder_.read("VelCfg/standard.cfg").find("WinShell="), std::string::npos);
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 std::atomic<bool> quitting{false};
 int depth = 0;
+int deliveries = 0;  // posted messages and ticks being run, each inside the one before
 
 // The window whose next character message is dropped: its key went to an accelerator or the
 // dialog manager, so it was never translated into a character.
@@ -49,6 +50,10 @@ void deliver(Handle target, const Message& msg) {
   Window* w = findWindow(target);
   if (!w) return;  // ended since it was posted
   std::shared_ptr<Window> keep = w->weak_from_this().lock();
+  struct Delivery {
+    Delivery() { ++deliveries; }
+    ~Delivery() { --deliveries; }
+  } running;
   xbase::callAtBoundary([&] {
     if (!translate(*w, msg)) sendMessage(*w, msg.msg, msg.wParam, msg.lParam);
   });
@@ -115,6 +120,10 @@ void clearQuit() {
 
 int loopDepth() {
   return depth;
+}
+
+int deliveryDepth() {
+  return deliveries;
 }
 
 }  // namespace gui

@@ -47,5 +47,8 @@ void clearQuit();
 
 // How many loops run inside each other at the moment (0 outside any).
 int loopDepth();
+// How many posted messages and timer ticks run at the moment, each inside the one before: 1 in
+// a handler the program's loop called, more in one a long job's own pump called (0 outside any).
+int deliveryDepth();
 
 }  // namespace gui
