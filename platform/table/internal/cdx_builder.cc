@@ -11,12 +11,18 @@
 #include <cstring>
 #include <filesystem>
 #include <numeric>
+#include <system_error>
+#include <thread>
 
 #include "internal/cdx_cursor.h"
 #include "internal/cdx_temp.h"
+#include "platform/table/raw_scan.h"
 
 namespace table::cdx {
 namespace {
+
+// The most threads a large tag's leaves are encoded on.
+constexpr std::size_t kEncodingParts = 4;
 
 std::string upper(std::string_view s) {
   std::string out(s);
@@ -126,6 +132,84 @@ std::uint32_t writeInterior(PageWriter& out, std::vector<Separator> level, std::
 // A tag of at least this many entries has its lowest interior nodes written among the leaves.
 constexpr std::size_t kGroupedEntries = 4096;
 
+// Runs work(part) for parts 0..parts-1: part 0 here, the others on threads of their own (or here
+// as well when no thread can be had).
+template <typename Work>
+void onThreads(std::size_t parts, const Work& work) {
+  std::vector<std::thread> threads;
+  std::size_t part = 1;
+  try {
+    for (; part < parts; ++part) threads.emplace_back(work, part);
+  } catch (const std::system_error&) {
+    for (; part < parts; ++part) work(part);
+  }
+  work(0);
+  for (std::thread& t : threads) t.join();
+}
+
+// The leaf pages of sorted keys in memory, encoded side by side (siblings and attributes are
+// patched in as the pages are laid out), and the index of each page's last key. Leaves hold what
+// one encoder filling page after page would put in them: the places where pages end come first
+// from the shared heads and trails of neighbouring keys, and each page's encoder confirms its end.
+// Empty when the encoders disagree, which leaves the tag to the sequential writer.
+struct EncodedLeaves {
+  std::vector<unsigned char> pages;
+  std::vector<std::size_t> lastKeys;
+};
+
+EncodedLeaves encodeLeaves(const KeyList& keys, std::size_t keyLength, char trail,
+                           std::size_t parts) {
+  const std::size_t n = keys.size();
+  const LeafEncoder rule(keyLength, trail);
+  // The bytes each key stores after a neighbour and as the first of a page.
+  std::vector<std::uint8_t> dup(n), tail(n);
+  onThreads(parts, [&](std::size_t p) {
+    for (std::size_t i = n * p / parts; i < n * (p + 1) / parts; ++i) {
+      tail[i] = static_cast<std::uint8_t>(rule.trailOf(keys.key(i)));
+      dup[i] = i == 0 ? 0
+                      : static_cast<std::uint8_t>(LeafEncoder::sharedHead(
+                            keys.key(i - 1), keys.key(i), keyLength - tail[i]));
+    }
+  });
+  EncodedLeaves out;
+  std::vector<std::size_t> starts{0};
+  std::size_t entries = 0, storedBytes = 0;
+  std::uint32_t maxRecno = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    std::size_t stored = keyLength - (entries > 0 ? dup[i] : 0) - tail[i];
+    std::uint32_t most = std::max(maxRecno, keys.recno(i));
+    if (!rule.fits(entries + 1, most, storedBytes + stored)) {
+      starts.push_back(i);
+      entries = storedBytes = 0;
+      stored = keyLength - tail[i];
+      most = keys.recno(i);
+    }
+    ++entries;
+    storedBytes += stored;
+    maxRecno = most;
+  }
+  starts.push_back(n);
+  const std::size_t leaves = starts.size() - 1;
+  out.pages.resize(leaves * kPageSize);
+  std::vector<char> agreed(parts, 1);
+  onThreads(parts, [&](std::size_t p) {
+    LeafEncoder enc(keyLength, trail);
+    for (std::size_t leaf = leaves * p / parts; leaf < leaves * (p + 1) / parts; ++leaf) {
+      enc.clear();
+      for (std::size_t i = starts[leaf]; i < starts[leaf + 1]; ++i)
+        if (!enc.add(keys.key(i), keys.recno(i))) agreed[p] = 0;
+      // The page is full where the next one starts.
+      const std::size_t next = starts[leaf + 1];
+      if (next < n && enc.add(keys.key(next), keys.recno(next))) agreed[p] = 0;
+      if (!agreed[p]) return;
+      enc.encode(kNodeLeaf, kNoPage, kNoPage, out.pages.data() + leaf * kPageSize);
+    }
+  });
+  if (std::find(agreed.begin(), agreed.end(), 0) != agreed.end()) return {};
+  for (std::size_t leaf = 0; leaf < leaves; ++leaf) out.lastKeys.push_back(starts[leaf + 1] - 1);
+  return out;
+}
+
 // Writes one tag's pages (leaves first) and returns its root; 0 when its spilled keys cannot be
 // read back. In a large tag each node of the lowest interior level comes first in an aligned pair
 // of read blocks (one block when a node holds fewer keys) with the leaves it points to, so that a
@@ -160,7 +244,8 @@ std::uint32_t writeTree(PageWriter& out, const KeyList& keys, std::size_t keyLen
     group.clear();
   };
   if (grouped) openGroup();
-  auto flush = [&](bool last) {
+  // Lays out the next leaf, whose page fill(attr, left, right, page) writes.
+  auto flush = [&](bool last, const auto& fill, std::string_view lastKey, std::uint32_t lastRecno) {
     if (grouped && group.size() == groupLeaves) {
       closeGroup(false);
       openGroup();
@@ -168,38 +253,65 @@ std::uint32_t writeTree(PageWriter& out, const KeyList& keys, std::size_t keyLen
     // The last leaf of a block is followed by the next block's node.
     const bool endsBlock = grouped && group.size() + 1 == groupLeaves;
     std::uint16_t attr = kNodeLeaf | (last && leaves == 0 ? kNodeRoot : 0);
-    enc.encode(attr, left, last ? kNoPage : at + kPageSize * (endsBlock ? 2 : 1), page);
+    fill(attr, left, last ? kNoPage : at + kPageSize * (endsBlock ? 2 : 1), page);
     out.append(page);
-    (grouped ? group : level).push_back({std::string(enc.lastKey()), enc.lastRecno(), at});
+    (grouped ? group : level).push_back({std::string(lastKey), lastRecno, at});
     ++leaves;
     left = at;
     at += kPageSize;
+  };
+  const auto fromEncoder = [&](std::uint16_t attr, std::uint32_t l, std::uint32_t r,
+                               unsigned char* p) { enc.encode(attr, l, r, p); };
+  const auto flushEncoder = [&](bool last) {
+    flush(last, fromEncoder, enc.lastKey(), enc.lastRecno());
     enc.clear();
   };
-  std::string previous;
-  bool first = true;
-  auto add = [&](std::string_view key, std::uint32_t recno) {
-    if (unique) {
-      if (!first && key == previous) return;
-      previous.assign(key);
-      first = false;
+  // A large tag in memory: its leaves encoded side by side first.
+  EncodedLeaves encoded;
+  const std::size_t parts = RangeScan::partsSideBySide(kEncodingParts);
+  if (!keys.spilled() && !unique && parts > 1 && keys.size() >= keysForThreads())
+    encoded = encodeLeaves(keys, keyLength, trail, parts);
+  if (!encoded.lastKeys.empty()) {
+    for (std::size_t leaf = 0; leaf < encoded.lastKeys.size(); ++leaf) {
+      const unsigned char* from = encoded.pages.data() + leaf * kPageSize;
+      const std::size_t last = encoded.lastKeys[leaf];
+      flush(
+          leaf + 1 == encoded.lastKeys.size(),
+          [&](std::uint16_t attr, std::uint32_t l, std::uint32_t r, unsigned char* p) {
+            std::memcpy(p, from, kPageSize);
+            put16(p + kNodeAttrOffset, attr);
+            put32(p + kNodeLeftOffset, l);
+            put32(p + kNodeRightOffset, r);
+          },
+          keys.key(last), keys.recno(last));
     }
-    if (!enc.add(key, recno)) {
-      flush(false);
-      enc.add(key, recno);
-    }
-  };
-  if (keys.spilled()) {
-    auto merge = keys.merge();
-    std::string_view key;
-    std::uint32_t recno = 0;
-    while (merge->next(&key, &recno)) add(key, recno);
-    if (!merge->ok()) return 0;
+    encoded = {};
   } else {
-    // All in memory: straight from the sorted keys, without a merge over one run.
-    for (std::size_t i = 0; i < keys.size(); ++i) add(keys.key(i), keys.recno(i));
+    std::string previous;
+    bool first = true;
+    auto add = [&](std::string_view key, std::uint32_t recno) {
+      if (unique) {
+        if (!first && key == previous) return;
+        previous.assign(key);
+        first = false;
+      }
+      if (!enc.add(key, recno)) {
+        flushEncoder(false);
+        enc.add(key, recno);
+      }
+    };
+    if (keys.spilled()) {
+      auto merge = keys.merge();
+      std::string_view key;
+      std::uint32_t recno = 0;
+      while (merge->next(&key, &recno)) add(key, recno);
+      if (!merge->ok()) return 0;
+    } else {
+      // All in memory: straight from the sorted keys, without a merge over one run.
+      for (std::size_t i = 0; i < keys.size(); ++i) add(keys.key(i), keys.recno(i));
+    }
+    flushEncoder(true);
   }
-  flush(true);
   if (grouped && leaves == 1) return group.front().page;  // the one leaf is the root
   if (grouped) closeGroup(true);
   return writeInterior(out, std::move(level), keyLength);
@@ -265,6 +377,11 @@ Status writeAll(int fd, const std::vector<TagBuild>& tags) {
 }
 
 }  // namespace
+
+std::size_t& keysForThreads() {
+  static std::size_t keys = 100000;
+  return keys;
+}
 
 std::size_t KeyList::count() const {
   std::size_t n = size();

@@ -112,6 +112,15 @@ class LeafEncoder {
   // Adds a key (exactly keyLength bytes, not below the previous one). False, and nothing
   // changed, when it does not fit.
   bool add(std::string_view key, std::uint32_t recno);
+  // The parts of add() a caller that lays out many leaves at once computes ahead: the trail
+  // bytes ending `key`, the head `key` shares with `previous` (at most `limit` bytes), and
+  // whether `entries` entries with record numbers up to `maxRecno` and `storedBytes` key bytes
+  // fill no more than one page.
+  std::size_t trailOf(std::string_view key) const;
+  static std::size_t sharedHead(std::string_view previous, std::string_view key, std::size_t limit);
+  bool fits(std::size_t entries, std::uint32_t maxRecno, std::size_t storedBytes) const {
+    return entries * entryBytes(maxRecno) + storedBytes <= kLeafSpace;
+  }
   std::size_t size() const { return recnos_.size(); }
   bool empty() const { return recnos_.empty(); }
   std::string_view lastKey() const { return recnos_.empty() ? std::string_view() : last_; }
