@@ -147,67 +147,70 @@ void onThreads(std::size_t parts, const Work& work) {
   for (std::thread& t : threads) t.join();
 }
 
-// The leaf pages of sorted keys in memory, encoded side by side (siblings and attributes are
-// patched in as the pages are laid out), and the index of each page's last key. Leaves hold what
-// one encoder filling page after page would put in them: the places where pages end come first
-// from the shared heads and trails of neighbouring keys, and each page's encoder confirms its end.
-// Empty when the encoders disagree, which leaves the tag to the sequential writer.
-struct EncodedLeaves {
-  std::vector<unsigned char> pages;
-  std::vector<std::size_t> lastKeys;
-};
+// The keys encoded side by side at a time: few enough that their pages and counts are written
+// over for the next keys rather than made anew (fresh memory costs a fault a page), many enough
+// that the threads meet only a few times.
+constexpr std::size_t kBatchKeys = 1 << 18;
 
-EncodedLeaves encodeLeaves(const KeyList& keys, std::size_t keyLength, char trail,
-                           std::size_t parts) {
+// Hands the leaf pages of sorted keys in memory, in order, to lay(page, index of its last key,
+// whether it is the last page), which patches in siblings and attributes. The pages hold what one
+// encoder filling page after page puts in them: where each ends comes first, on this thread, from
+// the shared heads and trails of neighbouring keys (found side by side) and the encoder's own rule
+// of what fits; then the pages are filled side by side. A batch's last page, still open, starts
+// the next batch.
+template <typename Lay>
+void encodeLeaves(const KeyList& keys, std::size_t keyLength, char trail, std::size_t parts,
+                  const Lay& lay) {
   const std::size_t n = keys.size();
   const LeafEncoder rule(keyLength, trail);
-  // The bytes each key stores after a neighbour and as the first of a page.
-  std::vector<std::uint8_t> dup(n), tail(n);
-  onThreads(parts, [&](std::size_t p) {
-    for (std::size_t i = n * p / parts; i < n * (p + 1) / parts; ++i) {
-      tail[i] = static_cast<std::uint8_t>(rule.trailOf(keys.key(i)));
-      dup[i] = i == 0 ? 0
-                      : static_cast<std::uint8_t>(LeafEncoder::sharedHead(
-                            keys.key(i - 1), keys.key(i), keyLength - tail[i]));
+  std::vector<std::uint8_t> dup, tail;  // shared with the key before, trail bytes: by key
+  std::vector<std::size_t> starts;      // the first key of each page, then the end
+  std::vector<unsigned char> pages;
+  for (std::size_t from = 0; from < n;) {
+    const std::size_t to = std::min(n, from + kBatchKeys), count = to - from;
+    dup.resize(count);
+    tail.resize(count);
+    onThreads(parts, [&](std::size_t p) {
+      for (std::size_t i = from + count * p / parts; i < from + count * (p + 1) / parts; ++i) {
+        tail[i - from] = static_cast<std::uint8_t>(rule.trailOf(keys.key(i)));
+        dup[i - from] = i == from ? 0
+                                  : static_cast<std::uint8_t>(LeafEncoder::sharedHead(
+                                        keys.key(i - 1), keys.key(i), keyLength - tail[i - from]));
+      }
+    });
+    starts.assign(1, from);
+    std::size_t entries = 0, storedBytes = 0;
+    std::uint32_t maxRecno = 0;
+    for (std::size_t i = from; i < to; ++i) {
+      std::size_t stored = keyLength - (entries > 0 ? dup[i - from] : 0) - tail[i - from];
+      std::uint32_t most = std::max(maxRecno, keys.recno(i));
+      if (entries > 0 && !rule.fits(entries + 1, most, storedBytes + stored)) {
+        starts.push_back(i);
+        entries = storedBytes = 0;
+        stored = keyLength - tail[i - from];
+        most = keys.recno(i);
+      }
+      ++entries;
+      storedBytes += stored;
+      maxRecno = most;
     }
-  });
-  EncodedLeaves out;
-  std::vector<std::size_t> starts{0};
-  std::size_t entries = 0, storedBytes = 0;
-  std::uint32_t maxRecno = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    std::size_t stored = keyLength - (entries > 0 ? dup[i] : 0) - tail[i];
-    std::uint32_t most = std::max(maxRecno, keys.recno(i));
-    if (!rule.fits(entries + 1, most, storedBytes + stored)) {
-      starts.push_back(i);
-      entries = storedBytes = 0;
-      stored = keyLength - tail[i];
-      most = keys.recno(i);
-    }
-    ++entries;
-    storedBytes += stored;
-    maxRecno = most;
+    if (to == n) starts.push_back(n);
+    const std::size_t leaves = starts.size() - 1;
+    pages.resize(leaves * kPageSize);
+    onThreads(parts, [&](std::size_t p) {
+      LeafEncoder enc(keyLength, trail);
+      for (std::size_t leaf = leaves * p / parts; leaf < leaves * (p + 1) / parts; ++leaf) {
+        enc.clear();
+        for (std::size_t i = starts[leaf]; i < starts[leaf + 1]; ++i)
+          enc.place(keys.key(i), keys.recno(i), i == starts[leaf] ? 0 : dup[i - from],
+                    tail[i - from]);
+        enc.encode(kNodeLeaf, kNoPage, kNoPage, pages.data() + leaf * kPageSize);
+      }
+    });
+    for (std::size_t leaf = 0; leaf < leaves; ++leaf)
+      lay(pages.data() + leaf * kPageSize, starts[leaf + 1] - 1, to == n && leaf + 1 == leaves);
+    from = starts.back();
   }
-  starts.push_back(n);
-  const std::size_t leaves = starts.size() - 1;
-  out.pages.resize(leaves * kPageSize);
-  std::vector<char> agreed(parts, 1);
-  onThreads(parts, [&](std::size_t p) {
-    LeafEncoder enc(keyLength, trail);
-    for (std::size_t leaf = leaves * p / parts; leaf < leaves * (p + 1) / parts; ++leaf) {
-      enc.clear();
-      for (std::size_t i = starts[leaf]; i < starts[leaf + 1]; ++i)
-        if (!enc.add(keys.key(i), keys.recno(i))) agreed[p] = 0;
-      // The page is full where the next one starts.
-      const std::size_t next = starts[leaf + 1];
-      if (next < n && enc.add(keys.key(next), keys.recno(next))) agreed[p] = 0;
-      if (!agreed[p]) return;
-      enc.encode(kNodeLeaf, kNoPage, kNoPage, out.pages.data() + leaf * kPageSize);
-    }
-  });
-  if (std::find(agreed.begin(), agreed.end(), 0) != agreed.end()) return {};
-  for (std::size_t leaf = 0; leaf < leaves; ++leaf) out.lastKeys.push_back(starts[leaf + 1] - 1);
-  return out;
 }
 
 // Writes one tag's pages (leaves first) and returns its root; 0 when its spilled keys cannot be
@@ -244,7 +247,7 @@ std::uint32_t writeTree(PageWriter& out, const KeyList& keys, std::size_t keyLen
     group.clear();
   };
   if (grouped) openGroup();
-  // Lays out the next leaf, whose page fill(attr, left, right, page) writes.
+  // Lays out the next leaf, whose page fill(attr, left, right) gives.
   auto flush = [&](bool last, const auto& fill, std::string_view lastKey, std::uint32_t lastRecno) {
     if (grouped && group.size() == groupLeaves) {
       closeGroup(false);
@@ -253,39 +256,35 @@ std::uint32_t writeTree(PageWriter& out, const KeyList& keys, std::size_t keyLen
     // The last leaf of a block is followed by the next block's node.
     const bool endsBlock = grouped && group.size() + 1 == groupLeaves;
     std::uint16_t attr = kNodeLeaf | (last && leaves == 0 ? kNodeRoot : 0);
-    fill(attr, left, last ? kNoPage : at + kPageSize * (endsBlock ? 2 : 1), page);
-    out.append(page);
+    out.append(fill(attr, left, last ? kNoPage : at + kPageSize * (endsBlock ? 2 : 1)));
     (grouped ? group : level).push_back({std::string(lastKey), lastRecno, at});
     ++leaves;
     left = at;
     at += kPageSize;
   };
-  const auto fromEncoder = [&](std::uint16_t attr, std::uint32_t l, std::uint32_t r,
-                               unsigned char* p) { enc.encode(attr, l, r, p); };
+  const auto fromEncoder = [&](std::uint16_t attr, std::uint32_t l, std::uint32_t r) {
+    enc.encode(attr, l, r, page);
+    return page;
+  };
   const auto flushEncoder = [&](bool last) {
     flush(last, fromEncoder, enc.lastKey(), enc.lastRecno());
     enc.clear();
   };
-  // A large tag in memory: its leaves encoded side by side first.
-  EncodedLeaves encoded;
+  // A large tag in memory: its leaves encoded side by side.
   const std::size_t parts = RangeScan::partsSideBySide(kEncodingParts);
-  if (!keys.spilled() && !unique && parts > 1 && keys.size() >= keysForThreads())
-    encoded = encodeLeaves(keys, keyLength, trail, parts);
-  if (!encoded.lastKeys.empty()) {
-    for (std::size_t leaf = 0; leaf < encoded.lastKeys.size(); ++leaf) {
-      const unsigned char* from = encoded.pages.data() + leaf * kPageSize;
-      const std::size_t last = encoded.lastKeys[leaf];
-      flush(
-          leaf + 1 == encoded.lastKeys.size(),
-          [&](std::uint16_t attr, std::uint32_t l, std::uint32_t r, unsigned char* p) {
-            std::memcpy(p, from, kPageSize);
-            put16(p + kNodeAttrOffset, attr);
-            put32(p + kNodeLeftOffset, l);
-            put32(p + kNodeRightOffset, r);
-          },
-          keys.key(last), keys.recno(last));
-    }
-    encoded = {};
+  if (!keys.spilled() && !unique && parts > 1 && keys.size() >= keysForThreads()) {
+    encodeLeaves(keys, keyLength, trail, parts,
+                 [&](unsigned char* encoded, std::size_t lastKey, bool last) {
+                   flush(
+                       last,
+                       [&](std::uint16_t attr, std::uint32_t l, std::uint32_t r) {
+                         put16(encoded + kNodeAttrOffset, attr);
+                         put32(encoded + kNodeLeftOffset, l);
+                         put32(encoded + kNodeRightOffset, r);
+                         return encoded;
+                       },
+                       keys.key(lastKey), keys.recno(lastKey));
+                 });
   } else {
     std::string previous;
     bool first = true;

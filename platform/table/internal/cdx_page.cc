@@ -334,12 +334,18 @@ std::size_t LeafEncoder::sharedHead(std::string_view previous, std::string_view 
 }
 
 bool LeafEncoder::add(std::string_view key, std::uint32_t recno) {
-  constexpr bool kLittle = std::endian::native == std::endian::little;
   const std::size_t tail = trailOf(key);
   const std::size_t dup = recnos_.empty() ? 0 : sharedHead(last_, key, keyLength_ - tail);
-  std::size_t stored = keyLength_ - dup - tail;
-  std::uint32_t maxRecno = std::max(maxRecno_, recno);
-  if (!fits(recnos_.size() + 1, maxRecno, storedSize_ + stored)) return false;
+  if (!fits(recnos_.size() + 1, std::max(maxRecno_, recno), storedSize_ + keyLength_ - dup - tail))
+    return false;
+  place(key, recno, dup, tail);
+  return true;
+}
+
+void LeafEncoder::place(std::string_view key, std::uint32_t recno, std::size_t dup,
+                        std::size_t tail) {
+  constexpr bool kLittle = std::endian::native == std::endian::little;
+  const std::size_t stored = keyLength_ - dup - tail;
   recnos_.push_back(recno);
   dups_.push_back(static_cast<std::uint8_t>(dup));
   trails_.push_back(static_cast<std::uint8_t>(tail));
@@ -358,8 +364,7 @@ bool LeafEncoder::add(std::string_view key, std::uint32_t recno) {
   }
   storedSize_ += stored;
   copyInWords(last_.data(), key.data(), keyLength_);
-  maxRecno_ = maxRecno;
-  return true;
+  maxRecno_ = std::max(maxRecno_, recno);
 }
 
 void LeafEncoder::encode(std::uint16_t attr, std::uint32_t left, std::uint32_t right,

@@ -121,6 +121,9 @@ class LeafEncoder {
   bool fits(std::size_t entries, std::uint32_t maxRecno, std::size_t storedBytes) const {
     return entries * entryBytes(maxRecno) + storedBytes <= kLeafSpace;
   }
+  // add() of a key whose head shared with the previous one (0 for the first) and trail are
+  // known, and that fits().
+  void place(std::string_view key, std::uint32_t recno, std::size_t dup, std::size_t tail);
   std::size_t size() const { return recnos_.size(); }
   bool empty() const { return recnos_.empty(); }
   std::string_view lastKey() const { return recnos_.empty() ? std::string_view() : last_; }

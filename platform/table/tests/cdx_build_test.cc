@@ -431,7 +431,7 @@ TEST(CdxBuild, LowestNodesShareAReadBlockWithTheirLeaves) {
 
 // A large tag's leaves encoded side by side make the very file one encoder filling page after
 // page makes: keys with and without trailing blanks, long shared heads, record numbers that widen
-// the entries part way, one leaf, ungrouped and grouped trees.
+// the entries part way, one leaf, ungrouped and grouped trees, more keys than one batch.
 TEST(CdxBuild, LeavesEncodedOnThreadsGiveTheSameFile) {
   struct Case {
     const char* name;
@@ -440,9 +440,13 @@ TEST(CdxBuild, LeavesEncodedOnThreadsGiveTheSameFile) {
     bool unique;
   };
   const Case cases[] = {
-      {"one leaf", 10, 20, 1, false},      {"ungrouped", 12, 3000, 1, false},
-      {"grouped", 17, 60000, 3, false},    {"wide record numbers", 8, 40000, 700, false},
-      {"long keys", 120, 20000, 1, false}, {"unique", 12, 30000, 1, true},
+      {"one leaf", 10, 20, 1, false},
+      {"ungrouped", 12, 3000, 1, false},
+      {"grouped", 17, 60000, 3, false},
+      {"wide record numbers", 8, 40000, 700, false},
+      {"long keys", 120, 20000, 1, false},
+      {"unique", 12, 30000, 1, true},
+      {"several batches", 14, 600000, 1, false},
   };
   ScratchFolder dir;
   const std::size_t kept = keysForThreads();
