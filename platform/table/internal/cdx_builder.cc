@@ -523,12 +523,22 @@ bool KeyList::isSorted() const {
         return static_cast<unsigned char>(a[j]) < static_cast<unsigned char>(b[j]) ? -1 : 1;
     return 0;
   };
-  for (std::size_t i = 1; i < size(); ++i) {
-    const char* k = keys_.data() + i * length;
-    const int c = order(k - length, k);
-    if (c > 0 || (c == 0 && recnos_[i - 1] >= recnos_[i])) return false;
-  }
-  return true;
+  // Each pair of neighbours once; a large list in parts side by side.
+  const std::size_t n = size();
+  const std::size_t parts =
+      n >= keysForThreads() ? RangeScan::partsSideBySide(kEncodingParts) : std::size_t{1};
+  std::vector<char> ordered(parts, 1);
+  onThreads(parts, [&](std::size_t p) {
+    for (std::size_t i = std::max<std::size_t>(1, n * p / parts); i < n * (p + 1) / parts; ++i) {
+      const char* k = keys_.data() + i * length;
+      const int c = order(k - length, k);
+      if (c > 0 || (c == 0 && recnos_[i - 1] >= recnos_[i])) {
+        ordered[p] = 0;
+        return;
+      }
+    }
+  });
+  return std::find(ordered.begin(), ordered.end(), 0) == ordered.end();
 }
 
 KeyList collectKeys(std::size_t keyLength, std::uint32_t records,

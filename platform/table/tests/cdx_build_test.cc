@@ -304,6 +304,30 @@ TEST(CdxBuild, AdoptedKeysAreCheckedForStoredOrder) {
   }
 }
 
+// A list checked in parts side by side finds a pair out of order wherever it lies, the pairs
+// that straddle two parts included.
+TEST(CdxBuild, AdoptedKeysAreCheckedInPartsAlike) {
+  const std::size_t kept = keysForThreads();
+  keysForThreads() = 1;
+  std::string sorted;
+  std::vector<std::uint32_t> recnos;
+  for (std::uint32_t k = 0; k < 13; ++k) {
+    sorted += characterKey("K" + std::to_string(10 + k), 4);
+    recnos.push_back(k + 1);
+  }
+  KeyList keys(4);
+  keys.adopt(sorted, recnos);
+  EXPECT_TRUE(keys.isSorted());
+  for (std::size_t at = 1; at < recnos.size(); ++at) {
+    std::string swapped = sorted;
+    std::swap_ranges(swapped.begin() + 4 * (at - 1), swapped.begin() + 4 * at,
+                     swapped.begin() + 4 * at);
+    keys.adopt(swapped, recnos);
+    EXPECT_FALSE(keys.isSorted()) << at;
+  }
+  keysForThreads() = kept;
+}
+
 TEST(CdxBuild, DeepTreesBehaveLikeASortedList) {
   ScratchFolder dir;
   std::mt19937 rng(7);
