@@ -838,17 +838,19 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
       }
     }
   };
-  // A large log's groups in two halves of about as many records, side by side: each half writes
-  // only its own keys, so the result is the same.
-  if (entries.size() >= recordsForTwoThreads()) {
-    const std::size_t half = static_cast<std::size_t>(
-        std::partition_point(groups.begin(), groups.end(),
-                             [&](const HeadGroup& g) { return g.end <= entries.size() / 2; }) -
-        groups.begin());
-    sideBySide([&] { write(0, half); }, [&] { write(half, groups.size()); });
-  } else {
-    write(0, groups.size());
-  }
+  // A large log's groups in parts of about as many records, side by side (a part a core): each
+  // part writes only its own keys, so the result is the same.
+  const std::uint32_t writers =
+      entries.size() >= recordsForTwoThreads() ? table::RangeScan::partsSideBySide(kScanParts) : 1;
+  std::vector<std::size_t> bounds{0};
+  for (std::uint32_t p = 1; p < writers; ++p)
+    bounds.push_back(static_cast<std::size_t>(
+        std::partition_point(
+            groups.begin(), groups.end(),
+            [&](const HeadGroup& g) { return g.end <= entries.size() * p / writers; }) -
+        groups.begin()));
+  bounds.push_back(groups.size());
+  onThreads(writers, [&](std::uint32_t p) { write(bounds[p], bounds[p + 1]); });
   out.recnos = std::move(recnos);
   return out;
 }
