@@ -21,6 +21,28 @@
 namespace awards {
 namespace {
 
+// Numbers made room for without the zeroing pass of a vector's resize, so that the page faults of
+// fresh memory fall on the threads that first write it rather than all on one.
+template <typename T>
+struct Unfilled : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = Unfilled<U>;
+  };
+  Unfilled() = default;
+  template <typename U>
+  Unfilled(const Unfilled<U>&) noexcept {}
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+using Words = std::vector<std::uint64_t, Unfilled<std::uint64_t>>;
+
 // Where a field the rules read lies in the stored record; type 0 when the log has no such field.
 struct StoredField {
   char type = 0;
@@ -298,10 +320,9 @@ void radixSort(std::uint64_t*& keys, std::uint32_t*& recnos, std::uint64_t*& spa
 
 // The same for all of `keys` and `recnos`: a large log's two halves each on a thread of its own,
 // then merged, those of the first half first among equal keys, as one stable sort has them.
-void sortKeysWithRecords(std::vector<std::uint64_t>& keys, std::vector<std::uint32_t>& recnos,
-                         int bits) {
+void sortKeysWithRecords(Words& keys, std::vector<std::uint32_t>& recnos, int bits) {
   const std::size_t n = keys.size(), half = n >= recordsForTwoThreads() ? n / 2 : n;
-  std::vector<std::uint64_t> spareKeys(n);
+  Words spareKeys(n);
   std::vector<std::uint32_t> spareRecnos(n);
   std::uint64_t *k1 = keys.data(), *s1 = spareKeys.data(), *k2 = k1 + half, *s2 = s1 + half;
   std::uint32_t *r1 = recnos.data(), *q1 = spareRecnos.data(), *r2 = r1 + half, *q2 = q1 + half;
@@ -350,9 +371,8 @@ struct HeadGroup {
 // groups that have entries, in head order. A large log is counted and placed in two halves side
 // by side, each into places of its own; the order inside a group is left to the caller's sort.
 template <typename Split>
-std::vector<HeadGroup> groupByHead(const std::vector<std::uint64_t>& keys,
-                                   const std::vector<std::uint32_t>& recnos, std::uint64_t heads,
-                                   std::vector<std::uint64_t>& entries, const Split& split) {
+std::vector<HeadGroup> groupByHead(const Words& keys, const std::vector<std::uint32_t>& recnos,
+                                   std::uint64_t heads, Words& entries, const Split& split) {
   const std::size_t n = keys.size(), half = n >= recordsForTwoThreads() ? n / 2 : n;
   std::vector<std::uint32_t> first(heads, 0), second(half < n ? heads : 0, 0);
   const auto count = [&](std::vector<std::uint32_t>& counts, std::size_t from, std::size_t to) {
@@ -496,7 +516,7 @@ class GatheredPart {
   }
 
   DistinctTexts keyParts, bandParts;
-  std::vector<std::uint64_t> sortKeys;
+  Words sortKeys;
   std::vector<std::uint32_t> recnos;
   std::vector<std::uint32_t> decoded;  // the entries (by index) whose record is read decoded
 
@@ -591,31 +611,41 @@ class GatheredPart {
   std::vector<std::pair<QsoField, FieldMemo>> tests_;
   StoredQso qso_;
   std::string part_;
-  std::vector<std::uint64_t> keyWords_;
+  Words keyWords_;
 };
 
-// Appends the entries of `part` to `all`, its key and band parts renumbered as `all` has them.
-void appendPart(GatheredPart& all, GatheredPart& part) {
-  std::vector<std::uint64_t> keyOf(part.keyParts.size()), bandOf(part.bandParts.size());
-  for (std::uint32_t n = 0; n < keyOf.size(); ++n)
-    keyOf[n] = std::uint64_t{all.keyParts.number(part.keyParts.text(n))} << kKeyShift;
-  for (std::uint32_t n = 0; n < bandOf.size(); ++n)
-    bandOf[n] = std::uint64_t{all.bandParts.number(part.bandParts.text(n))} << kBandShift;
-  const std::size_t base = all.sortKeys.size();
-  constexpr std::uint64_t kBelowBand = (std::uint64_t{1} << kBandShift) - 1;
-  auto decoded = part.decoded.begin();
-  for (std::size_t i = 0; i < part.sortKeys.size(); ++i) {
-    const std::uint64_t k = part.sortKeys[i];
-    if (decoded != part.decoded.end() && *decoded == i) {
-      ++decoded;
-      all.decoded.push_back(static_cast<std::uint32_t>(base + i));
-      all.sortKeys.push_back(0);
-    } else {
-      all.sortKeys.push_back(keyOf[k >> kKeyShift] | bandOf[(k >> kBandShift) & 0xFFF] |
-                             (k & kBelowBand));
-    }
+// Appends the entries of `parts` to `all`, in order, their key and band parts renumbered as `all`
+// has them: the numbers here, the entries copied each part on a thread of its own.
+void appendParts(GatheredPart& all, const std::vector<std::unique_ptr<GatheredPart>>& parts) {
+  std::vector<std::vector<std::uint64_t>> keyOf(parts.size()), bandOf(parts.size());
+  std::vector<std::size_t> base{all.sortKeys.size()};
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    const GatheredPart& part = *parts[p];
+    for (std::uint32_t n = 0; n < part.keyParts.size(); ++n)
+      keyOf[p].push_back(std::uint64_t{all.keyParts.number(part.keyParts.text(n))} << kKeyShift);
+    for (std::uint32_t n = 0; n < part.bandParts.size(); ++n)
+      bandOf[p].push_back(std::uint64_t{all.bandParts.number(part.bandParts.text(n))}
+                          << kBandShift);
+    // The entries read decoded hold 0 until they are filled in.
+    if (keyOf[p].empty()) keyOf[p].push_back(0);
+    if (bandOf[p].empty()) bandOf[p].push_back(0);
+    for (const std::uint32_t i : part.decoded)
+      all.decoded.push_back(static_cast<std::uint32_t>(base.back() + i));
+    base.push_back(base.back() + part.sortKeys.size());
   }
-  all.recnos.insert(all.recnos.end(), part.recnos.begin(), part.recnos.end());
+  all.sortKeys.resize(base.back());
+  all.recnos.resize(base.back());
+  constexpr std::uint64_t kBelowBand = (std::uint64_t{1} << kBandShift) - 1;
+  onThreads(static_cast<std::uint32_t>(parts.size()), [&](std::uint32_t p) {
+    const GatheredPart& part = *parts[p];
+    std::uint64_t* to = all.sortKeys.data() + base[p];
+    for (std::size_t i = 0; i < part.sortKeys.size(); ++i) {
+      const std::uint64_t k = part.sortKeys[i];
+      to[i] = keyOf[p][k >> kKeyShift] | bandOf[p][(k >> kBandShift) & 0xFFF] | (k & kBelowBand);
+    }
+    for (const std::uint32_t i : part.decoded) to[i] = 0;
+    std::copy(part.recnos.begin(), part.recnos.end(), all.recnos.begin() + base[p]);
+  });
 }
 
 }  // namespace
@@ -697,7 +727,7 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
     for (const std::exception_ptr& e : failed)
       if (e) std::rethrow_exception(e);
     if (std::find(fits.begin(), fits.end(), 0) != fits.end()) return std::nullopt;
-    for (auto& part : rest) appendPart(all, *part);
+    appendParts(all, rest);
   }
 
   // The entries of records read decoded, as the table layer's build reads them.
@@ -721,7 +751,7 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
   }
   if (all.keyParts.size() > kMostKeyParts || all.bandParts.size() > kMostBandParts)
     return std::nullopt;
-  std::vector<std::uint64_t>& sortKeys = all.sortKeys;
+  Words& sortKeys = all.sortKeys;
   std::vector<std::uint32_t>& recnos = all.recnos;
   if (dropped) {
     std::size_t kept = 0;
@@ -766,7 +796,7 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
 
   // Each entry as its date's distance from the earliest above its record (the pair that orders
   // the entries of one head), grouped by head in key order.
-  std::vector<std::uint64_t> entries(sortKeys.size());
+  Words entries(sortKeys.size());
   std::vector<HeadGroup> groups;
   // Heads few enough to count (the usual case: a few hundred entities on a dozen bands) are
   // counted out in one pass, each group then sorted on its own; others take the radix sort.
