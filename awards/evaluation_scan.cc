@@ -274,6 +274,29 @@ void sideBySide(const First& first, const Second& second) {
   first();
 }
 
+// Runs `work` on a thread of its own until wait() (or the end of the scope), or here at once when
+// no thread can be had.
+class Beside {
+ public:
+  template <typename Work>
+  explicit Beside(const Work& work) {
+    try {
+      thread_ = std::thread(work);
+    } catch (const std::system_error&) {
+      work();
+    }
+  }
+  Beside(const Beside&) = delete;
+  Beside& operator=(const Beside&) = delete;
+  ~Beside() { wait(); }
+  void wait() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::thread thread_;
+};
+
 // Runs work(part) for each of `parts` parts: part 0 here, the others on threads of their own (or
 // here as well when no thread can be had).
 template <typename Work>
@@ -766,6 +789,12 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
   DistinctTexts& keyParts = all.keyParts;
   DistinctTexts& bandParts = all.bandParts;
 
+  // The room for the key texts is made beside the sort: its fresh pages fault on a thread of
+  // their own rather than here, between the sort and the writing.
+  table::GatheredKeys out;
+  const std::size_t keyBytes = recnos.size() * keyLength;
+  Beside room([&out, keyBytes] { out.keys.resize(keyBytes); });
+
   // In key order: by the parts' ranks in byte order, then by date, then by record.
   const std::vector<std::uint32_t> keyRank = keyParts.ranks(), bandRank = bandParts.ranks();
   std::array<std::uint32_t, 256> letterRank{};
@@ -832,8 +861,7 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
   std::vector<std::array<char, 8>> days(dateMask < (1u << 16) ? dateMask + 1 : 0);
   for (std::uint32_t d = 0; d < days.size(); ++d) putDtos(days[d].data(), d + firstDate);
 
-  table::GatheredKeys out;
-  out.keys.resize(entries.size() * keyLength);
+  room.wait();
   // The keys of the groups from `first` to `last`, each written where it belongs.
   const auto write = [&](std::size_t first, std::size_t last) {
     std::string headText(keyLength - 8, ' ');
