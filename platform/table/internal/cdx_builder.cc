@@ -165,7 +165,7 @@ void encodeLeaves(const KeyList& keys, std::size_t keyLength, char trail, std::s
   const LeafEncoder rule(keyLength, trail);
   std::vector<std::uint8_t> dup, tail;  // shared with the key before, trail bytes: by key
   std::vector<std::size_t> starts;      // the first key of each page, then the end
-  std::vector<unsigned char> pages;
+  std::vector<std::vector<unsigned char>> pages(parts);  // by thread
   for (std::size_t from = 0; from < n;) {
     const std::size_t to = std::min(n, from + kBatchKeys), count = to - from;
     dup.resize(count);
@@ -180,35 +180,51 @@ void encodeLeaves(const KeyList& keys, std::size_t keyLength, char trail, std::s
     });
     starts.assign(1, from);
     std::size_t entries = 0, storedBytes = 0;
+    // The page's highest record number and the entry width it calls for, found anew only when
+    // it rises.
     std::uint32_t maxRecno = 0;
+    std::size_t width = rule.entryBytes(0);
     for (std::size_t i = from; i < to; ++i) {
       std::size_t stored = keyLength - (entries > 0 ? dup[i - from] : 0) - tail[i - from];
-      std::uint32_t most = std::max(maxRecno, keys.recno(i));
-      if (entries > 0 && !rule.fits(entries + 1, most, storedBytes + stored)) {
+      const std::uint32_t recno = keys.recno(i);
+      std::uint32_t most = maxRecno;
+      std::size_t wide = width;
+      if (recno > most) {
+        most = recno;
+        wide = rule.entryBytes(recno);
+      }
+      if (entries > 0 && !LeafEncoder::fitsWidth(entries + 1, wide, storedBytes + stored)) {
         starts.push_back(i);
         entries = storedBytes = 0;
         stored = keyLength - tail[i - from];
-        most = keys.recno(i);
+        most = recno;
+        wide = rule.entryBytes(recno);
       }
       ++entries;
       storedBytes += stored;
       maxRecno = most;
+      width = wide;
     }
     if (to == n) starts.push_back(n);
     const std::size_t leaves = starts.size() - 1;
-    pages.resize(leaves * kPageSize);
+    // Each thread fills pages of its own, in room it made (and faulted) itself.
+    const auto firstLeaf = [&](std::size_t p) { return leaves * p / parts; };
     onThreads(parts, [&](std::size_t p) {
       LeafEncoder enc(keyLength, trail);
-      for (std::size_t leaf = leaves * p / parts; leaf < leaves * (p + 1) / parts; ++leaf) {
+      pages[p].resize((firstLeaf(p + 1) - firstLeaf(p)) * kPageSize);
+      for (std::size_t leaf = firstLeaf(p); leaf < firstLeaf(p + 1); ++leaf) {
         enc.clear();
         for (std::size_t i = starts[leaf]; i < starts[leaf + 1]; ++i)
           enc.place(keys.key(i), keys.recno(i), i == starts[leaf] ? 0 : dup[i - from],
                     tail[i - from]);
-        enc.encode(kNodeLeaf, kNoPage, kNoPage, pages.data() + leaf * kPageSize);
+        enc.encode(kNodeLeaf, kNoPage, kNoPage,
+                   pages[p].data() + (leaf - firstLeaf(p)) * kPageSize);
       }
     });
-    for (std::size_t leaf = 0; leaf < leaves; ++leaf)
-      lay(pages.data() + leaf * kPageSize, starts[leaf + 1] - 1, to == n && leaf + 1 == leaves);
+    for (std::size_t p = 0; p < parts; ++p)
+      for (std::size_t leaf = firstLeaf(p); leaf < firstLeaf(p + 1); ++leaf)
+        lay(pages[p].data() + (leaf - firstLeaf(p)) * kPageSize, starts[leaf + 1] - 1,
+            to == n && leaf + 1 == leaves);
     from = starts.back();
   }
 }

@@ -119,8 +119,14 @@ class LeafEncoder {
   std::size_t trailOf(std::string_view key) const;
   static std::size_t sharedHead(std::string_view previous, std::string_view key, std::size_t limit);
   bool fits(std::size_t entries, std::uint32_t maxRecno, std::size_t storedBytes) const {
-    return entries * entryBytes(maxRecno) + storedBytes <= kLeafSpace;
+    return fitsWidth(entries, entryBytes(maxRecno), storedBytes);
   }
+  // The same for entries of `width` bytes each, entryBytes() of their highest record number.
+  static bool fitsWidth(std::size_t entries, std::size_t width, std::size_t storedBytes) {
+    return entries * width + storedBytes <= kLeafSpace;
+  }
+  // The bytes of each entry on a page whose highest record number is `maxRecno`.
+  std::size_t entryBytes(std::uint32_t maxRecno) const;
   // add() of a key whose head shared with the previous one (0 for the first) and trail are
   // known, and that fits().
   void place(std::string_view key, std::uint32_t recno, std::size_t dup, std::size_t tail);
@@ -136,8 +142,6 @@ class LeafEncoder {
   void reset(std::size_t keyLength, char trail);
 
  private:
-  std::size_t entryBytes(std::uint32_t maxRecno) const;
-
   std::size_t keyLength_;
   char trail_;
   int countBits_;  // bits of the duplicate and of the trail count
