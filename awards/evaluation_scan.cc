@@ -391,41 +391,35 @@ struct HeadGroup {
 
 // Puts each entry of `keys` (with `recnos` alongside) into `entries`, grouped by head in head
 // order, as day << 32 | record, where split(key) gives head (below `heads`) and day; the
-// groups that have entries, in head order. A large log is counted and placed in two halves side
+// groups that have entries, in head order. A large log is counted and placed in `parts` parts side
 // by side, each into places of its own; the order inside a group is left to the caller's sort.
 template <typename Split>
 std::vector<HeadGroup> groupByHead(const Words& keys, const std::vector<std::uint32_t>& recnos,
-                                   std::uint64_t heads, Words& entries, const Split& split) {
-  const std::size_t n = keys.size(), half = n >= recordsForTwoThreads() ? n / 2 : n;
-  std::vector<std::uint32_t> first(heads, 0), second(half < n ? heads : 0, 0);
-  const auto count = [&](std::vector<std::uint32_t>& counts, std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i) ++counts[split(keys[i]).first];
-  };
-  if (half < n)
-    sideBySide([&] { count(first, 0, half); }, [&] { count(second, half, n); });
-  else
-    count(first, 0, n);
+                                   std::uint64_t heads, Words& entries, std::uint32_t parts,
+                                   const Split& split) {
+  const std::size_t n = keys.size();
+  if (n < recordsForTwoThreads()) parts = 1;
+  const auto from = [&](std::uint32_t p) { return n * p / parts; };
+  std::vector<std::vector<std::uint32_t>> counts(parts);
+  onThreads(parts, [&](std::uint32_t p) {
+    counts[p].assign(heads, 0);
+    for (std::size_t i = from(p); i < from(p + 1); ++i) ++counts[p][split(keys[i]).first];
+  });
   std::vector<HeadGroup> groups;
   std::uint32_t at = 0;
   for (std::uint64_t h = 0; h < heads; ++h) {
-    const std::uint32_t inHead = first[h] + (second.empty() ? 0 : second[h]);
-    if (inHead == 0) continue;
-    groups.push_back({h, at, at + inHead});
-    // From here on each count array holds where its half's next entry of the head goes.
-    if (!second.empty()) second[h] = at + first[h];
-    first[h] = at;
-    at += inHead;
+    const std::uint32_t begin = at;
+    // From here on each count holds where its part's next entry of the head goes.
+    for (std::vector<std::uint32_t>& c : counts) at += std::exchange(c[h], at);
+    if (at != begin) groups.push_back({h, begin, at});
   }
-  const auto place = [&](std::vector<std::uint32_t>& next, std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i) {
+  onThreads(parts, [&](std::uint32_t p) {
+    std::vector<std::uint32_t>& next = counts[p];
+    for (std::size_t i = from(p); i < from(p + 1); ++i) {
       const auto [head, day] = split(keys[i]);
       entries[next[head]++] = std::uint64_t{day} << 32 | recnos[i];
     }
-  };
-  if (half < n)
-    sideBySide([&] { place(first, 0, half); }, [&] { place(second, half, n); });
-  else
-    place(first, 0, n);
+  });
   return groups;
 }
 
@@ -833,10 +827,12 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
       heads <= std::min<std::uint64_t>(std::max<std::uint64_t>(sortKeys.size(), 1u << 16),
                                        mostCountedHeads());
   if (counted) {
-    groups = groupByHead(sortKeys, recnos, heads, entries, [&](std::uint64_t k) {
-      return std::pair{static_cast<std::uint32_t>(headOf(k)),
-                       static_cast<std::uint32_t>((k & kDateMask) - firstDate)};
-    });
+    groups =
+        groupByHead(sortKeys, recnos, heads, entries, table::RangeScan::partsSideBySide(kScanParts),
+                    [&](std::uint64_t k) {
+                      return std::pair{static_cast<std::uint32_t>(headOf(k)),
+                                       static_cast<std::uint32_t>((k & kDateMask) - firstDate)};
+                    });
   } else {
     for (std::uint64_t& k : sortKeys) k = headOf(k) << dateBits | ((k & kDateMask) - firstDate);
     sortKeysWithRecords(sortKeys, recnos, dateBits + std::bit_width(heads - 1));
