@@ -15,11 +15,14 @@
 
 #include "awards/evaluation_qso.h"
 #include "platform/table/raw_scan.h"
+#include "platform/table/side_by_side.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/date.h"
 
 namespace awards {
 namespace {
+
+using table::onThreads;
 
 // Numbers made room for without the zeroing pass of a vector's resize, so that the page faults of
 // fresh memory fall on the threads that first write it rather than all on one.
@@ -296,21 +299,6 @@ class Beside {
  private:
   std::thread thread_;
 };
-
-// Runs work(part) for each of `parts` parts: part 0 here, the others on threads of their own (or
-// here as well when no thread can be had).
-template <typename Work>
-void onThreads(std::uint32_t parts, const Work& work) {
-  std::vector<std::thread> threads;
-  std::uint32_t part = 1;
-  try {
-    for (; part < parts; ++part) threads.emplace_back(work, part);
-  } catch (const std::system_error&) {
-    for (; part < parts; ++part) work(part);
-  }
-  work(0);
-  for (std::thread& t : threads) t.join();
-}
 
 // Sorts keys[0, n) ascending with recnos[0, n) alongside, stably, so that equal keys keep their
 // record order; only the low `bits` bits of a key may be set. The sorted pairs end in `keys` and

@@ -11,12 +11,11 @@
 #include <cstring>
 #include <filesystem>
 #include <numeric>
-#include <system_error>
-#include <thread>
 
 #include "internal/cdx_cursor.h"
 #include "internal/cdx_temp.h"
 #include "platform/table/raw_scan.h"
+#include "platform/table/side_by_side.h"
 
 namespace table::cdx {
 namespace {
@@ -131,21 +130,6 @@ std::uint32_t writeInterior(PageWriter& out, std::vector<Separator> level, std::
 
 // A tag of at least this many entries has its lowest interior nodes written among the leaves.
 constexpr std::size_t kGroupedEntries = 4096;
-
-// Runs work(part) for parts 0..parts-1: part 0 here, the others on threads of their own (or here
-// as well when no thread can be had).
-template <typename Work>
-void onThreads(std::size_t parts, const Work& work) {
-  std::vector<std::thread> threads;
-  std::size_t part = 1;
-  try {
-    for (; part < parts; ++part) threads.emplace_back(work, part);
-  } catch (const std::system_error&) {
-    for (; part < parts; ++part) work(part);
-  }
-  work(0);
-  for (std::thread& t : threads) t.join();
-}
 
 // The keys encoded side by side at a time: few enough that their pages and counts are written
 // over for the next keys rather than made anew (fresh memory costs a fault a page), many enough
