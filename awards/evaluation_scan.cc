@@ -15,11 +15,36 @@
 
 #include "awards/evaluation_qso.h"
 #include "platform/table/raw_scan.h"
+#include "platform/table/side_by_side.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/date.h"
 
 namespace awards {
 namespace {
+
+using table::onThreads;
+
+// Numbers made room for without the zeroing pass of a vector's resize, so that the page faults of
+// fresh memory fall on the threads that first write it rather than all on one.
+template <typename T>
+struct Unfilled : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = Unfilled<U>;
+  };
+  Unfilled() = default;
+  template <typename U>
+  Unfilled(const Unfilled<U>&) noexcept {}
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+using Words = std::vector<std::uint64_t, Unfilled<std::uint64_t>>;
 
 // Where a field the rules read lies in the stored record; type 0 when the log has no such field.
 struct StoredField {
@@ -252,20 +277,28 @@ void sideBySide(const First& first, const Second& second) {
   first();
 }
 
-// Runs work(part) for each of `parts` parts: part 0 here, the others on threads of their own (or
-// here as well when no thread can be had).
-template <typename Work>
-void onThreads(std::uint32_t parts, const Work& work) {
-  std::vector<std::thread> threads;
-  std::uint32_t part = 1;
-  try {
-    for (; part < parts; ++part) threads.emplace_back(work, part);
-  } catch (const std::system_error&) {
-    for (; part < parts; ++part) work(part);
+// Runs `work` on a thread of its own until wait() (or the end of the scope), or here at once when
+// no thread can be had.
+class Beside {
+ public:
+  template <typename Work>
+  explicit Beside(const Work& work) {
+    try {
+      thread_ = std::thread(work);
+    } catch (const std::system_error&) {
+      work();
+    }
   }
-  work(0);
-  for (std::thread& t : threads) t.join();
-}
+  Beside(const Beside&) = delete;
+  Beside& operator=(const Beside&) = delete;
+  ~Beside() { wait(); }
+  void wait() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::thread thread_;
+};
 
 // Sorts keys[0, n) ascending with recnos[0, n) alongside, stably, so that equal keys keep their
 // record order; only the low `bits` bits of a key may be set. The sorted pairs end in `keys` and
@@ -298,10 +331,9 @@ void radixSort(std::uint64_t*& keys, std::uint32_t*& recnos, std::uint64_t*& spa
 
 // The same for all of `keys` and `recnos`: a large log's two halves each on a thread of its own,
 // then merged, those of the first half first among equal keys, as one stable sort has them.
-void sortKeysWithRecords(std::vector<std::uint64_t>& keys, std::vector<std::uint32_t>& recnos,
-                         int bits) {
+void sortKeysWithRecords(Words& keys, std::vector<std::uint32_t>& recnos, int bits) {
   const std::size_t n = keys.size(), half = n >= recordsForTwoThreads() ? n / 2 : n;
-  std::vector<std::uint64_t> spareKeys(n);
+  Words spareKeys(n);
   std::vector<std::uint32_t> spareRecnos(n);
   std::uint64_t *k1 = keys.data(), *s1 = spareKeys.data(), *k2 = k1 + half, *s2 = s1 + half;
   std::uint32_t *r1 = recnos.data(), *q1 = spareRecnos.data(), *r2 = r1 + half, *q2 = q1 + half;
@@ -347,42 +379,35 @@ struct HeadGroup {
 
 // Puts each entry of `keys` (with `recnos` alongside) into `entries`, grouped by head in head
 // order, as day << 32 | record, where split(key) gives head (below `heads`) and day; the
-// groups that have entries, in head order. A large log is counted and placed in two halves side
+// groups that have entries, in head order. A large log is counted and placed in `parts` parts side
 // by side, each into places of its own; the order inside a group is left to the caller's sort.
 template <typename Split>
-std::vector<HeadGroup> groupByHead(const std::vector<std::uint64_t>& keys,
-                                   const std::vector<std::uint32_t>& recnos, std::uint64_t heads,
-                                   std::vector<std::uint64_t>& entries, const Split& split) {
-  const std::size_t n = keys.size(), half = n >= recordsForTwoThreads() ? n / 2 : n;
-  std::vector<std::uint32_t> first(heads, 0), second(half < n ? heads : 0, 0);
-  const auto count = [&](std::vector<std::uint32_t>& counts, std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i) ++counts[split(keys[i]).first];
-  };
-  if (half < n)
-    sideBySide([&] { count(first, 0, half); }, [&] { count(second, half, n); });
-  else
-    count(first, 0, n);
+std::vector<HeadGroup> groupByHead(const Words& keys, const std::vector<std::uint32_t>& recnos,
+                                   std::uint64_t heads, Words& entries, std::uint32_t parts,
+                                   const Split& split) {
+  const std::size_t n = keys.size();
+  if (n < recordsForTwoThreads()) parts = 1;
+  const auto from = [&](std::uint32_t p) { return n * p / parts; };
+  std::vector<std::vector<std::uint32_t>> counts(parts);
+  onThreads(parts, [&](std::uint32_t p) {
+    counts[p].assign(heads, 0);
+    for (std::size_t i = from(p); i < from(p + 1); ++i) ++counts[p][split(keys[i]).first];
+  });
   std::vector<HeadGroup> groups;
   std::uint32_t at = 0;
   for (std::uint64_t h = 0; h < heads; ++h) {
-    const std::uint32_t inHead = first[h] + (second.empty() ? 0 : second[h]);
-    if (inHead == 0) continue;
-    groups.push_back({h, at, at + inHead});
-    // From here on each count array holds where its half's next entry of the head goes.
-    if (!second.empty()) second[h] = at + first[h];
-    first[h] = at;
-    at += inHead;
+    const std::uint32_t begin = at;
+    // From here on each count holds where its part's next entry of the head goes.
+    for (std::vector<std::uint32_t>& c : counts) at += std::exchange(c[h], at);
+    if (at != begin) groups.push_back({h, begin, at});
   }
-  const auto place = [&](std::vector<std::uint32_t>& next, std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i) {
+  onThreads(parts, [&](std::uint32_t p) {
+    std::vector<std::uint32_t>& next = counts[p];
+    for (std::size_t i = from(p); i < from(p + 1); ++i) {
       const auto [head, day] = split(keys[i]);
       entries[next[head]++] = std::uint64_t{day} << 32 | recnos[i];
     }
-  };
-  if (half < n)
-    sideBySide([&] { place(first, 0, half); }, [&] { place(second, half, n); });
-  else
-    place(first, 0, n);
+  });
   return groups;
 }
 
@@ -496,7 +521,7 @@ class GatheredPart {
   }
 
   DistinctTexts keyParts, bandParts;
-  std::vector<std::uint64_t> sortKeys;
+  Words sortKeys;
   std::vector<std::uint32_t> recnos;
   std::vector<std::uint32_t> decoded;  // the entries (by index) whose record is read decoded
 
@@ -591,31 +616,41 @@ class GatheredPart {
   std::vector<std::pair<QsoField, FieldMemo>> tests_;
   StoredQso qso_;
   std::string part_;
-  std::vector<std::uint64_t> keyWords_;
+  Words keyWords_;
 };
 
-// Appends the entries of `part` to `all`, its key and band parts renumbered as `all` has them.
-void appendPart(GatheredPart& all, GatheredPart& part) {
-  std::vector<std::uint64_t> keyOf(part.keyParts.size()), bandOf(part.bandParts.size());
-  for (std::uint32_t n = 0; n < keyOf.size(); ++n)
-    keyOf[n] = std::uint64_t{all.keyParts.number(part.keyParts.text(n))} << kKeyShift;
-  for (std::uint32_t n = 0; n < bandOf.size(); ++n)
-    bandOf[n] = std::uint64_t{all.bandParts.number(part.bandParts.text(n))} << kBandShift;
-  const std::size_t base = all.sortKeys.size();
-  constexpr std::uint64_t kBelowBand = (std::uint64_t{1} << kBandShift) - 1;
-  auto decoded = part.decoded.begin();
-  for (std::size_t i = 0; i < part.sortKeys.size(); ++i) {
-    const std::uint64_t k = part.sortKeys[i];
-    if (decoded != part.decoded.end() && *decoded == i) {
-      ++decoded;
-      all.decoded.push_back(static_cast<std::uint32_t>(base + i));
-      all.sortKeys.push_back(0);
-    } else {
-      all.sortKeys.push_back(keyOf[k >> kKeyShift] | bandOf[(k >> kBandShift) & 0xFFF] |
-                             (k & kBelowBand));
-    }
+// Appends the entries of `parts` to `all`, in order, their key and band parts renumbered as `all`
+// has them: the numbers here, the entries copied each part on a thread of its own.
+void appendParts(GatheredPart& all, const std::vector<std::unique_ptr<GatheredPart>>& parts) {
+  std::vector<std::vector<std::uint64_t>> keyOf(parts.size()), bandOf(parts.size());
+  std::vector<std::size_t> base{all.sortKeys.size()};
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    const GatheredPart& part = *parts[p];
+    for (std::uint32_t n = 0; n < part.keyParts.size(); ++n)
+      keyOf[p].push_back(std::uint64_t{all.keyParts.number(part.keyParts.text(n))} << kKeyShift);
+    for (std::uint32_t n = 0; n < part.bandParts.size(); ++n)
+      bandOf[p].push_back(std::uint64_t{all.bandParts.number(part.bandParts.text(n))}
+                          << kBandShift);
+    // The entries read decoded hold 0 until they are filled in.
+    if (keyOf[p].empty()) keyOf[p].push_back(0);
+    if (bandOf[p].empty()) bandOf[p].push_back(0);
+    for (const std::uint32_t i : part.decoded)
+      all.decoded.push_back(static_cast<std::uint32_t>(base.back() + i));
+    base.push_back(base.back() + part.sortKeys.size());
   }
-  all.recnos.insert(all.recnos.end(), part.recnos.begin(), part.recnos.end());
+  all.sortKeys.resize(base.back());
+  all.recnos.resize(base.back());
+  constexpr std::uint64_t kBelowBand = (std::uint64_t{1} << kBandShift) - 1;
+  onThreads(static_cast<std::uint32_t>(parts.size()), [&](std::uint32_t p) {
+    const GatheredPart& part = *parts[p];
+    std::uint64_t* to = all.sortKeys.data() + base[p];
+    for (std::size_t i = 0; i < part.sortKeys.size(); ++i) {
+      const std::uint64_t k = part.sortKeys[i];
+      to[i] = keyOf[p][k >> kKeyShift] | bandOf[p][(k >> kBandShift) & 0xFFF] | (k & kBelowBand);
+    }
+    for (const std::uint32_t i : part.decoded) to[i] = 0;
+    std::copy(part.recnos.begin(), part.recnos.end(), all.recnos.begin() + base[p]);
+  });
 }
 
 }  // namespace
@@ -697,7 +732,7 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
     for (const std::exception_ptr& e : failed)
       if (e) std::rethrow_exception(e);
     if (std::find(fits.begin(), fits.end(), 0) != fits.end()) return std::nullopt;
-    for (auto& part : rest) appendPart(all, *part);
+    appendParts(all, rest);
   }
 
   // The entries of records read decoded, as the table layer's build reads them.
@@ -721,7 +756,7 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
   }
   if (all.keyParts.size() > kMostKeyParts || all.bandParts.size() > kMostBandParts)
     return std::nullopt;
-  std::vector<std::uint64_t>& sortKeys = all.sortKeys;
+  Words& sortKeys = all.sortKeys;
   std::vector<std::uint32_t>& recnos = all.recnos;
   if (dropped) {
     std::size_t kept = 0;
@@ -735,6 +770,12 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
   }
   DistinctTexts& keyParts = all.keyParts;
   DistinctTexts& bandParts = all.bandParts;
+
+  // The room for the key texts is made beside the sort: its fresh pages fault on a thread of
+  // their own rather than here, between the sort and the writing.
+  table::GatheredKeys out;
+  const std::size_t keyBytes = recnos.size() * keyLength;
+  Beside room([&out, keyBytes] { out.keys.resize(keyBytes); });
 
   // In key order: by the parts' ranks in byte order, then by date, then by record.
   const std::vector<std::uint32_t> keyRank = keyParts.ranks(), bandRank = bandParts.ranks();
@@ -766,7 +807,7 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
 
   // Each entry as its date's distance from the earliest above its record (the pair that orders
   // the entries of one head), grouped by head in key order.
-  std::vector<std::uint64_t> entries(sortKeys.size());
+  Words entries(sortKeys.size());
   std::vector<HeadGroup> groups;
   // Heads few enough to count (the usual case: a few hundred entities on a dozen bands) are
   // counted out in one pass, each group then sorted on its own; others take the radix sort.
@@ -774,10 +815,12 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
       heads <= std::min<std::uint64_t>(std::max<std::uint64_t>(sortKeys.size(), 1u << 16),
                                        mostCountedHeads());
   if (counted) {
-    groups = groupByHead(sortKeys, recnos, heads, entries, [&](std::uint64_t k) {
-      return std::pair{static_cast<std::uint32_t>(headOf(k)),
-                       static_cast<std::uint32_t>((k & kDateMask) - firstDate)};
-    });
+    groups =
+        groupByHead(sortKeys, recnos, heads, entries, table::RangeScan::partsSideBySide(kScanParts),
+                    [&](std::uint64_t k) {
+                      return std::pair{static_cast<std::uint32_t>(headOf(k)),
+                                       static_cast<std::uint32_t>((k & kDateMask) - firstDate)};
+                    });
   } else {
     for (std::uint64_t& k : sortKeys) k = headOf(k) << dateBits | ((k & kDateMask) - firstDate);
     sortKeysWithRecords(sortKeys, recnos, dateBits + std::bit_width(heads - 1));
@@ -802,8 +845,7 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
   std::vector<std::array<char, 8>> days(dateMask < (1u << 16) ? dateMask + 1 : 0);
   for (std::uint32_t d = 0; d < days.size(); ++d) putDtos(days[d].data(), d + firstDate);
 
-  table::GatheredKeys out;
-  out.keys.resize(entries.size() * keyLength);
+  room.wait();
   // The keys of the groups from `first` to `last`, each written where it belongs.
   const auto write = [&](std::size_t first, std::size_t last) {
     std::string headText(keyLength - 8, ' ');
@@ -838,17 +880,19 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
       }
     }
   };
-  // A large log's groups in two halves of about as many records, side by side: each half writes
-  // only its own keys, so the result is the same.
-  if (entries.size() >= recordsForTwoThreads()) {
-    const std::size_t half = static_cast<std::size_t>(
-        std::partition_point(groups.begin(), groups.end(),
-                             [&](const HeadGroup& g) { return g.end <= entries.size() / 2; }) -
-        groups.begin());
-    sideBySide([&] { write(0, half); }, [&] { write(half, groups.size()); });
-  } else {
-    write(0, groups.size());
-  }
+  // A large log's groups in parts of about as many records, side by side (a part a core): each
+  // part writes only its own keys, so the result is the same.
+  const std::uint32_t writers =
+      entries.size() >= recordsForTwoThreads() ? table::RangeScan::partsSideBySide(kScanParts) : 1;
+  std::vector<std::size_t> bounds{0};
+  for (std::uint32_t p = 1; p < writers; ++p)
+    bounds.push_back(static_cast<std::size_t>(
+        std::partition_point(
+            groups.begin(), groups.end(),
+            [&](const HeadGroup& g) { return g.end <= entries.size() * p / writers; }) -
+        groups.begin()));
+  bounds.push_back(groups.size());
+  onThreads(writers, [&](std::uint32_t p) { write(bounds[p], bounds[p + 1]); });
   out.recnos = std::move(recnos);
   return out;
 }

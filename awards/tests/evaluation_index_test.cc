@@ -239,6 +239,13 @@ TEST_F(EvaluationIndexTest, KeysSortedAndWrittenInTwoHalvesComeInTheOrderOfOneSo
   }
   addQsos(qsos);
   sameAsOneSort();
+  // A head of more entries than a short sort takes whose two dates recur all through the log, so
+  // that every part side by side holds some of each: among equal dates the records stay in order.
+  qsos.clear();
+  for (int i = 0; i < 200; ++i)
+    qsos.emplace_back("JA", 15, i % 3 == 0 ? "20050505" : "20040404", "CW", "E");
+  addQsos(qsos);
+  sameAsOneSort();
 }
 
 TEST(QslClass, ConfirmedFirstThenAwaitedThenNone) {

@@ -14,9 +14,14 @@
 
 #include "internal/cdx_cursor.h"
 #include "internal/cdx_temp.h"
+#include "platform/table/raw_scan.h"
+#include "platform/table/side_by_side.h"
 
 namespace table::cdx {
 namespace {
+
+// The most threads a large tag's leaves are encoded on.
+constexpr std::size_t kEncodingParts = 4;
 
 std::string upper(std::string_view s) {
   std::string out(s);
@@ -126,6 +131,88 @@ std::uint32_t writeInterior(PageWriter& out, std::vector<Separator> level, std::
 // A tag of at least this many entries has its lowest interior nodes written among the leaves.
 constexpr std::size_t kGroupedEntries = 4096;
 
+// The keys encoded side by side at a time: few enough that their pages and counts are written
+// over for the next keys rather than made anew (fresh memory costs a fault a page), many enough
+// that the threads meet only a few times.
+constexpr std::size_t kBatchKeys = 1 << 18;
+
+// Hands the leaf pages of sorted keys in memory, in order, to lay(page, index of its last key,
+// whether it is the last page), which patches in siblings and attributes. The pages hold what one
+// encoder filling page after page puts in them: where each ends comes first, on this thread, from
+// the shared heads and trails of neighbouring keys (found side by side) and the encoder's own rule
+// of what fits; then the pages are filled side by side. A batch's last page, still open, starts
+// the next batch.
+template <typename Lay>
+void encodeLeaves(const KeyList& keys, std::size_t keyLength, char trail, std::size_t parts,
+                  const Lay& lay) {
+  const std::size_t n = keys.size();
+  const LeafEncoder rule(keyLength, trail);
+  std::vector<std::uint8_t> dup, tail;  // shared with the key before, trail bytes: by key
+  std::vector<std::size_t> starts;      // the first key of each page, then the end
+  std::vector<std::vector<unsigned char>> pages(parts);  // by thread
+  for (std::size_t from = 0; from < n;) {
+    const std::size_t to = std::min(n, from + kBatchKeys), count = to - from;
+    dup.resize(count);
+    tail.resize(count);
+    onThreads(parts, [&](std::size_t p) {
+      for (std::size_t i = from + count * p / parts; i < from + count * (p + 1) / parts; ++i) {
+        tail[i - from] = static_cast<std::uint8_t>(rule.trailOf(keys.key(i)));
+        dup[i - from] = i == from ? 0
+                                  : static_cast<std::uint8_t>(LeafEncoder::sharedHead(
+                                        keys.key(i - 1), keys.key(i), keyLength - tail[i - from]));
+      }
+    });
+    starts.assign(1, from);
+    std::size_t entries = 0, storedBytes = 0;
+    // The page's highest record number and the entry width it calls for, found anew only when
+    // it rises.
+    std::uint32_t maxRecno = 0;
+    std::size_t width = rule.entryBytes(0);
+    for (std::size_t i = from; i < to; ++i) {
+      std::size_t stored = keyLength - (entries > 0 ? dup[i - from] : 0) - tail[i - from];
+      const std::uint32_t recno = keys.recno(i);
+      std::uint32_t most = maxRecno;
+      std::size_t wide = width;
+      if (recno > most) {
+        most = recno;
+        wide = rule.entryBytes(recno);
+      }
+      if (entries > 0 && !LeafEncoder::fitsWidth(entries + 1, wide, storedBytes + stored)) {
+        starts.push_back(i);
+        entries = storedBytes = 0;
+        stored = keyLength - tail[i - from];
+        most = recno;
+        wide = rule.entryBytes(recno);
+      }
+      ++entries;
+      storedBytes += stored;
+      maxRecno = most;
+      width = wide;
+    }
+    if (to == n) starts.push_back(n);
+    const std::size_t leaves = starts.size() - 1;
+    // Each thread fills pages of its own, in room it made (and faulted) itself.
+    const auto firstLeaf = [&](std::size_t p) { return leaves * p / parts; };
+    onThreads(parts, [&](std::size_t p) {
+      LeafEncoder enc(keyLength, trail);
+      pages[p].resize((firstLeaf(p + 1) - firstLeaf(p)) * kPageSize);
+      for (std::size_t leaf = firstLeaf(p); leaf < firstLeaf(p + 1); ++leaf) {
+        enc.clear();
+        for (std::size_t i = starts[leaf]; i < starts[leaf + 1]; ++i)
+          enc.place(keys.key(i), keys.recno(i), i == starts[leaf] ? 0 : dup[i - from],
+                    tail[i - from]);
+        enc.encode(kNodeLeaf, kNoPage, kNoPage,
+                   pages[p].data() + (leaf - firstLeaf(p)) * kPageSize);
+      }
+    });
+    for (std::size_t p = 0; p < parts; ++p)
+      for (std::size_t leaf = firstLeaf(p); leaf < firstLeaf(p + 1); ++leaf)
+        lay(pages[p].data() + (leaf - firstLeaf(p)) * kPageSize, starts[leaf + 1] - 1,
+            to == n && leaf + 1 == leaves);
+    from = starts.back();
+  }
+}
+
 // Writes one tag's pages (leaves first) and returns its root; 0 when its spilled keys cannot be
 // read back. In a large tag each node of the lowest interior level comes first in an aligned pair
 // of read blocks (one block when a node holds fewer keys) with the leaves it points to, so that a
@@ -160,7 +247,8 @@ std::uint32_t writeTree(PageWriter& out, const KeyList& keys, std::size_t keyLen
     group.clear();
   };
   if (grouped) openGroup();
-  auto flush = [&](bool last) {
+  // Lays out the next leaf, whose page fill(attr, left, right) gives.
+  auto flush = [&](bool last, const auto& fill, std::string_view lastKey, std::uint32_t lastRecno) {
     if (grouped && group.size() == groupLeaves) {
       closeGroup(false);
       openGroup();
@@ -168,38 +256,61 @@ std::uint32_t writeTree(PageWriter& out, const KeyList& keys, std::size_t keyLen
     // The last leaf of a block is followed by the next block's node.
     const bool endsBlock = grouped && group.size() + 1 == groupLeaves;
     std::uint16_t attr = kNodeLeaf | (last && leaves == 0 ? kNodeRoot : 0);
-    enc.encode(attr, left, last ? kNoPage : at + kPageSize * (endsBlock ? 2 : 1), page);
-    out.append(page);
-    (grouped ? group : level).push_back({std::string(enc.lastKey()), enc.lastRecno(), at});
+    out.append(fill(attr, left, last ? kNoPage : at + kPageSize * (endsBlock ? 2 : 1)));
+    (grouped ? group : level).push_back({std::string(lastKey), lastRecno, at});
     ++leaves;
     left = at;
     at += kPageSize;
+  };
+  const auto fromEncoder = [&](std::uint16_t attr, std::uint32_t l, std::uint32_t r) {
+    enc.encode(attr, l, r, page);
+    return page;
+  };
+  const auto flushEncoder = [&](bool last) {
+    flush(last, fromEncoder, enc.lastKey(), enc.lastRecno());
     enc.clear();
   };
-  std::string previous;
-  bool first = true;
-  auto add = [&](std::string_view key, std::uint32_t recno) {
-    if (unique) {
-      if (!first && key == previous) return;
-      previous.assign(key);
-      first = false;
-    }
-    if (!enc.add(key, recno)) {
-      flush(false);
-      enc.add(key, recno);
-    }
-  };
-  if (keys.spilled()) {
-    auto merge = keys.merge();
-    std::string_view key;
-    std::uint32_t recno = 0;
-    while (merge->next(&key, &recno)) add(key, recno);
-    if (!merge->ok()) return 0;
+  // A large tag in memory: its leaves encoded side by side.
+  const std::size_t parts = RangeScan::partsSideBySide(kEncodingParts);
+  if (!keys.spilled() && !unique && parts > 1 && keys.size() >= keysForThreads()) {
+    encodeLeaves(keys, keyLength, trail, parts,
+                 [&](unsigned char* encoded, std::size_t lastKey, bool last) {
+                   flush(
+                       last,
+                       [&](std::uint16_t attr, std::uint32_t l, std::uint32_t r) {
+                         put16(encoded + kNodeAttrOffset, attr);
+                         put32(encoded + kNodeLeftOffset, l);
+                         put32(encoded + kNodeRightOffset, r);
+                         return encoded;
+                       },
+                       keys.key(lastKey), keys.recno(lastKey));
+                 });
   } else {
-    // All in memory: straight from the sorted keys, without a merge over one run.
-    for (std::size_t i = 0; i < keys.size(); ++i) add(keys.key(i), keys.recno(i));
+    std::string previous;
+    bool first = true;
+    auto add = [&](std::string_view key, std::uint32_t recno) {
+      if (unique) {
+        if (!first && key == previous) return;
+        previous.assign(key);
+        first = false;
+      }
+      if (!enc.add(key, recno)) {
+        flushEncoder(false);
+        enc.add(key, recno);
+      }
+    };
+    if (keys.spilled()) {
+      auto merge = keys.merge();
+      std::string_view key;
+      std::uint32_t recno = 0;
+      while (merge->next(&key, &recno)) add(key, recno);
+      if (!merge->ok()) return 0;
+    } else {
+      // All in memory: straight from the sorted keys, without a merge over one run.
+      for (std::size_t i = 0; i < keys.size(); ++i) add(keys.key(i), keys.recno(i));
+    }
+    flushEncoder(true);
   }
-  flush(true);
   if (grouped && leaves == 1) return group.front().page;  // the one leaf is the root
   if (grouped) closeGroup(true);
   return writeInterior(out, std::move(level), keyLength);
@@ -265,6 +376,11 @@ Status writeAll(int fd, const std::vector<TagBuild>& tags) {
 }
 
 }  // namespace
+
+std::size_t& keysForThreads() {
+  static std::size_t keys = 100000;
+  return keys;
+}
 
 std::size_t KeyList::count() const {
   std::size_t n = size();
@@ -407,12 +523,22 @@ bool KeyList::isSorted() const {
         return static_cast<unsigned char>(a[j]) < static_cast<unsigned char>(b[j]) ? -1 : 1;
     return 0;
   };
-  for (std::size_t i = 1; i < size(); ++i) {
-    const char* k = keys_.data() + i * length;
-    const int c = order(k - length, k);
-    if (c > 0 || (c == 0 && recnos_[i - 1] >= recnos_[i])) return false;
-  }
-  return true;
+  // Each pair of neighbours once; a large list in parts side by side.
+  const std::size_t n = size();
+  const std::size_t parts =
+      n >= keysForThreads() ? RangeScan::partsSideBySide(kEncodingParts) : std::size_t{1};
+  std::vector<char> ordered(parts, 1);
+  onThreads(parts, [&](std::size_t p) {
+    for (std::size_t i = std::max<std::size_t>(1, n * p / parts); i < n * (p + 1) / parts; ++i) {
+      const char* k = keys_.data() + i * length;
+      const int c = order(k - length, k);
+      if (c > 0 || (c == 0 && recnos_[i - 1] >= recnos_[i])) {
+        ordered[p] = 0;
+        return;
+      }
+    }
+  });
+  return std::find(ordered.begin(), ordered.end(), 0) == ordered.end();
 }
 
 KeyList collectKeys(std::size_t keyLength, std::uint32_t records,

@@ -71,6 +71,10 @@ class KeyList {
 KeyList collectKeys(std::size_t keyLength, std::uint32_t records,
                     const std::function<bool(std::uint32_t recno, std::string* key)>& keyOf);
 
+// The number of keys in memory from which a tag's leaves are encoded on a few threads (the file
+// is the same); a test lowers it to take that path on a few keys.
+std::size_t& keysForThreads();
+
 struct TagSpec {
   std::string name;     // 1-10 characters; stored in upper case
   std::string keyExpr;  // expression texts stored with the tag (Windows-1252)

@@ -293,10 +293,9 @@ std::size_t LeafEncoder::entryBytes(std::uint32_t maxRecno) const {
   return std::max(kMinEntryBytes, (bits + 7) / 8);
 }
 
-bool LeafEncoder::add(std::string_view key, std::uint32_t recno) {
-  constexpr bool kLittle = std::endian::native == std::endian::little;
+std::size_t LeafEncoder::trailOf(std::string_view key) const {
   std::size_t tail = 0;
-  if constexpr (kLittle) {
+  if constexpr (std::endian::native == std::endian::little) {
     // Eight bytes at a time from the end: the first that differ from the trail byte end it.
     const std::uint64_t trailWord = 0x0101010101010101ull * static_cast<unsigned char>(trail_);
     while (tail + 8 <= keyLength_) {
@@ -313,29 +312,40 @@ bool LeafEncoder::add(std::string_view key, std::uint32_t recno) {
   } else {
     while (tail < keyLength_ && key[keyLength_ - 1 - tail] == trail_) ++tail;
   }
+  return tail;
+}
+
+std::size_t LeafEncoder::sharedHead(std::string_view previous, std::string_view key,
+                                    std::size_t limit) {
+  constexpr bool kLittle = std::endian::native == std::endian::little;
+  // Sorted keys share long heads: eight bytes at a time while they agree, the first byte that
+  // differs found in the word.
   std::size_t dup = 0;
-  if (!recnos_.empty()) {
-    std::size_t limit = keyLength_ - tail;
-    // Sorted keys share long heads: eight bytes at a time while they agree, the first byte that
-    // differs found in the word.
-    bool differs = false;
-    while (dup + 8 <= limit) {
-      std::uint64_t a, b;
-      std::memcpy(&a, last_.data() + dup, 8);
-      std::memcpy(&b, key.data() + dup, 8);
-      if (a != b && kLittle) {
-        dup += static_cast<std::size_t>(std::countr_zero(a ^ b)) / 8;
-        differs = true;
-        break;
-      }
-      if (a != b) break;
-      dup += 8;
-    }
-    while (!differs && dup < limit && last_[dup] == key[dup]) ++dup;
+  while (dup + 8 <= limit) {
+    std::uint64_t a, b;
+    std::memcpy(&a, previous.data() + dup, 8);
+    std::memcpy(&b, key.data() + dup, 8);
+    if (a != b && kLittle) return dup + static_cast<std::size_t>(std::countr_zero(a ^ b)) / 8;
+    if (a != b) break;
+    dup += 8;
   }
-  std::size_t stored = keyLength_ - dup - tail;
-  std::uint32_t maxRecno = std::max(maxRecno_, recno);
-  if ((recnos_.size() + 1) * entryBytes(maxRecno) + storedSize_ + stored > kLeafSpace) return false;
+  while (dup < limit && previous[dup] == key[dup]) ++dup;
+  return dup;
+}
+
+bool LeafEncoder::add(std::string_view key, std::uint32_t recno) {
+  const std::size_t tail = trailOf(key);
+  const std::size_t dup = recnos_.empty() ? 0 : sharedHead(last_, key, keyLength_ - tail);
+  if (!fits(recnos_.size() + 1, std::max(maxRecno_, recno), storedSize_ + keyLength_ - dup - tail))
+    return false;
+  place(key, recno, dup, tail);
+  return true;
+}
+
+void LeafEncoder::place(std::string_view key, std::uint32_t recno, std::size_t dup,
+                        std::size_t tail) {
+  constexpr bool kLittle = std::endian::native == std::endian::little;
+  const std::size_t stored = keyLength_ - dup - tail;
   recnos_.push_back(recno);
   dups_.push_back(static_cast<std::uint8_t>(dup));
   trails_.push_back(static_cast<std::uint8_t>(tail));
@@ -354,8 +364,7 @@ bool LeafEncoder::add(std::string_view key, std::uint32_t recno) {
   }
   storedSize_ += stored;
   copyInWords(last_.data(), key.data(), keyLength_);
-  maxRecno_ = maxRecno;
-  return true;
+  maxRecno_ = std::max(maxRecno_, recno);
 }
 
 void LeafEncoder::encode(std::uint16_t attr, std::uint32_t left, std::uint32_t right,

@@ -112,6 +112,24 @@ class LeafEncoder {
   // Adds a key (exactly keyLength bytes, not below the previous one). False, and nothing
   // changed, when it does not fit.
   bool add(std::string_view key, std::uint32_t recno);
+  // The parts of add() a caller that lays out many leaves at once computes ahead: the trail
+  // bytes ending `key`, the head `key` shares with `previous` (at most `limit` bytes), and
+  // whether `entries` entries with record numbers up to `maxRecno` and `storedBytes` key bytes
+  // fill no more than one page.
+  std::size_t trailOf(std::string_view key) const;
+  static std::size_t sharedHead(std::string_view previous, std::string_view key, std::size_t limit);
+  bool fits(std::size_t entries, std::uint32_t maxRecno, std::size_t storedBytes) const {
+    return fitsWidth(entries, entryBytes(maxRecno), storedBytes);
+  }
+  // The same for entries of `width` bytes each, entryBytes() of their highest record number.
+  static bool fitsWidth(std::size_t entries, std::size_t width, std::size_t storedBytes) {
+    return entries * width + storedBytes <= kLeafSpace;
+  }
+  // The bytes of each entry on a page whose highest record number is `maxRecno`.
+  std::size_t entryBytes(std::uint32_t maxRecno) const;
+  // add() of a key whose head shared with the previous one (0 for the first) and trail are
+  // known, and that fits().
+  void place(std::string_view key, std::uint32_t recno, std::size_t dup, std::size_t tail);
   std::size_t size() const { return recnos_.size(); }
   bool empty() const { return recnos_.empty(); }
   std::string_view lastKey() const { return recnos_.empty() ? std::string_view() : last_; }
@@ -124,8 +142,6 @@ class LeafEncoder {
   void reset(std::size_t keyLength, char trail);
 
  private:
-  std::size_t entryBytes(std::uint32_t maxRecno) const;
-
   std::size_t keyLength_;
   char trail_;
   int countBits_;  // bits of the duplicate and of the trail count

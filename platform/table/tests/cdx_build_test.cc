@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <random>
 
@@ -302,6 +304,30 @@ TEST(CdxBuild, AdoptedKeysAreCheckedForStoredOrder) {
   }
 }
 
+// A list checked in parts side by side finds a pair out of order wherever it lies, the pairs
+// that straddle two parts included.
+TEST(CdxBuild, AdoptedKeysAreCheckedInPartsAlike) {
+  const std::size_t kept = keysForThreads();
+  keysForThreads() = 1;
+  std::string sorted;
+  std::vector<std::uint32_t> recnos;
+  for (std::uint32_t k = 0; k < 13; ++k) {
+    sorted += characterKey("K" + std::to_string(10 + k), 4);
+    recnos.push_back(k + 1);
+  }
+  KeyList keys(4);
+  keys.adopt(sorted, recnos);
+  EXPECT_TRUE(keys.isSorted());
+  for (std::size_t at = 1; at < recnos.size(); ++at) {
+    std::string swapped = sorted;
+    std::swap_ranges(swapped.begin() + 4 * (at - 1), swapped.begin() + 4 * at,
+                     swapped.begin() + 4 * at);
+    keys.adopt(swapped, recnos);
+    EXPECT_FALSE(keys.isSorted()) << at;
+  }
+  keysForThreads() = kept;
+}
+
 TEST(CdxBuild, DeepTreesBehaveLikeASortedList) {
   ScratchFolder dir;
   std::mt19937 rng(7);
@@ -425,6 +451,55 @@ TEST(CdxBuild, LowestNodesShareAReadBlockWithTheirLeaves) {
   std::size_t seen = 0;
   for (bool ok = c.goTop(); ok; ok = c.next()) ++seen;
   EXPECT_EQ(seen, 30000u);
+}
+
+// A large tag's leaves encoded side by side make the very file one encoder filling page after
+// page makes: keys with and without trailing blanks, long shared heads, record numbers that widen
+// the entries part way, one leaf, ungrouped and grouped trees, more keys than one batch.
+TEST(CdxBuild, LeavesEncodedOnThreadsGiveTheSameFile) {
+  struct Case {
+    const char* name;
+    std::size_t keyLength, keys;
+    std::uint32_t recnoStep;
+    bool unique;
+  };
+  const Case cases[] = {
+      {"one leaf", 10, 20, 1, false},
+      {"ungrouped", 12, 3000, 1, false},
+      {"grouped", 17, 60000, 3, false},
+      {"wide record numbers", 8, 40000, 700, false},
+      {"long keys", 120, 20000, 1, false},
+      {"unique", 12, 30000, 1, true},
+      {"several batches", 14, 600000, 1, false},
+  };
+  ScratchFolder dir;
+  const std::size_t kept = keysForThreads();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::mt19937 rng(5);
+    KeyList keys(c.keyLength);
+    for (std::uint32_t r = 1; r <= c.keys; ++r) {
+      // Runs of equal heads with varied tails, some cut short by blanks.
+      std::string k = "H" + std::to_string(rng() % 40) + "-" + std::to_string(rng() % 100000);
+      if (r % 5 == 0) k.resize(std::min<std::size_t>(k.size(), 3));
+      keys.add(characterKey(k, c.keyLength), r * c.recnoStep);
+    }
+    keys.sort();
+    std::string files[2];
+    for (int threaded = 0; threaded < 2; ++threaded) {
+      keysForThreads() = threaded ? 1 : ~std::size_t{0};
+      std::vector<TagBuild> tags;
+      tags.push_back(
+          {{"T", "K", "", c.unique, false, KeyType::kCharacter, c.keyLength}, KeyList(keys)});
+      const std::string path = dir / (std::string("t") + std::to_string(threaded) + ".cdx");
+      ASSERT_EQ(writeCdx(path, tags), Status::kOk);
+      std::ifstream in(path, std::ios::binary);
+      files[threaded].assign(std::istreambuf_iterator<char>(in), {});
+    }
+    keysForThreads() = kept;
+    EXPECT_EQ(files[0].size(), files[1].size());
+    EXPECT_TRUE(files[0] == files[1]);
+  }
 }
 
 }  // namespace
