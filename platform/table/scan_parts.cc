@@ -18,7 +18,7 @@ ScanParts::ScanParts(WorkArea& area, std::uint32_t most, std::uint32_t align) {
   align = std::max(align, 1u);
   firsts_.push_back(1);
   for (std::uint32_t p = 1; p < count; ++p) {
-    const std::uint32_t at = static_cast<std::uint32_t>(std::uint64_t{records} * p / count);
+    const std::uint32_t at = 1 + static_cast<std::uint32_t>(std::uint64_t{records} * p / count);
     const std::uint32_t first = at - at % align;
     if (first > firsts_.back()) firsts_.push_back(first);
   }
