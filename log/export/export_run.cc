@@ -135,6 +135,7 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
     adif = std::make_unique<qsoimport::AdifRecordWriter>(area, *entities, radio::velModes());
     out += xbase::utf8ToCp1252(qsoimport::adifLogHeader(job.logName));
     adif->setFlags(job.flags);
+    adif->lookUpKeptFields();  // the formatter may use it on its thread
   }
   // Appends the line or ADIF record of `record`: the area's current record, or the bytes of one
   // (table::RecordBytes).
@@ -167,6 +168,7 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
         std::make_unique<qsoimport::AdifRecordWriter>(area, *entities, radio::velModes()));
     qsoimport::AdifRecordWriter* writer = writers.back().get();
     writer->setFlags(job.flags);
+    writer->lookUpKeptFields();
     return KeptFormat([writer](const table::RecordBytes& record, std::string& text) {
       writer->appendRecord(record, text);
     });
