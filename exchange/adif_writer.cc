@@ -467,16 +467,19 @@ std::string AdifRecordWriter::record() const {
   return out;
 }
 
-void AdifRecordWriter::appendRecord(const table::RecordBytes& kept, std::string& out) const {
-  if (keptFields_.empty()) {
-    keptFields_.resize(kFieldCount);
-    for (int f = 0; f < kFieldCount; ++f) {
-      KeptField& k = keptFields_[f];
-      k.pos = source_.fieldPos(kFieldNames[f]);
-      if (const table::FieldDescriptor* info = source_.fieldInfo(k.pos))
-        k = {k.pos, info->offset, info->width, info->type};
-    }
+void AdifRecordWriter::lookUpKeptFields() const {
+  if (!keptFields_.empty()) return;
+  keptFields_.resize(kFieldCount);
+  for (int f = 0; f < kFieldCount; ++f) {
+    KeptField& k = keptFields_[f];
+    k.pos = source_.fieldPos(kFieldNames[f]);
+    if (const table::FieldDescriptor* info = source_.fieldInfo(k.pos))
+      k = {k.pos, info->offset, info->width, info->type};
   }
+}
+
+void AdifRecordWriter::appendRecord(const table::RecordBytes& kept, std::string& out) const {
+  lookUpKeptFields();
   KeptFields fields(*this, kept);
   build(fields, out);
 }

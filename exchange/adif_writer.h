@@ -93,6 +93,9 @@ class AdifRecordWriter {
   // first call, and the mode table once per MODE text, for the writer's life.
   // REQUIRES: the source is not opened again after the first call.
   void appendRecord(const table::RecordBytes& kept, std::string& out) const;
+  // Looks up the fields appendRecord reads now: the source's look-up by name keeps a cache, so
+  // a writer that is to format on a thread of its own looks them up on the source's thread.
+  void lookUpKeptFields() const;
   // The BAND and DXCC tags of the current record, each with its trailing blank.
   std::string bandTag() const;
   std::string dxccTag() const;

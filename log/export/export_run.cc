@@ -1,7 +1,6 @@
 #include "log/export/export_run.h"
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "exchange/adif_writer.h"
 #include "log/export/export_fields.h"
 #include "log/export/kept_texts.h"
+#include "log/export/marked_records.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/table/append_from.h"
@@ -31,6 +31,9 @@
 
 namespace logbook {
 namespace {
+
+// Cores the export of a log scanned in parts uses at most: the walk's and the formatters'.
+constexpr std::uint32_t kFormatThreads = 4;
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -74,82 +77,6 @@ struct MarkTest {
     const std::string v = a.fieldGetRaw(pos);
     return !v.empty() && v[0] == mark;
   }
-};
-
-// The records that carry the mark, found by one scan in file order a block at a time: a walk in
-// the caller's order then reads only the records it writes instead of every record. Given a
-// formatter, the scan also hands it the marked records while their bytes are at hand, up to a
-// budget, so that the walk writes their texts (a record's bytes met again in the caller's order
-// come from all over memory); the rest are read when written. Records beyond the scan (appended
-// meanwhile) are not in it.
-class MarkedRecords {
- public:
-  MarkedRecords(table::WorkArea& area, char mark, KeptFormatter* formatter) {
-    const int pos = area.fieldPos("SQSL");
-    if (pos == 0) return;
-    const table::FieldDescriptor* field = area.fieldInfo(pos);
-    if (!field || field->type != 'C') return;
-    table::RawScan scan(area);
-    if (!scan.ansi()) formatter = nullptr;
-    const std::uint32_t keepAtMost =
-        static_cast<std::uint32_t>(std::min<std::size_t>(kBudget / scan.recordLength(), ~0u));
-    const std::uint32_t markAt = scan.fieldOffset(pos);
-    std::uint32_t last = 0;
-    while (scan.next()) {
-      // Each record's mark is a load from memory of its own: a few records ahead are asked for.
-      if (const std::string_view ahead = scan.ahead(8); !ahead.empty())
-        __builtin_prefetch(ahead.data() + markAt);
-      const std::uint32_t r = last = scan.recNo();
-      while (r >= scanned_) {
-        words_.push_back(0);
-        ranks_.push_back(marked_);
-        scanned_ += 64;
-      }
-      const std::string_view v = scan.field(pos);
-      if (v.empty() || v[0] != mark) continue;
-      words_[r / 64] |= std::uint64_t{1} << (r % 64);
-      ++marked_;
-      // The first marked records are kept, while the budget lasts.
-      if (!formatter || kept_ >= keepAtMost) continue;
-      formatter->add(scan.record());
-      ++kept_;
-    }
-    scanned_ = words_.empty() ? 0 : last + 1;
-  }
-
-  // Whether the scan saw record `recno` (beyond it the record itself decides).
-  bool scanned(std::uint32_t recno) const { return recno < scanned_; }
-  bool marked(std::uint32_t recno) const {
-    return scanned(recno) && (words_[recno / 64] >> (recno % 64) & 1);
-  }
-  // A marked record's place among the kept ones (the formatter's text number); nullopt when not
-  // kept.
-  std::optional<std::uint32_t> keptRank(std::uint32_t recno) const {
-    if (!marked(recno)) return std::nullopt;
-    // Records are kept in file order: a record's place is the count of marked ones before it.
-    const std::uint64_t before = words_[recno / 64] & ((std::uint64_t{1} << (recno % 64)) - 1);
-    const std::uint32_t at = ranks_[recno / 64] + static_cast<std::uint32_t>(std::popcount(before));
-    if (at >= kept_) return std::nullopt;
-    return at;
-  }
-  // The test of a walk that passes the records the scan found unmarked.
-  table::WorkArea::RecnoTest walkTest() const {
-    return [words = words_.data(), scanned = scanned_](std::uint32_t r) {
-      return r >= scanned || (words[r / 64] >> (r % 64) & 1);
-    };
-  }
-
- private:
-  // Record bytes kept at most: the marked records of a log of a few hundred thousand QSOs.
-  static constexpr std::size_t kBudget = std::size_t{128} << 20;
-
-  // The marks one bit per record number, and the count of marks before each word: small enough
-  // to stay in cache while the walk tests every record in the caller's order.
-  std::vector<std::uint64_t> words_;
-  std::vector<std::uint32_t> ranks_;
-  std::uint32_t scanned_ = 0;  // records 0 .. scanned_ - 1 are known
-  std::uint32_t marked_ = 0;
-  std::uint32_t kept_ = 0;  // the first marked records, handed to the formatter
 };
 
 }  // namespace
@@ -208,6 +135,7 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
     adif = std::make_unique<qsoimport::AdifRecordWriter>(area, *entities, radio::velModes());
     out += xbase::utf8ToCp1252(qsoimport::adifLogHeader(job.logName));
     adif->setFlags(job.flags);
+    adif->lookUpKeptFields();  // the formatter may use it on its thread
   }
   // Appends the line or ADIF record of `record`: the area's current record, or the bytes of one
   // (table::RecordBytes).
@@ -233,22 +161,44 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
       job.markedOnly && !(job.lotw && job.mode != "E") && formatsWithoutErrors(area);
   std::optional<KeptFormatter> formatter;
   // The ADIF records the formatter has not reached when the walk needs them are formatted on
-  // this thread too, with a writer of its own.
-  std::unique_ptr<qsoimport::AdifRecordWriter> helper;
-  KeptFormat help;
-  if (keepTexts && adif) {
-    helper = std::make_unique<qsoimport::AdifRecordWriter>(area, *entities, radio::velModes());
-    helper->setFlags(job.flags);
-    help = [&](const table::RecordBytes& record, std::string& text) {
-      helper->appendRecord(record, text);
-    };
-  }
-  if (keepTexts)
-    formatter.emplace(
-        area, [&](const table::RecordBytes& record, std::string& text) { formatted(record, text); },
-        std::move(help));
+  // this thread too, with a writer of its own (each thread has one).
+  std::vector<std::unique_ptr<qsoimport::AdifRecordWriter>> writers;
+  auto adifFormat = [&] {
+    writers.push_back(
+        std::make_unique<qsoimport::AdifRecordWriter>(area, *entities, radio::velModes()));
+    qsoimport::AdifRecordWriter* writer = writers.back().get();
+    writer->setFlags(job.flags);
+    writer->lookUpKeptFields();
+    return KeptFormat([writer](const table::RecordBytes& record, std::string& text) {
+      writer->appendRecord(record, text);
+    });
+  };
   std::optional<MarkedRecords> known;
-  if (job.markedOnly) known.emplace(area, mark, formatter ? &*formatter : nullptr);
+  if (job.markedOnly) {
+    known.emplace(mark);
+    // A large log is scanned in parts side by side; the ADIF records of its marked QSOs are then
+    // formatted on a thread per core while the walk goes on. The other formats read values, which
+    // one thread at a time makes: they keep the formatter's one thread beside this one's scan.
+    MarkedRecords::MakeFormatter adifFormatter;
+    if (keepTexts && adif)
+      adifFormatter = [&]() -> KeptFormatter& {
+        std::vector<KeptFormat> formats;
+        // One core is left to the walk.
+        for (std::uint32_t t = std::max(table::RangeScan::partsSideBySide(kFormatThreads), 2u) - 1;
+             t > 0; --t)
+          formats.push_back(adifFormat());
+        return formatter.emplace(area, std::move(formats), adifFormat());
+      };
+    const bool split = (!keepTexts || adif) && known->scanInParts(area, adifFormatter);
+    if (!split) {
+      if (keepTexts)
+        formatter.emplace(
+            area,
+            [&](const table::RecordBytes& record, std::string& text) { formatted(record, text); },
+            adif ? adifFormat() : KeptFormat{});
+      known->scan(area, formatter ? &*formatter : nullptr);
+    }
+  }
   auto wanted = [&] {
     if (!job.markedOnly) return true;
     const std::uint32_t r = server.recNo();

@@ -55,12 +55,16 @@ void KeptTexts::appendViews(const KeptTexts& other, std::size_t from, std::size_
 }
 
 KeptFormatter::KeptFormatter(const table::WorkArea& area, KeptFormat format, KeptFormat helper)
-    : area_(area),
-      format_(std::move(format)),
-      helper_(std::move(helper)),
-      recordLength_(area.recordLength()) {
+    : KeptFormatter(area, std::vector<KeptFormat>{std::move(format)}, std::move(helper)) {}
+
+KeptFormatter::KeptFormatter(const table::WorkArea& area, std::vector<KeptFormat> formats,
+                             KeptFormat helper)
+    : area_(area), recordLength_(area.recordLength()), sources_(formats.size() + 1) {
+  for (std::size_t s = 0; s < formats.size(); ++s) sources_[s].format = std::move(formats[s]);
+  sources_.back().format = std::move(helper);
   batch_.bytes.reserve(kBatchRecords * recordLength_);
-  thread_ = std::thread([this] { run(); });
+  for (std::size_t s = 0; s + 1 < sources_.size(); ++s)
+    threads_.emplace_back([this, s] { run(s); });
 }
 
 KeptFormatter::~KeptFormatter() {
@@ -69,13 +73,26 @@ KeptFormatter::~KeptFormatter() {
     closed_ = true;
     queue_.clear();  // not waited for: nothing reads the texts now
   }
-  ready_.notify_one();
-  if (thread_.joinable()) thread_.join();
+  ready_.notify_all();
+  for (std::thread& t : threads_)
+    if (t.joinable()) t.join();
 }
 
 void KeptFormatter::add(std::string_view record) {
   batch_.bytes.insert(batch_.bytes.end(), record.begin(), record.end());
   if (batch_.bytes.size() >= kBatchRecords * recordLength_) handOver();
+}
+
+void KeptFormatter::add(std::vector<char>&& bytes) {
+  handOver();
+  const std::size_t first = added_;
+  added_ += bytes.size() / recordLength_;
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(Batch{std::move(bytes), first});
+  }
+  ready_.notify_one();
+  batch_.first = added_;
 }
 
 void KeptFormatter::handOver() {
@@ -97,26 +114,27 @@ void KeptFormatter::handOver() {
   batch_.bytes.reserve(kBatchRecords * recordLength_);
 }
 
-void KeptFormatter::format(const KeptFormat& format, table::RecordBytes& record, Batch& batch,
-                           KeptTexts& texts, std::vector<Slice>& slices, bool helped) {
-  const std::size_t at = texts.size();
+void KeptFormatter::format(std::size_t source, table::RecordBytes& record, Batch& batch) {
+  Source& s = sources_[source];
+  const std::size_t at = s.texts.size();
   for (std::size_t from = 0; from + recordLength_ <= batch.bytes.size(); from += recordLength_) {
     record.view(std::string_view(batch.bytes.data() + from, recordLength_));
-    format(record, texts.begin());
-    texts.end();
+    s.format(record, s.texts.begin());
+    s.texts.end();
   }
-  slices.push_back({batch.first, at, texts.size() - at, helped});
+  s.slices.push_back({batch.first, at, s.texts.size() - at, source});
   batch.bytes.clear();
   std::lock_guard lock(mutex_);
   if (spare_.size() < kSpareBatches) spare_.push_back(std::move(batch.bytes));
 }
 
 const KeptTexts& KeptFormatter::texts() {
-  if (thread_.joinable()) {
+  if (!threads_.empty()) {
     handOver();
-    // The caller would only wait: it formats what is still waiting, as the thread does.
-    std::exception_ptr helperError;
-    if (helper_) {
+    // The caller would only wait: it formats what is still waiting, as the threads do.
+    const std::size_t caller = sources_.size() - 1;
+    std::exception_ptr& helperError = sources_[caller].error;
+    if (sources_[caller].format) {
       table::RecordBytes record(area_);
       for (;;) {
         Batch batch;
@@ -127,7 +145,7 @@ const KeptTexts& KeptFormatter::texts() {
           queue_.pop_front();
         }
         try {
-          format(helper_, record, batch, helped_, helpedSlices_, true);
+          format(caller, record, batch);
         } catch (...) {
           helperError = std::current_exception();
           break;
@@ -139,30 +157,33 @@ const KeptTexts& KeptFormatter::texts() {
       closed_ = true;
       if (helperError) queue_.clear();
     }
-    ready_.notify_one();
-    thread_.join();
-    if (!error_) error_ = helperError;
-    texts_.seal();
-    helped_.seal();
-    if (!error_) join();
+    ready_.notify_all();
+    for (std::thread& t : threads_) t.join();
+    threads_.clear();
+    for (Source& s : sources_) s.texts.seal();
+    if (std::none_of(sources_.begin(), sources_.end(),
+                     [](const Source& s) { return s.error != nullptr; }))
+      join();
   }
-  if (error_) std::rethrow_exception(error_);
-  return helpedSlices_.empty() ? texts_ : joined_;
+  for (const Source& s : sources_)
+    if (s.error) std::rethrow_exception(s.error);
+  return joinedReady_ ? joined_ : sources_.front().texts;
 }
 
 void KeptFormatter::join() {
-  if (helpedSlices_.empty()) return;  // the thread's texts are in the order added
-  std::vector<Slice> slices = slices_;
-  slices.insert(slices.end(), helpedSlices_.begin(), helpedSlices_.end());
+  std::vector<Slice> slices;
+  for (const Source& s : sources_) slices.insert(slices.end(), s.slices.begin(), s.slices.end());
+  // One source alone has its texts in the order added.
+  if (slices.size() == sources_.front().slices.size()) return;
   std::sort(slices.begin(), slices.end(),
             [](const Slice& a, const Slice& b) { return a.first < b.first; });
   for (const Slice& slice : slices)
-    joined_.appendViews(slice.helped ? helped_ : texts_, slice.at, slice.count);
-  joined_.adoptChunks(std::move(texts_));
-  joined_.adoptChunks(std::move(helped_));
+    joined_.appendViews(sources_[slice.source].texts, slice.at, slice.count);
+  for (Source& s : sources_) joined_.adoptChunks(std::move(s.texts));
+  joinedReady_ = true;
 }
 
-void KeptFormatter::run() {
+void KeptFormatter::run(std::size_t source) {
   table::RecordBytes record(area_);
   for (;;) {
     Batch batch;
@@ -173,11 +194,11 @@ void KeptFormatter::run() {
       batch = std::move(queue_.front());
       queue_.pop_front();
     }
-    if (error_) continue;  // the rest is dropped: texts() raises
+    if (sources_[source].error) continue;  // the rest is dropped: texts() raises
     try {
-      format(format_, record, batch, texts_, slices_, false);
+      format(source, record, batch);
     } catch (...) {
-      error_ = std::current_exception();
+      sources_[source].error = std::current_exception();
     }
   }
 }

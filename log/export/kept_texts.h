@@ -56,48 +56,59 @@ class KeptTexts {
 // Formats a record given as the bytes a scan read (Windows-1252) onto the end of `out`.
 using KeptFormat = std::function<void(const table::RecordBytes& record, std::string& out)>;
 
-// Formats the records handed to it, in the order given, on a thread of its own; given a second
-// format, texts() formats the records still waiting with it on the caller's thread meanwhile.
-// REQUIRES: `format` reads nothing but the record and what no other thread changes meanwhile
-// (the table's layout; the writer it calls is not used elsewhere until texts()), and raises no
-// run-time error (xbase::raiseError runs the error handler, which belongs to the caller's
-// thread); anything else it throws is thrown again by texts(). `helper`, when given, gives the
-// same texts as `format` with a writer of its own, so that both can run at once.
+// Formats the records handed to it, in the order given, on threads of its own (one for each
+// format given); given a helper format, texts() formats the records still waiting with it on the
+// caller's thread meanwhile.
+// REQUIRES: each format reads nothing but the record and what no other thread changes meanwhile
+// (the table's layout; the writer it calls is used by no other format nor elsewhere until
+// texts()), and raises no run-time error (xbase::raiseError runs the error handler, which belongs
+// to the caller's thread); anything else it throws is thrown again by texts(). All formats, the
+// helper's too, give the same texts, each with a writer of its own, so that they can run at once.
 class KeptFormatter {
  public:
   // REQUIRES: area.used() while the formatter lives; the area's layout does not change.
   KeptFormatter(const table::WorkArea& area, KeptFormat format, KeptFormat helper = {});
+  // REQUIRES: `formats` not empty.
+  KeptFormatter(const table::WorkArea& area, std::vector<KeptFormat> formats, KeptFormat helper);
   ~KeptFormatter();
   KeptFormatter(const KeptFormatter&) = delete;
   KeptFormatter& operator=(const KeptFormatter&) = delete;
 
   // Copies `record` (the table's record length) for formatting.
   void add(std::string_view record);
+  // Takes the records in `bytes` (records of the table's length one after the other) for
+  // formatting, after those added before.
+  void add(std::vector<char>&& bytes);
   // Waits until every record added is formatted; the i-th text is the i-th record's. Raises what
   // a format raised. No record may be added afterwards.
   const KeptTexts& texts();
 
  private:
-  // Records [first, first + count) have texts [at, at + count) of one of the two KeptTexts.
+  // Records [first, first + count) have texts [at, at + count) of the KeptTexts of one source:
+  // a thread by its number, or the caller's (the number of threads).
   struct Slice {
-    std::size_t first, at, count;
-    bool helped;  // in helped_, else in texts_
+    std::size_t first, at, count, source;
   };
   struct Batch {
     std::vector<char> bytes;
     std::size_t first = 0;  // the number of its first record among those added
   };
+  // What one thread, or the caller's, formats, and the texts it made.
+  struct Source {
+    KeptFormat format;
+    KeptTexts texts;
+    std::vector<Slice> slices;
+    std::exception_ptr error;
+  };
   void handOver();
-  void run();
-  // Formats `batch` onto `texts`, noting its slice; the batch's memory goes back for reuse.
-  void format(const KeptFormat& format, table::RecordBytes& record, Batch& batch, KeptTexts& texts,
-              std::vector<Slice>& slices, bool helped);
-  // The formatter's own texts and those of the caller's thread as one, in the order added.
+  void run(std::size_t source);
+  // Formats `batch` with source `source` onto its texts, noting its slice; the batch's memory goes
+  // back for reuse.
+  void format(std::size_t source, table::RecordBytes& record, Batch& batch);
+  // The texts of every source as one, in the order added.
   void join();
 
   const table::WorkArea& area_;
-  const KeptFormat format_;
-  const KeptFormat helper_;
   const std::size_t recordLength_;
   Batch batch_;            // records not yet handed over
   std::size_t added_ = 0;  // records added
@@ -106,14 +117,12 @@ class KeptFormatter {
   std::deque<Batch> queue_;               // batches handed over, guarded by mutex_
   std::vector<std::vector<char>> spare_;  // batch memory to use again, guarded by mutex_
   bool closed_ = false;                   // guarded by mutex_
-  KeptTexts texts_;                       // the thread's until it ends
-  std::vector<Slice> slices_;             // the thread's until it ends
-  std::exception_ptr error_;              // the thread's until it ends
-  KeptTexts helped_;                      // formatted by texts() on the caller's thread
-  std::vector<Slice> helpedSlices_;
-  KeptTexts joined_;  // texts_ and helped_ in the order added, when the caller's thread helped
+  // The threads' sources, each its thread's until it ends, and last the caller's (empty format
+  // without a helper).
+  std::vector<Source> sources_;
+  KeptTexts joined_;  // the sources' texts in the order added, when more than one made some
   bool joinedReady_ = false;
-  std::thread thread_;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace logbook

@@ -7,6 +7,7 @@
 
 #include "data/log_index.h"
 #include "platform/table/raw_scan.h"
+#include "platform/table/scan_parts.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/strings.h"
@@ -339,7 +340,30 @@ bool RecordTest::operator()(std::string_view record) const {
 
 namespace {
 
-void scanAll(table::RawScan& scan, const RecordTest& test, std::vector<std::uint32_t>& hits) {
+// Parts a full pass is split into at most: four cores read the file about as fast as more.
+constexpr std::uint32_t kMostParts = 4;
+
+// Every live record of the file tested: a large log in parts side by side, each with a test of
+// its own, the parts' hits joined in record order; else (or when a part's reads failed, which the
+// scan of this thread then reports) by `scan`.
+void scanAll(table::WorkArea& log, table::RawScan& scan, const RecordTest& test,
+             std::vector<std::uint32_t>& hits) {
+  table::ScanParts parts(log, kMostParts);
+  if (!parts.empty()) {
+    std::vector<RecordTest> tests(parts.size(), test);
+    std::vector<std::vector<std::uint32_t>> found(parts.size());
+    parts.run([&](std::uint32_t p, table::RangeScan& range) {
+      while (range.next()) {
+        const std::string_view record = range.record();
+        if (record[0] == ' ' && tests[p](record)) found[p].push_back(range.recNo());
+      }
+    });
+    if (!parts.failed()) {
+      for (const std::vector<std::uint32_t>& part : found)
+        hits.insert(hits.end(), part.begin(), part.end());
+      return;
+    }
+  }
   while (scan.next())
     if (scan.live() && test(scan.record())) hits.push_back(scan.recNo());
 }
@@ -350,7 +374,7 @@ std::vector<std::uint32_t> fullPass(table::WorkArea& log, const SearchCriteria& 
   RecordTest test(criteria, log);
   std::vector<std::uint32_t> hits;
   table::RawScan scan(log);
-  scanAll(scan, test, hits);
+  scanAll(log, scan, test, hits);
   return hits;
 }
 
@@ -372,7 +396,7 @@ SearchHits searchLog(table::WorkArea& log, const SearchCriteria& criteria) {
     }
   }
   result.path = SearchPath::kFullPass;
-  scanAll(scan, test, result.records);
+  scanAll(log, scan, test, result.records);
   return result;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "log/edit/tests/logedit_fixture.h"
@@ -18,6 +19,7 @@
 #include "platform/os/folders.h"
 #include "platform/os/testing/adif_report.h"
 #include "platform/os/testing/dbfread_report.h"
+#include "platform/table/testing/split_passes.h"
 #include "platform/xbase/codepage.h"
 #include "radio/messages.h"
 #include "radio/modes.h"
@@ -142,48 +144,57 @@ TEST_F(ExportRunTest, TextColumnsAndUpfLines) {
 // record buffer counts, and every field reads as through the server (blank numbers and dates,
 // text beyond ASCII).
 TEST_F(ExportRunTest, MarkedOnlyFollowsTheCallersOrderFilterAndUnsavedMark) {
-  for (std::uint32_t r : {10u, 40u, 900u, 1100u, 1234u}) put(r, {{"SQSL", Value("#")}});
-  put(40, {{"BEM", Value("R\u00fcgen")}, {"POINTS", Value(3.0)}, {"DATUM", Value(xbase::Date())}});
-  data::LOG_FILE log;
-  ASSERT_TRUE(log.setOrder(Value("log1")));
-  ASSERT_TRUE(log.setFilter(Value("RECNO() != 900")));
-  log.setDeletedShown(false);  // record 10 is deleted
-  log.goTo(41);
-  log.fieldPut(Value("SQSL"), Value("#"));
-  TextExport all = job(ExportFormat::kText, "ORDER.TXT");
-  all.flags.fill(true);
-  ASSERT_EQ(runTextExport(log, all, {}), 0);
-  EXPECT_EQ(log.recNo(), 41u);
+  // Also with the log scanned in parts, as a large log is: the same files.
+  for (const bool split : {false, true}) {
+    SCOPED_TRACE(split ? "split" : "one scan");
+    std::optional<table::testing::SplitSmallTables> small;
+    if (split) small.emplace();
+    for (const char* file : {"ORDER.TXT", "ORDER.ADI", "ORDER.UPF"})
+      std::filesystem::remove(folder / file);  // the export appends
+    for (std::uint32_t r : {10u, 40u, 900u, 1100u, 1234u}) put(r, {{"SQSL", Value("#")}});
+    put(40,
+        {{"BEM", Value("R\u00fcgen")}, {"POINTS", Value(3.0)}, {"DATUM", Value(xbase::Date())}});
+    data::LOG_FILE log;
+    ASSERT_TRUE(log.setOrder(Value("log1")));
+    ASSERT_TRUE(log.setFilter(Value("RECNO() != 900")));
+    log.setDeletedShown(false);  // record 10 is deleted
+    log.goTo(41);
+    log.fieldPut(Value("SQSL"), Value("#"));
+    TextExport all = job(ExportFormat::kText, "ORDER.TXT");
+    all.flags.fill(true);
+    ASSERT_EQ(runTextExport(log, all, {}), 0);
+    EXPECT_EQ(log.recNo(), 41u);
 
-  std::string expected;  // the walk in the caller's order, reading every record
-  std::vector<std::uint32_t> records;
-  for (log.goTop(); !log.eof(); log.skip())
-    if (xbase::LEFT(log.fieldGet(Value("SQSL")).asString(), 1) == "#") {
-      expected += xbase::utf8ToCp1252(exportTextLine(log.area(), all.flags, ' '));
-      records.push_back(log.recNo());
+    std::string expected;  // the walk in the caller's order, reading every record
+    std::vector<std::uint32_t> records;
+    for (log.goTop(); !log.eof(); log.skip())
+      if (xbase::LEFT(log.fieldGet(Value("SQSL")).asString(), 1) == "#") {
+        expected += xbase::utf8ToCp1252(exportTextLine(log.area(), all.flags, ' '));
+        records.push_back(log.recNo());
+      }
+    // 5, 40, 41, 1100 and 1234, not the filtered 900 nor the deleted 10; not in record order.
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_FALSE(std::is_sorted(records.begin(), records.end()));
+    EXPECT_NE(expected.find(" R\xFCgen "), std::string::npos);
+    EXPECT_EQ(read("ORDER.TXT"), expected);
+
+    TextExport adif = job(ExportFormat::kAdif, "ORDER.ADI");
+    adif.flags.fill(true);
+    ASSERT_EQ(runTextExport(log, adif, {}), 0);
+    ASSERT_EQ(runTextExport(log, job(ExportFormat::kIotaMem, "ORDER.UPF"), {}), 0);
+    const auto entities = qsoimport::AdifEntities::fromReferenceTables(os::programFolder());
+    qsoimport::AdifRecordWriter writer(log.area(), entities, radio::velModes());
+    writer.setFlags(adif.flags);
+    std::string adifExpected = qsoimport::adifLogHeader("VELMARW"), upfExpected;
+    for (std::uint32_t r : records) {
+      log.goTo(r);
+      adifExpected += xbase::utf8ToCp1252(writer.record());
+      upfExpected += xbase::utf8ToCp1252(exportUpfLine(log.area()));
     }
-  // 5, 40, 41, 1100 and 1234, not the filtered 900 nor the deleted 10; not in record order.
-  ASSERT_EQ(records.size(), 5u);
-  EXPECT_FALSE(std::is_sorted(records.begin(), records.end()));
-  EXPECT_NE(expected.find(" R\xFCgen "), std::string::npos);
-  EXPECT_EQ(read("ORDER.TXT"), expected);
-
-  TextExport adif = job(ExportFormat::kAdif, "ORDER.ADI");
-  adif.flags.fill(true);
-  ASSERT_EQ(runTextExport(log, adif, {}), 0);
-  ASSERT_EQ(runTextExport(log, job(ExportFormat::kIotaMem, "ORDER.UPF"), {}), 0);
-  const auto entities = qsoimport::AdifEntities::fromReferenceTables(os::programFolder());
-  qsoimport::AdifRecordWriter writer(log.area(), entities, radio::velModes());
-  writer.setFlags(adif.flags);
-  std::string adifExpected = qsoimport::adifLogHeader("VELMARW"), upfExpected;
-  for (std::uint32_t r : records) {
-    log.goTo(r);
-    adifExpected += xbase::utf8ToCp1252(writer.record());
-    upfExpected += xbase::utf8ToCp1252(exportUpfLine(log.area()));
+    EXPECT_NE(adifExpected.find("R\xFCgen"), std::string::npos);
+    EXPECT_EQ(read("ORDER.ADI"), adifExpected);
+    EXPECT_EQ(read("ORDER.UPF"), upfExpected);
   }
-  EXPECT_NE(adifExpected.find("R\xFCgen"), std::string::npos);
-  EXPECT_EQ(read("ORDER.ADI"), adifExpected);
-  EXPECT_EQ(read("ORDER.UPF"), upfExpected);
 }
 
 TEST_F(ExportRunTest, MarkedOnlyWithoutMarksWritesNothingButTheAdifHeader) {

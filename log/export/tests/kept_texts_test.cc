@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
@@ -74,6 +75,46 @@ TEST_F(KeptFormatterTest, TextsKeepTheOrderAddedWhenTheCallerHelps) {
   EXPECT_GT(byThread, 0);
   EXPECT_GT(byHelper, 0);
   EXPECT_EQ(byThread + byHelper, kRecords);
+}
+
+// Three threads without a helper, each holding its first record until all three have one, so
+// that each formats some of the batches; records come one by one and in whole runs.
+TEST_F(KeptFormatterTest, TextsOfSeveralThreadsKeepTheOrderAdded) {
+  constexpr int kThreads = 3;
+  std::atomic<int> begun{0};
+  std::vector<std::atomic<int>> byThread(kThreads);
+  std::vector<KeptFormat> formats;
+  for (int t = 0; t < kThreads; ++t)
+    formats.push_back([&, t, first = true](const table::RecordBytes& r, std::string& out) mutable {
+      if (first) {
+        first = false;
+        ++begun;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (begun < kThreads && std::chrono::steady_clock::now() < deadline)
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      ++byThread[t];
+      call(r, out);
+    });
+  KeptFormatter formatter(area, std::move(formats), {});
+  constexpr int kRecords = 6000;
+  for (int n = 0; n < kRecords;) {
+    if (n % 1000 < 500) {
+      formatter.add(record(n++));
+      continue;
+    }
+    std::vector<char> run;
+    for (int k = 0; k < 300 && n < kRecords; ++k) {
+      const std::string r = record(n++);
+      run.insert(run.end(), r.begin(), r.end());
+    }
+    formatter.add(std::move(run));
+  }
+  const KeptTexts& texts = formatter.texts();
+  ASSERT_EQ(texts.size(), std::size_t{kRecords});
+  for (int n = 0; n < kRecords; ++n)
+    ASSERT_EQ(texts[static_cast<std::size_t>(n)], record(n).substr(1) + ";") << n;
+  for (int t = 0; t < kThreads; ++t) EXPECT_GT(byThread[t], 0) << t;
 }
 
 TEST_F(KeptFormatterTest, WithoutAHelperTheThreadFormatsEveryRecord) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "log/search/tests/search_fixture.h"
+#include "platform/table/testing/split_passes.h"
 #include "platform/xbase/strings.h"
 #include "radio/wildcard.h"
 
@@ -97,17 +100,22 @@ TEST_F(SearchRunTest, CriteriaFindTheirRecordsByEveryPath) {
        {},
        P::kCallsignOrder},
   };
-  for (const Query& q : queries) {
-    SCOPED_TRACE(q.name);
-    SearchCriteria c = criteria(q.texts);
-    table::WorkArea log;
-    log.use(path);
-    log.setIndex(dir / "LOG.CDX");
-    SearchHits hits = searchLog(log, c);
-    EXPECT_EQ(hits.records, q.hits);
-    EXPECT_EQ(hits.path, q.path);
-    if (q.path != SearchPath::kNone) {
-      EXPECT_EQ(fullPass(log, c), q.hits);
+  // Read whole, the log is also split into parts as a large one is: the same hits in order.
+  for (const bool split : {false, true}) {
+    std::optional<table::testing::SplitSmallTables> small;
+    if (split) small.emplace();
+    for (const Query& q : queries) {
+      SCOPED_TRACE(std::string(q.name) + (split ? ", split" : ""));
+      SearchCriteria c = criteria(q.texts);
+      table::WorkArea log;
+      log.use(path);
+      log.setIndex(dir / "LOG.CDX");
+      SearchHits hits = searchLog(log, c);
+      EXPECT_EQ(hits.records, q.hits);
+      EXPECT_EQ(hits.path, q.path);
+      if (q.path != SearchPath::kNone) {
+        EXPECT_EQ(fullPass(log, c), q.hits);
+      }
     }
   }
 }
