@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <utility>
 
 #include "internal/cdx_cursor.h"
@@ -1093,6 +1095,32 @@ Status CdxFile::changeQueued(std::uint32_t header) {
     }
     starts.push_back(steps.size());
     sorted = {};
+    // The followers of every key a record leaves, asked at once before the walks: the source
+    // answers them in the order its map keeps them, rather than one by one in key order.
+    constexpr std::uint32_t kNotAsked = 0xFFFFFFFF;
+    std::vector<std::uint32_t> asked;  // key k's follower is ahead[asked[k]]
+    std::vector<std::optional<std::uint32_t>> ahead;
+    if (writer->followers_) {
+      std::vector<std::string_view> wanted;
+      asked.assign(keys.size(), kNotAsked);
+      for (std::size_t k = 0; k < keys.size(); ++k)
+        for (std::size_t i = starts[k]; i < starts[k + 1]; ++i)
+          if (steps[i].leaving && steps[i].follower == kFollowerWhenIn) {
+            asked[k] = static_cast<std::uint32_t>(wanted.size());
+            wanted.push_back(keys[k]);
+            break;
+          }
+      if (wanted.empty() || !writer->followers_(q.tag, wanted, true, &ahead) ||
+          ahead.size() != wanted.size())
+        asked.clear();
+    }
+    const auto followerOf = [&](std::size_t k) -> std::optional<std::uint32_t> {
+      if (!asked.empty() && asked[k] != kNotAsked) return ahead[asked[k]];
+      std::vector<std::optional<std::uint32_t>> one;
+      if (!writer->followers_(q.tag, std::span(&keys[k], 1), false, &one) || one.size() != 1)
+        return std::nullopt;
+      return one[0];
+    };
     bool unknown = false;  // a follower could not be told: the tag cannot be trusted
     const auto decide = [&](std::size_t k, std::uint32_t holder) {
       for (std::size_t i = starts[k]; i < starts[k + 1]; ++i) {
@@ -1101,7 +1129,7 @@ Status CdxFile::changeQueued(std::uint32_t header) {
           if (holder != c.recno) continue;
           if (c.follower != kFollowerWhenIn) {
             holder = c.follower;
-          } else if (std::optional<std::uint32_t> f = writer->followers_(q.tag, keys[k])) {
+          } else if (std::optional<std::uint32_t> f = followerOf(k)) {
             holder = *f;
           } else {
             unknown = true;
