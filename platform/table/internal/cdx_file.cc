@@ -49,6 +49,7 @@ template <class Map>
 void emptyOut(Map& map) {
   for (auto it = map.begin(); it != map.end();) it = map.erase(it);
 }
+
 // Blocks of the last misses kept, and those a tag's root brings before its own (see readBlock).
 constexpr std::size_t kBlocks = 8;
 constexpr std::size_t kBlocksBeforeRoot = 2;
