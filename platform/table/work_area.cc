@@ -677,7 +677,11 @@ bool WorkArea::rlock(std::uint32_t recno) {
   if (!file_->shared()) return true;
   flushBuffer();
   releaseLocks();
-  if (recno == 0 || recno > file_->refreshCount()) return false;
+  if (recno == 0) return false;
+  // The current record, known to exist, is read afresh once locked: the file's size need not be
+  // looked at for it (records only grow in number while the table is open shared).
+  const bool current = recno == recno_ && !eof_ && recno <= file_->recordCount();
+  if (!current && recno > file_->refreshCount()) return false;
   if (file_->readOnly() || !file_->locks().lockRecord(recno)) return false;
   locked_.push_back(recno);
   if (recno == recno_ && !eof_) load(recno_, true);

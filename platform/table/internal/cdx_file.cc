@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <utility>
 
 #include "internal/cdx_cursor.h"
@@ -40,6 +42,14 @@ constexpr std::size_t kDirtyLimit = 262144;
 // what a write call costs in copying), and the longest write (see writeSpan).
 constexpr std::size_t kFillPages = 16;
 constexpr std::size_t kMaxRunPages = 512;
+
+// Empties a map node by node: clear() wipes its whole bucket array, which a long run of changes
+// grows to hundreds of thousands, at every later write-out of a few pages.
+template <class Map>
+void emptyOut(Map& map) {
+  for (auto it = map.begin(); it != map.end();) it = map.erase(it);
+}
+
 // Blocks of the last misses kept, and those a tag's root brings before its own (see readBlock).
 constexpr std::size_t kBlocks = 8;
 constexpr std::size_t kBlocksBeforeRoot = 2;
@@ -1065,7 +1075,7 @@ Status CdxFile::changeQueued(std::uint32_t header) {
         sorted[i].head[w] = word;
       }
     }
-    std::sort(sorted.begin(), sorted.end(), [&](const Sorted& a, const Sorted& b) {
+    const auto before = [&](const Sorted& a, const Sorted& b) {
       for (std::size_t w = 0; w < kWords; ++w)  // word by word: std::array's operators call memcmp
         if (a.head[w] != b.head[w]) return a.head[w] < b.head[w];
       if (length > kWords * 8) {
@@ -1074,7 +1084,28 @@ Status CdxFile::changeQueued(std::uint32_t header) {
         if (c != 0) return c < 0;
       }
       return a.step < b.step;
-    });
+    };
+    // A long queue is first grouped by its keys' first two bytes in one counting pass, and each
+    // group sorted alone: the same order, with fewer levels of comparisons.
+    constexpr std::size_t kGroupBits = 16, kFewestGrouped = 16384;
+    if (sorted.size() >= kFewestGrouped) {
+      const auto groupOf = [](const Sorted& s) {
+        return static_cast<std::size_t>(s.head[0] >> (64 - kGroupBits));
+      };
+      std::vector<std::uint32_t> ends((std::size_t{1} << kGroupBits) + 1, 0);
+      for (const Sorted& s : sorted) ++ends[groupOf(s) + 1];
+      for (std::size_t g = 1; g < ends.size(); ++g) ends[g] += ends[g - 1];
+      std::vector<Sorted> grouped(sorted.size());
+      for (const Sorted& s : sorted) grouped[ends[groupOf(s)]++] = s;
+      // ends[g] is now where group g ends, and where g + 1 begins.
+      for (std::size_t g = 0, from = 0; g + 1 < ends.size(); from = ends[g++])
+        if (ends[g] - from > 1)
+          std::sort(grouped.begin() + static_cast<std::ptrdiff_t>(from),
+                    grouped.begin() + static_cast<std::ptrdiff_t>(ends[g]), before);
+      sorted.swap(grouped);
+    } else {
+      std::sort(sorted.begin(), sorted.end(), before);
+    }
     // The steps in that order, and where each key's begin: neighbours of equal words hold the
     // same key when the words hold all of it.
     std::vector<Shared::Change> steps(sorted.size());
@@ -1093,6 +1124,32 @@ Status CdxFile::changeQueued(std::uint32_t header) {
     }
     starts.push_back(steps.size());
     sorted = {};
+    // The followers of every key a record leaves, asked at once before the walks: the source
+    // answers them in the order its map keeps them, rather than one by one in key order.
+    constexpr std::uint32_t kNotAsked = 0xFFFFFFFF;
+    std::vector<std::uint32_t> asked;  // key k's follower is ahead[asked[k]]
+    std::vector<std::optional<std::uint32_t>> ahead;
+    if (writer->followers_) {
+      std::vector<std::string_view> wanted;
+      asked.assign(keys.size(), kNotAsked);
+      for (std::size_t k = 0; k < keys.size(); ++k)
+        for (std::size_t i = starts[k]; i < starts[k + 1]; ++i)
+          if (steps[i].leaving && steps[i].follower == kFollowerWhenIn) {
+            asked[k] = static_cast<std::uint32_t>(wanted.size());
+            wanted.push_back(keys[k]);
+            break;
+          }
+      if (wanted.empty() || !writer->followers_(q.tag, wanted, true, &ahead) ||
+          ahead.size() != wanted.size())
+        asked.clear();
+    }
+    const auto followerOf = [&](std::size_t k) -> std::optional<std::uint32_t> {
+      if (!asked.empty() && asked[k] != kNotAsked) return ahead[asked[k]];
+      std::vector<std::optional<std::uint32_t>> one;
+      if (!writer->followers_(q.tag, std::span(&keys[k], 1), false, &one) || one.size() != 1)
+        return std::nullopt;
+      return one[0];
+    };
     bool unknown = false;  // a follower could not be told: the tag cannot be trusted
     const auto decide = [&](std::size_t k, std::uint32_t holder) {
       for (std::size_t i = starts[k]; i < starts[k + 1]; ++i) {
@@ -1101,7 +1158,7 @@ Status CdxFile::changeQueued(std::uint32_t header) {
           if (holder != c.recno) continue;
           if (c.follower != kFollowerWhenIn) {
             holder = c.follower;
-          } else if (std::optional<std::uint32_t> f = writer->followers_(q.tag, keys[k])) {
+          } else if (std::optional<std::uint32_t> f = followerOf(k)) {
             holder = *f;
           } else {
             unknown = true;
@@ -1260,7 +1317,7 @@ Status CdxFile::writeOut() {
       if (!writeSpan(pages.data() + from, to - from)) return Status::kIoError;
       from = to;
     }
-    sh.dirty.clear();  // all written but page 0
+    cdx_file::emptyOut(sh.dirty);  // all written but page 0
     sh.dirty[0] = data;
   }
   for (auto it = sh.dirty.begin(); it != sh.dirty.end();) {
@@ -1268,7 +1325,7 @@ Status CdxFile::writeOut() {
     it = it->first == 0 ? std::next(it) : sh.dirty.erase(it);
   }
   if (!write(0, *data)) return Status::kIoError;
-  sh.dirty.clear();
+  cdx_file::emptyOut(sh.dirty);
   sh.version = version;
   return queued;
 }

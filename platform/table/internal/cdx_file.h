@@ -202,10 +202,14 @@ class CdxFile {
   Status queueLeave(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno,
                     std::uint32_t follower);
   static constexpr std::uint32_t kFollowerWhenIn = 0xFFFFFFFF;
-  // The lowest record that holds `key` of unique `tag` as the records stand (0: none); nullopt
-  // when that cannot be told (the tag is then marked damaged).
+  // Sets (*found)[i] to the lowest record that holds keys[i] of unique `tag` as the records stand
+  // (0: none), nullopt when that cannot be told (the tag is then marked damaged). `ahead`: asked
+  // for every key with a queued leave before the tree tells which are needed (the keys go in
+  // without a write of the table, so each answer stays what it would be when needed); the source
+  // may decline then (false, nothing set) where answering costs more than asking one by one.
   using FollowerSource =
-      std::function<std::optional<std::uint32_t>(const TagInfo& tag, std::string_view key)>;
+      std::function<bool(const TagInfo& tag, std::span<const std::string_view> keys, bool ahead,
+                         std::vector<std::optional<std::uint32_t>>* found)>;
   void setFollowerSource(FollowerSource source) { followers_ = std::move(source); }
   Status queueEnter(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno);
 

@@ -5,7 +5,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "internal/bag.h"
 #include "internal/cdx_cursor.h"
@@ -439,40 +443,54 @@ class UniqueCandidates {
 // Where a batch's queued leaves find their followers when they go in (CdxFile::queueLeave): the
 // lowest record of the key in the bag's candidate map, checked against the file as nextCandidate
 // does. The map has seen every write of the table by then, as a rule; when it has missed one it is
-// built again (as the records stand, under the update lock the queue goes in with).
+// built again (as the records stand, under the update lock the queue goes in with), though not for
+// keys asked ahead: those are then asked again one by one, when the tree shows they are needed.
+// Keys asked together are looked up in the order of their hashes, the order the map keeps its
+// slots and buckets in: a long queue's look-ups then walk the map from front to back.
 cdx::CdxFile::FollowerSource followerSource(Bag& bag, TableFile& table, const RecordView& like) {
-  return [&bag, &table, schema = like.sharedSchema(), header = &like.header(),
-          page = like.codePage(), memo = like.memo()](
-             const cdx::TagInfo& tag, std::string_view key) -> std::optional<std::uint32_t> {
-    const Order* order = nullptr;
-    for (const Order& o : bag.orders)
-      if (o.tag.header == tag.header && o.tag.unique && o.maintainable()) order = &o;
-    if (!order) return std::nullopt;
-    Registry& r = registry();
-    Registry::BagCandidates& bc = r.candidates[bag.path];
-    const std::uint64_t writes = r.tableWrites[table.path()];
-    const RecordView view(schema, header, page, memo);
-    const bool current = bc.built && (bc.generation == writes ||
-                                      (bc.writing == writes && bc.generation + 1 == writes));
-    std::optional<std::uint32_t> follower;
-    const std::string wanted(key);
-    // An evaluation error cannot reach the writer from here: the tag is then marked damaged.
-    if (xbase::trapError([&] {
-          if (!current) {
-            buildCandidates(bag, table, view, bc);
-            bc.generation = writes;
-            if (bc.writing == writes) --bc.generation;  // the write in progress still counts it
-            bc.bagChanges = bag.file->changeCount();
-            bc.counter = bag.file->updateCounter();
-            bc.openSerial = bag.file->openSerial();
-            bc.heldOn = bag.file->updateLocked();
-          }
-          CandidateRead read;
-          follower = nextCandidate(bc.byTag[tag.name], *order, table, view, wanted, read);
-        }))
-      return std::nullopt;
-    return follower;
-  };
+  return
+      [&bag, &table, schema = like.sharedSchema(), header = &like.header(), page = like.codePage(),
+       memo = like.memo()](const cdx::TagInfo& tag, std::span<const std::string_view> keys,
+                           bool ahead, std::vector<std::optional<std::uint32_t>>* found) {
+        const Order* order = nullptr;
+        for (const Order& o : bag.orders)
+          if (o.tag.header == tag.header && o.tag.unique && o.maintainable()) order = &o;
+        Registry& r = registry();
+        Registry::BagCandidates& bc = r.candidates[bag.path];
+        const std::uint64_t writes = r.tableWrites[table.path()];
+        const bool current = bc.built && (bc.generation == writes ||
+                                          (bc.writing == writes && bc.generation + 1 == writes));
+        if (ahead && (!current || !order)) return false;
+        found->assign(keys.size(), std::nullopt);
+        if (!order) return true;
+        const RecordView view(schema, header, page, memo);
+        // An evaluation error cannot reach the writer from here: the tag is then marked damaged.
+        if (!current && xbase::trapError([&] {
+              buildCandidates(bag, table, view, bc);
+              bc.generation = writes;
+              if (bc.writing == writes) --bc.generation;  // the write in progress still counts it
+              bc.bagChanges = bag.file->changeCount();
+              bc.counter = bag.file->updateCounter();
+              bc.openSerial = bag.file->openSerial();
+              bc.heldOn = bag.file->updateLocked();
+            }))
+          return true;
+        KeyRecords& map = bc.byTag[tag.name];
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> byHash(keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i)
+          byHash[i] = {KeyRecords::hashOf(keys[i]), static_cast<std::uint32_t>(i)};
+        std::sort(byHash.begin(), byHash.end());
+        CandidateRead read;  // the table is not written meanwhile: a record read stays as read
+        std::string wanted;
+        for (const auto& [hash, i] : byHash) {
+          wanted.assign(keys[i]);
+          std::uint32_t follower = 0;
+          if (!xbase::trapError(
+                  [&] { follower = nextCandidate(map, *order, table, view, wanted, read); }))
+            (*found)[i] = follower;
+        }
+        return true;
+      };
 }
 
 // Writes one record's key changes into the bag file. A plain order moves the record's entry; a

@@ -716,6 +716,33 @@ TEST(OrderMaintenance, QueuedLeavesFindTheirFollowersAfterAWriteTheOrdersDidNotS
   expectSoundPages(dir / "log.cdx");
 }
 
+// A batch long enough that each unique order's queue of key changes goes in as a long run:
+// records leave keys that others keep (the callsigns repeat) and keys of their own, for new keys
+// that begin alike and differently, and the orders end as a fresh build.
+TEST(OrderMaintenance, ALongBatchOfKeyChangesEndsAsAFreshBuild) {
+  ScratchFolder dir;
+  constexpr int kRecords = 12000;
+  makeLog(dir, kRecords);
+  WorkArea w;
+  w.use(dir / "log", "w", {true, false});
+  w.setOrder(0);  // a walk in record order, which leaves the queues to the batch's end
+  {
+    WriteBatch batch(w);
+    for (std::uint32_t r = 1; r <= kRecords; ++r) {
+      if (r % 7 == 0) continue;  // some keep their keys
+      w.goTo(r);
+      const char* start[] = {"A", "AB", "K", "ZZ"};
+      w.fieldPut("CALLSIGN", std::string(start[r % 4]) + std::to_string(r % 997));
+      w.fieldPut("DXCC", std::string(r % 3 ? "DL" : "F"));
+    }
+    w.goTo(0);
+    batch.end();
+  }
+  expectSameAsFreshBuild(w, dir, dir / "log");
+  w.close();
+  expectSoundPages(dir / "log.cdx");
+}
+
 // Queued key changes still held when the orders are closed go in as their file closes.
 TEST(OrderMaintenance, QueuedLeavesGoInWhenTheOrdersCloseInTheMiddleOfABatch) {
   ScratchFolder dir;
