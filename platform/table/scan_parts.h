@@ -8,11 +8,10 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "platform/table/raw_scan.h"
+#include "platform/table/side_by_side.h"
 
 namespace table {
 
@@ -44,7 +43,7 @@ class ScanParts {
   bool failed() const;
 
   // Runs work(part, scan) for each part, part 0 on this thread and the others on threads of their
-  // own (on this one as well, after it, when no thread can be had); returns when all have ended.
+  // own (on this one as well when no thread can be had); returns when all have ended.
   // `work` reads nothing that another thread changes meanwhile and raises no run-time error (the
   // error handler belongs to the caller's thread). When a part throws, stopping() turns true for
   // the others to end early, and the first exception by part is thrown again here.
@@ -70,15 +69,7 @@ void ScanParts::run(const Work& work) {
       stop_.store(true, std::memory_order_relaxed);
     }
   };
-  std::vector<std::thread> threads;
-  std::uint32_t part = 1;
-  try {
-    for (; part < size(); ++part) threads.emplace_back(one, part);
-  } catch (const std::system_error&) {
-  }
-  one(0);
-  for (std::thread& t : threads) t.join();
-  for (; part < size(); ++part) one(part);
+  onThreads(size(), one);
   for (const std::exception_ptr& e : errors)
     if (e) std::rethrow_exception(e);
 }
