@@ -234,7 +234,7 @@ int WorkArea::fieldPos(std::string_view name) const {
       const std::string_view spelled = xbase::trimRight(std::string_view(upper, name.size()));
       const std::size_t n = spelled.size();
       NameSlot* slot = nullptr;
-      if (n > 0 && n <= sizeof slot->name) {
+      if (n > 0 && n <= sizeof slot->name && std::this_thread::get_id() == namesThread_) {
         const unsigned h = static_cast<unsigned>(n) * 131u +
                            static_cast<unsigned char>(spelled[0]) * 31u +
                            static_cast<unsigned char>(spelled[n - 1]) * 7u +

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -75,8 +76,10 @@ class WorkArea {
 
   // Structure. Positions are 1-based; names match without regard to case, field aliases too.
   int fcount() const;
-  std::string fieldName(int pos) const;             // "" outside 1..fcount
-  int fieldPos(std::string_view name) const;        // 0 when there is no such field or alias
+  std::string fieldName(int pos) const;  // "" outside 1..fcount
+  // 0 when there is no such field or alias. Other threads may ask too while the area's own
+  // thread uses the table (its names change only on open, close and alias changes).
+  int fieldPos(std::string_view name) const;
   const FieldDescriptor* fieldInfo(int pos) const;  // null outside 1..fcount
   // {{name, type, width, decimals}, ...} as the language's structure arrays.
   xbase::Array dbStruct() const;
@@ -341,8 +344,13 @@ class WorkArea {
     char name[15] = {};
     int pos = 0;  // fieldPos's answer
   };
+  // The area's own thread only: a pass that formats records on other threads asks them too.
   mutable std::array<NameSlot, 64> nameCache_{};
-  void forgetNames() { nameCache_.fill(NameSlot{}); }
+  std::thread::id namesThread_;  // the thread that opened the table (or changed its aliases)
+  void forgetNames() {
+    nameCache_.fill(NameSlot{});
+    namesThread_ = std::this_thread::get_id();
+  }
   mutable std::vector<char> buffer_;  // the current record as stored
   mutable bool pending_ = false;      // buffer_ is not read yet (place)
   std::function<void()> fetcher_;     // fetch(), for the record view

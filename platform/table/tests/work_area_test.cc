@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/os/file_ops.h"
 #include "platform/table/create.h"
@@ -77,6 +81,28 @@ TEST_F(WorkAreaTest, LogLayoutAndFieldAccess) {
   EXPECT_EQ(w.lastRec(), 1u);
   EXPECT_EQ(w.fieldGet("BAND").asNumber(), 20);
   EXPECT_TRUE(w.fieldGet("DATUM").asDate().empty());
+}
+
+// A pass formatting records on other threads asks for fields by name while the area's own
+// thread does: each gets the right position every time.
+TEST_F(WorkAreaTest, FieldNamesAreAnsweredRightOnEveryThreadAtOnce) {
+  WorkArea w;
+  w.use(makeLog());
+  std::vector<std::string> names;
+  for (int pos = 1; pos <= w.fcount(); ++pos) names.push_back(w.fieldName(pos));
+  std::atomic<int> wrong{0};
+  auto ask = [&](int stride) {
+    for (int round = 0; round < 4000; ++round)
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::size_t n = (i * stride) % names.size();
+        if (w.fieldPos(names[n]) != int(n) + 1) ++wrong;
+      }
+  };
+  std::thread other(ask, 7), third(ask, 13);
+  ask(1);
+  other.join();
+  third.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST_F(WorkAreaTest, NavigationAndThePhantomRecord) {
