@@ -16,6 +16,7 @@
 #include "internal/batch_read.h"
 #include "internal/dbf_header.h"
 #include "internal/locks.h"
+#include "internal/mapped_file.h"
 #include "internal/memo_store.h"
 #include "platform/table/open_options.h"
 #include "platform/xbase/error.h"
@@ -201,6 +202,15 @@ class TableFile {
   };
   AheadRecords ahead_;
   const char* keptAhead(std::uint32_t recno);  // its bytes in ahead_, or null
+  // The file in memory, for a walk's reads (readRecordAhead): made at the first of them, made
+  // anew when a record lies past it in a file grown since. Batches are read only where the
+  // system will not map the file.
+  MappedFile view_;
+  bool viewRefused_ = false;
+  bool viewCovers(std::uint32_t recno);
+  // Records of the next steps brought near the processor at each step of a walk: two or three
+  // steps take about as long as a record's bytes take to come from memory.
+  static constexpr std::size_t kPrefetchedAhead = 4;
   static constexpr std::uint32_t kReadAheadPages = 8;
 };
 
