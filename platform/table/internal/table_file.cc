@@ -300,8 +300,10 @@ bool TableFile::readRecordAhead(std::uint32_t recno, char* out, const std::uint3
   if (viewCovers(recno)) {
     for (std::size_t i = 0; i < std::min(n, kPrefetchedAhead); ++i)
       if (ahead[i] != 0 && ahead[i] <= stored) view_.prefetch(recordOffset(ahead[i]), len);
-    // Not copied when the file shrank under the view: then read as any other record.
-    if (!view_.copy(out, recordOffset(recno), len)) return readRecord(recno, out);
+    // Read as any other record when the file shrank under the view: the copy fails on a page
+    // past the end, and the part past the end of the page that holds it reads as zeros (a byte
+    // no record starts with).
+    if (!view_.copy(out, recordOffset(recno), len) || out[0] == '\0') return readRecord(recno, out);
     lastRead_ = recno;
     return true;
   }
