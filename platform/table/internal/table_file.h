@@ -81,9 +81,11 @@ class TableFile {
   // itself (after taking a lock). False when the record is not in the file.
   bool readRecord(std::uint32_t recno, char* out, bool fresh = false);
   // readRecord(recno, out) for a walk that reads next the records `ahead` names (the next steps
-  // of an order): when recno is read from the file on its own, they are read in the same call,
-  // as far as the operating system's file cache holds them, and readRecord finds them kept until
-  // the next such read or any change of the records through the cache.
+  // of an order): when recno is read from the file on its own, it is copied from the file mapped
+  // in memory, the first of them brought near the processor meanwhile. Where the file cannot be
+  // mapped, they are read in the same call as recno, as far as the operating system's file cache
+  // holds them, and readRecord finds them kept until the next such read or any change of the
+  // records through the cache.
   bool readRecordAhead(std::uint32_t recno, char* out, const std::uint32_t* ahead, std::size_t n);
   // Copies up to `n` records from `first` on into `out` (n * recordLength bytes) as readRecord
   // with `fresh` does, in one read: a scan under the whole-file lock. Returns how many it copied;
@@ -184,12 +186,12 @@ class TableFile {
   std::uint32_t nextPage_ = UINT32_MAX;
   std::uint32_t lastRead_ = 0;  // the record the last read from the file was for
   bool aheadRefused_ = false;   // readRecordAhead reads alone: batches were refused
-  // The records the last readRecordAhead calls read, kept beside the shared cache in a ring
-  // (a grid's page read again, or its top and bottom pages in turn, find their rows there, and
-  // the records a batch read past them): a walk in an order over a large table
-  // would only push out of the shared cache what others use, and its memory, written all over,
-  // would make each read wait for it. Valid while the cache's content stamp stands where it
-  // stood when they were read.
+  // Where the file is not mapped: the records the last readRecordAhead calls read, kept beside
+  // the shared cache in a ring (a grid's page read again, or its top and bottom pages in turn,
+  // find their rows there, and the records a batch read past them): a walk in an order over a
+  // large table would only push out of the shared cache what others use, and its memory, written
+  // all over, would make each read wait for it. Valid while the cache's content stamp stands
+  // where it stood when they were read.
   struct AheadRecords {
     static constexpr std::size_t kSlots = 256;
     static constexpr std::size_t kBytes = 128 * 1024;
