@@ -132,6 +132,32 @@ TEST_F(WalkReads, AChangeMadeMeanwhileIsSeenAtTheStepThatReachesIt) {
   }
 }
 
+// Another work area doubles the table in the middle of a walk, past what the walk read from: the
+// walk reads the new records as it reaches them.
+TEST_F(WalkReads, RecordsAppendedMeanwhileAreReadWhenTheWalkReachesThem) {
+  WorkArea walker, writer;
+  walker.use(path);
+  writer.use(path, "writer");
+  ASSERT_TRUE(walker.setOrder("up"));
+  walker.goTop();
+  std::size_t seen = 0;
+  for (; seen < 40; ++seen, walker.skip(1))
+    ASSERT_EQ(walker.fieldGet("MODE").asString(), walkMode(walker.recNo()));
+  std::uint32_t state = 29;
+  for (std::uint32_t r = kWalkRecords + 1; r <= 2 * kWalkRecords; ++r) {
+    ASSERT_TRUE(writer.append());
+    writer.fieldPut("CALLSIGN", xbase::Value(testing::scatteredCall(state)));
+    writer.fieldPut("MODE", xbase::Value(walkMode(r)));
+  }
+  ASSERT_TRUE(writer.commit());
+  std::size_t appended = 0;
+  for (; !walker.eof(); ++seen, walker.skip(1)) {
+    ASSERT_EQ(walker.fieldGet("MODE").asString(), walkMode(walker.recNo()));
+    if (walker.recNo() > kWalkRecords) ++appended;
+  }
+  EXPECT_GT(appended, kWalkRecords / 2);
+}
+
 // Another program cuts the table short in the middle of a walk: the step that reaches a record
 // no longer in the file reports it as unreadable, as a read of it does, whether the record's page
 // went with it or holds the file's new end.
