@@ -22,9 +22,10 @@ thread_local CopyGuard guard;
 struct sigaction before;  // the handling in place when ours was installed
 
 void onBusError(int signal, siginfo_t* info, void* context) {
+  const bool sent = info->si_code <= 0;  // by kill() or the like, not by an access
   const CopyGuard& g = guard;
   const char* at = static_cast<const char*>(info->si_addr);
-  if (g.resume != nullptr && at >= g.first && at < g.end) siglongjmp(*g.resume, 1);
+  if (!sent && g.resume != nullptr && at >= g.first && at < g.end) siglongjmp(*g.resume, 1);
   if (before.sa_flags & SA_SIGINFO) {
     before.sa_sigaction(signal, info, context);
     return;
@@ -33,10 +34,13 @@ void onBusError(int signal, siginfo_t* info, void* context) {
     before.sa_handler(signal);
     return;
   }
-  // As if nobody had handled it: the faulting access runs again and ends the program.
+  if (sent && before.sa_handler == SIG_IGN) return;
+  // As if nobody had handled it: the faulting access runs again, or the signal sent is raised
+  // again, and ends the program.
   struct sigaction none {};
   none.sa_handler = SIG_DFL;
   ::sigaction(SIGBUS, &none, nullptr);
+  if (sent) ::raise(signal);
 }
 
 // Installs the guard's handler once; false when it cannot be.
