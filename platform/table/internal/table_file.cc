@@ -297,7 +297,7 @@ bool TableFile::readRecordAhead(std::uint32_t recno, char* out, const std::uint3
   }
   if (recno == 0 || recno > stored || cache_->find(recno) || !readsAlone(recno))
     return readRecord(recno, out);
-  if (viewCovers(recno)) {
+  if (walkReads_ >= kMappedAfter && viewCovers(recno)) {
     for (std::size_t i = 0; i < std::min(n, kPrefetchedAhead); ++i)
       if (ahead[i] != 0 && ahead[i] <= stored) view_.prefetch(recordOffset(ahead[i]), len);
     // Read as any other record when the file shrank under the view: the copy fails on a page
@@ -307,6 +307,7 @@ bool TableFile::readRecordAhead(std::uint32_t recno, char* out, const std::uint3
     lastRead_ = recno;
     return true;
   }
+  ++walkReads_;
   if (n == 0 || most < 2 || aheadRefused_) return readRecord(recno, out);
   if (ahead_.slots == 0) {
     ahead_.bytes.resize(slots * len);
@@ -334,6 +335,7 @@ bool TableFile::readRecordAhead(std::uint32_t recno, char* out, const std::uint3
     if (ahead[i] != 0 && ahead[i] <= stored && ahead[i] != recno) add(ahead[i]);
   if (k < 2) return readRecord(recno, out);
   const std::size_t made = readBatch(fd_, reads.data(), k);
+  walkReads_ += made > 0 ? made - 1 : 0;
   // A system or file system that will not read this way is not asked again.
   if (made < k) aheadRefused_ = true;
   for (std::size_t i = 0; i < made; ++i)

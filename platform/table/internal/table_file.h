@@ -204,10 +204,14 @@ class TableFile {
   };
   AheadRecords ahead_;
   const char* keptAhead(std::uint32_t recno);  // its bytes in ahead_, or null
-  // The file in memory, for a walk's reads (readRecordAhead): made at the first of them, made
-  // anew when a record lies past it in a file grown since. Batches are read only where the
-  // system will not map the file.
+  // The file in memory, for a walk's reads (readRecordAhead): made once the walks have read
+  // kMappedAfter records from the file (the view's first touch of each part of the file costs
+  // more than a batch's read of a record there, and pays off only over many records: a grid's
+  // first page reads in batches), made anew when a record lies past it in a file grown since.
+  // Batches are read before, and where the system will not map the file.
   MappedFile view_;
+  std::uint64_t walkReads_ = 0;  // records readRecordAhead read from the file
+  static constexpr std::uint64_t kMappedAfter = AheadRecords::kSlots;
   bool viewRefused_ = false;
   bool viewCovers(std::uint32_t recno);
   // Records of the next steps brought near the processor at each step of a walk: two or three

@@ -109,14 +109,15 @@ TEST_F(WalkReads, AChangeMadeMeanwhileIsSeenAtTheStepThatReachesIt) {
     }
   };
   // Far enough for the walk to read ahead, then a change to the record three steps on: a field,
-  // then the deletion mark.
-  for (int round = 0; round < 2; ++round) {
-    step(40);
+  // then the deletion mark; twice, the second time far enough for the walk to read from the file
+  // in memory.
+  for (int round = 0; round < 4; ++round) {
+    step(round == 2 ? 300 : 40);
     ASSERT_EQ(walker.fieldGet("MODE").asString(), walkMode(order[at]));
     const std::uint32_t target = order[at + 3];
     writer.goTo(target);
     ASSERT_TRUE(writer.rlock(target));
-    if (round == 1) {
+    if (round % 2 == 1) {
       writer.deleteRecord();
     } else {
       writer.fieldPut("MODE", xbase::Value("CHANGED"));
@@ -125,15 +126,15 @@ TEST_F(WalkReads, AChangeMadeMeanwhileIsSeenAtTheStepThatReachesIt) {
     writer.unlock();
     step(3);
     ASSERT_EQ(walker.recNo(), target);
-    if (round == 1)
+    if (round % 2 == 1)
       EXPECT_TRUE(walker.deleted());
     else
       EXPECT_EQ(walker.fieldGet("MODE").asString(), "CHANGED ");
   }
 }
 
-// Another work area doubles the table in the middle of a walk, past what the walk read from: the
-// walk reads the new records as it reaches them.
+// Another work area doubles the table in the middle of a walk, past the part of the file the walk
+// has in memory: the walk reads the new records as it reaches them.
 TEST_F(WalkReads, RecordsAppendedMeanwhileAreReadWhenTheWalkReachesThem) {
   WorkArea walker, writer;
   walker.use(path);
@@ -141,7 +142,7 @@ TEST_F(WalkReads, RecordsAppendedMeanwhileAreReadWhenTheWalkReachesThem) {
   ASSERT_TRUE(walker.setOrder("up"));
   walker.goTop();
   std::size_t seen = 0;
-  for (; seen < 40; ++seen, walker.skip(1))
+  for (; seen < 400; ++seen, walker.skip(1))
     ASSERT_EQ(walker.fieldGet("MODE").asString(), walkMode(walker.recNo()));
   std::uint32_t state = 29;
   for (std::uint32_t r = kWalkRecords + 1; r <= 2 * kWalkRecords; ++r) {
@@ -176,9 +177,9 @@ TEST_F(WalkReads, AStepToARecordCutOffTheFileReportsItUnreadable) {
     const off_t header = static_cast<off_t>(w.file()->header().headerLength);
     const off_t length = static_cast<off_t>(w.file()->recordLength());
     auto offset = [&](std::uint32_t r) { return header + static_cast<off_t>(r - 1) * length; };
-    // Far enough for the walk to read ahead; the next record is far from the file's start and,
-    // for the end's page, lies whole in one page.
-    std::size_t at = 40;
+    // Far enough for the walk to read from the file in memory; the next record is far from the
+    // file's start and, for the end's page, lies whole in one page.
+    std::size_t at = 400;
     while (order[at + 1] < 100 || (!pageGone && offset(order[at + 1]) % page + length > page)) ++at;
     w.goTop();
     for (std::size_t i = 0; i < at; ++i) {
