@@ -82,10 +82,11 @@ class TableFile {
   bool readRecord(std::uint32_t recno, char* out, bool fresh = false);
   // readRecord(recno, out) for a walk that reads next the records `ahead` names (the next steps
   // of an order): when recno is read from the file on its own, it is copied from the file mapped
-  // in memory, the first of them brought near the processor meanwhile. Where the file cannot be
-  // mapped, they are read in the same call as recno, as far as the operating system's file cache
-  // holds them, and readRecord finds them kept until the next such read or any change of the
-  // records through the cache.
+  // in memory once the file's walks have read a few hundred records, the first of them brought
+  // near the processor meanwhile. Before, and where the file cannot be mapped, they are read in
+  // the same call as recno, as far as the operating system's file cache holds them, and
+  // readRecord finds them kept until the next such read or any change of the records through
+  // the cache.
   bool readRecordAhead(std::uint32_t recno, char* out, const std::uint32_t* ahead, std::size_t n);
   // Copies up to `n` records from `first` on into `out` (n * recordLength bytes) as readRecord
   // with `fresh` does, in one read: a scan under the whole-file lock. Returns how many it copied;
@@ -186,7 +187,7 @@ class TableFile {
   std::uint32_t nextPage_ = UINT32_MAX;
   std::uint32_t lastRead_ = 0;  // the record the last read from the file was for
   bool aheadRefused_ = false;   // readRecordAhead reads alone: batches were refused
-  // Where the file is not mapped: the records the last readRecordAhead calls read, kept beside
+  // Before the file is mapped: the records the last readRecordAhead calls read, kept beside
   // the shared cache in a ring (a grid's page read again, or its top and bottom pages in turn,
   // find their rows there, and the records a batch read past them): a walk in an order over a
   // large table would only push out of the shared cache what others use, and its memory, written
