@@ -295,9 +295,20 @@ bool TableFile::readRecordAhead(std::uint32_t recno, char* out, const std::uint3
       return true;
     }
   }
-  if (n == 0 || most < 2 || aheadRefused_ || recno == 0 || recno > stored || cache_->find(recno) ||
-      !readsAlone(recno))
+  if (recno == 0 || recno > stored || cache_->find(recno) || !readsAlone(recno))
     return readRecord(recno, out);
+  if (walkReads_ >= kMappedAfter && viewCovers(recno)) {
+    for (std::size_t i = 0; i < std::min(n, kPrefetchedAhead); ++i)
+      if (ahead[i] != 0 && ahead[i] <= stored) view_.prefetch(recordOffset(ahead[i]), len);
+    // Read as any other record when the file shrank under the view: the copy fails on a page
+    // past the end, and the part past the end of the page that holds it reads as zeros (a byte
+    // no record starts with).
+    if (!view_.copy(out, recordOffset(recno), len) || out[0] == '\0') return readRecord(recno, out);
+    lastRead_ = recno;
+    return true;
+  }
+  ++walkReads_;
+  if (n == 0 || most < 2 || aheadRefused_) return readRecord(recno, out);
   if (ahead_.slots == 0) {
     ahead_.bytes.resize(slots * len);
     ahead_.slots = slots;
@@ -324,6 +335,7 @@ bool TableFile::readRecordAhead(std::uint32_t recno, char* out, const std::uint3
     if (ahead[i] != 0 && ahead[i] <= stored && ahead[i] != recno) add(ahead[i]);
   if (k < 2) return readRecord(recno, out);
   const std::size_t made = readBatch(fd_, reads.data(), k);
+  walkReads_ += made > 0 ? made - 1 : 0;
   // A system or file system that will not read this way is not asked again.
   if (made < k) aheadRefused_ = true;
   for (std::size_t i = 0; i < made; ++i)
@@ -332,6 +344,24 @@ bool TableFile::readRecordAhead(std::uint32_t recno, char* out, const std::uint3
   lastRead_ = recno;
   std::memcpy(out, reads[0].into, len);
   return true;
+}
+
+bool TableFile::viewCovers(std::uint32_t recno) {
+  const off_t at = recordOffset(recno);
+  if (view_.covers(at, header_.recordLength)) return true;
+  if (viewRefused_) return false;
+  struct stat st;
+  if (::fstat(fd_, &st) != 0) return false;
+  const auto size = static_cast<std::uint64_t>(st.st_size);
+  if (size == 0) return false;
+  if (!view_.covers(0, size)) {
+    // Room for the file to grow by an eighth before it is mapped again.
+    if (!view_.map(fd_, size + size / 8 + (1 << 20))) {
+      viewRefused_ = true;
+      return false;
+    }
+  }
+  return view_.covers(at, header_.recordLength);
 }
 
 std::uint64_t TableFile::changes() const {
@@ -522,6 +552,7 @@ bool TableFile::zapTo(std::uint32_t count) {
   // records than counted, which the next open takes, never fewer.
   count_ = count;
   cache_->invalidate();
+  view_.unmap();
   if (!writeHeaderCount() || !syncData()) return false;
   if (::ftruncate(fd_, end) != 0 || !writeAll(&eof, 1, end)) return false;
   return syncData();

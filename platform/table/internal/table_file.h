@@ -16,6 +16,7 @@
 #include "internal/batch_read.h"
 #include "internal/dbf_header.h"
 #include "internal/locks.h"
+#include "internal/mapped_file.h"
 #include "internal/memo_store.h"
 #include "platform/table/open_options.h"
 #include "platform/xbase/error.h"
@@ -80,9 +81,12 @@ class TableFile {
   // itself (after taking a lock). False when the record is not in the file.
   bool readRecord(std::uint32_t recno, char* out, bool fresh = false);
   // readRecord(recno, out) for a walk that reads next the records `ahead` names (the next steps
-  // of an order): when recno is read from the file on its own, they are read in the same call,
-  // as far as the operating system's file cache holds them, and readRecord finds them kept until
-  // the next such read or any change of the records through the cache.
+  // of an order): when recno is read from the file on its own, it is copied from the file mapped
+  // in memory once the file's walks have read a few hundred records, the first of them brought
+  // near the processor meanwhile. Before, and where the file cannot be mapped, they are read in
+  // the same call as recno, as far as the operating system's file cache holds them, and
+  // readRecord finds them kept until the next such read or any change of the records through
+  // the cache.
   bool readRecordAhead(std::uint32_t recno, char* out, const std::uint32_t* ahead, std::size_t n);
   // Copies up to `n` records from `first` on into `out` (n * recordLength bytes) as readRecord
   // with `fresh` does, in one read: a scan under the whole-file lock. Returns how many it copied;
@@ -183,12 +187,12 @@ class TableFile {
   std::uint32_t nextPage_ = UINT32_MAX;
   std::uint32_t lastRead_ = 0;  // the record the last read from the file was for
   bool aheadRefused_ = false;   // readRecordAhead reads alone: batches were refused
-  // The records the last readRecordAhead calls read, kept beside the shared cache in a ring
-  // (a grid's page read again, or its top and bottom pages in turn, find their rows there, and
-  // the records a batch read past them): a walk in an order over a large table
-  // would only push out of the shared cache what others use, and its memory, written all over,
-  // would make each read wait for it. Valid while the cache's content stamp stands where it
-  // stood when they were read.
+  // Before the file is mapped: the records the last readRecordAhead calls read, kept beside
+  // the shared cache in a ring (a grid's page read again, or its top and bottom pages in turn,
+  // find their rows there, and the records a batch read past them): a walk in an order over a
+  // large table would only push out of the shared cache what others use, and its memory, written
+  // all over, would make each read wait for it. Valid while the cache's content stamp stands
+  // where it stood when they were read.
   struct AheadRecords {
     static constexpr std::size_t kSlots = 256;
     static constexpr std::size_t kBytes = 128 * 1024;
@@ -201,6 +205,19 @@ class TableFile {
   };
   AheadRecords ahead_;
   const char* keptAhead(std::uint32_t recno);  // its bytes in ahead_, or null
+  // The file in memory, for a walk's reads (readRecordAhead): made once the walks have read
+  // kMappedAfter records from the file (the view's first touch of each part of the file costs
+  // more than a batch's read of a record there, and pays off only over many records: a grid's
+  // first page reads in batches), made anew when a record lies past it in a file grown since.
+  // Batches are read before, and where the system will not map the file.
+  MappedFile view_;
+  std::uint64_t walkReads_ = 0;  // records readRecordAhead read from the file
+  static constexpr std::uint64_t kMappedAfter = AheadRecords::kSlots;
+  bool viewRefused_ = false;
+  bool viewCovers(std::uint32_t recno);
+  // Records of the next steps brought near the processor at each step of a walk: two or three
+  // steps take about as long as a record's bytes take to come from memory.
+  static constexpr std::size_t kPrefetchedAhead = 4;
   static constexpr std::uint32_t kReadAheadPages = 8;
 };
 

@@ -1,0 +1,104 @@
+#include "internal/mapped_file.h"
+
+#include <setjmp.h>
+#include <signal.h>
+#include <sys/mman.h>
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+
+namespace table {
+namespace {
+
+// The copy under way on this thread, if any: the bytes it reads and where it resumes.
+struct CopyGuard {
+  sigjmp_buf* resume = nullptr;
+  const char* first = nullptr;
+  const char* end = nullptr;
+};
+thread_local CopyGuard guard;
+
+struct sigaction before;  // the handling in place when ours was installed
+
+void onBusError(int signal, siginfo_t* info, void* context) {
+  const bool sent = info->si_code <= 0;  // by kill() or the like, not by an access
+  const CopyGuard& g = guard;
+  const char* at = static_cast<const char*>(info->si_addr);
+  if (!sent && g.resume != nullptr && at >= g.first && at < g.end) siglongjmp(*g.resume, 1);
+  if (before.sa_flags & SA_SIGINFO) {
+    before.sa_sigaction(signal, info, context);
+    return;
+  }
+  if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN) {
+    before.sa_handler(signal);
+    return;
+  }
+  if (sent && before.sa_handler == SIG_IGN) return;
+  // As if nobody had handled it: the faulting access runs again, or the signal sent is raised
+  // again, and ends the program.
+  struct sigaction none {};
+  none.sa_handler = SIG_DFL;
+  ::sigaction(SIGBUS, &none, nullptr);
+  if (sent) ::raise(signal);
+}
+
+// Installs the guard's handler once; false when it cannot be.
+bool handlerInstalled() {
+  static const bool installed = [] {
+    struct sigaction ours {};
+    ours.sa_sigaction = onBusError;
+    // Not blocked while handled: the handler leaves by a jump that restores no signal mask.
+    ours.sa_flags = SA_SIGINFO | SA_NODEFER | SA_ONSTACK;
+    sigemptyset(&ours.sa_mask);
+    return ::sigaction(SIGBUS, &ours, &before) == 0;
+  }();
+  return installed;
+}
+
+// Someone may have put their own handler in place since ours: the view is then not used.
+bool handlerStillOurs() {
+  struct sigaction now {};
+  return ::sigaction(SIGBUS, nullptr, &now) == 0 && (now.sa_flags & SA_SIGINFO) &&
+         now.sa_sigaction == onBusError;
+}
+
+}  // namespace
+
+bool MappedFile::map(int fd, std::uint64_t bytes) {
+  unmap();
+  if (bytes == 0 || !handlerInstalled() || !handlerStillOurs()) return false;
+  void* at = ::mmap(nullptr, bytes, PROT_READ, MAP_SHARED, fd, 0);
+  if (at == MAP_FAILED) return false;
+  // Each touch reads only its own page from the disk: the reads are for records far apart.
+  ::madvise(at, bytes, MADV_RANDOM);
+  base_ = static_cast<char*>(at);
+  size_ = bytes;
+  return true;
+}
+
+void MappedFile::unmap() {
+  if (base_ != nullptr) ::munmap(base_, size_);
+  base_ = nullptr;
+  size_ = 0;
+}
+
+bool MappedFile::copy(char* out, off_t offset, std::size_t n) const {
+  CopyGuard& g = guard;
+  sigjmp_buf resume;
+  if (sigsetjmp(resume, 0) != 0) {
+    g.resume = nullptr;
+    return false;
+  }
+  g.first = base_ + offset;
+  g.end = base_ + offset + n;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  g.resume = &resume;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  std::memcpy(out, base_ + offset, n);
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  g.resume = nullptr;
+  return true;
+}
+
+}  // namespace table
