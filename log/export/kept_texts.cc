@@ -12,8 +12,6 @@ namespace {
 constexpr std::size_t kChunk = std::size_t{4} << 20;
 // Room a chunk keeps for one text: far more than a record's text takes.
 constexpr std::size_t kTextRoom = std::size_t{64} << 10;
-// Records handed over at a time: few wake-ups, while the batch stays in cache.
-constexpr std::size_t kBatchRecords = 256;
 // Batches' memory kept for use again.
 constexpr std::size_t kSpareBatches = 16;
 

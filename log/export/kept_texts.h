@@ -66,6 +66,9 @@ using KeptFormat = std::function<void(const table::RecordBytes& record, std::str
 // helper's too, give the same texts, each with a writer of its own, so that they can run at once.
 class KeptFormatter {
  public:
+  // Records handed over at a time: few wake-ups, while the batch stays in cache.
+  static constexpr std::size_t kBatchRecords = 256;
+
   // REQUIRES: area.used() while the formatter lives; the area's layout does not change.
   KeptFormatter(const table::WorkArea& area, KeptFormat format, KeptFormat helper = {});
   // REQUIRES: `formats` not empty.

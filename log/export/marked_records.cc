@@ -15,8 +15,6 @@ namespace {
 constexpr std::uint32_t kMostParts = 4;
 // Records a part scans between two looks at whether another part failed.
 constexpr std::uint32_t kStopEvery = 4096;
-// Kept records handed to the formatter at a time.
-constexpr std::size_t kBatchRecords = 256;
 
 }  // namespace
 
@@ -86,9 +84,9 @@ bool MarkedRecords::scanInParts(table::WorkArea& area, const MakeFormatter& form
       f.words[w] |= std::uint64_t{1} << (r % 64);
       ++f.marked;
       if (f.kept >= keepAtMost) continue;
-      if (f.batches.empty() || f.batches.back().size() >= kBatchRecords * length) {
+      if (f.batches.empty() || f.batches.back().size() >= KeptFormatter::kBatchRecords * length) {
         f.batches.emplace_back();
-        f.batches.back().reserve(kBatchRecords * length);
+        f.batches.back().reserve(KeptFormatter::kBatchRecords * length);
       }
       f.batches.back().insert(f.batches.back().end(), record.begin(), record.end());
       ++f.kept;
