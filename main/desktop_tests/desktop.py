@@ -315,9 +315,10 @@ class Velmar:
         self.display.click(item["x"] + item["w"] // 2, item["y"] + item["h"] // 2)
 
     def stop(self, timeout=WAIT):
-        """Closes the program as a user would not: SIGTERM, then kill. Returns the exit code."""
+        """Ends the program as a user would not, at once, and returns the exit code. SIGKILL:
+        a SIGTERM closes it as its close box does, which asks first where something is typed."""
         if self.proc.poll() is None:
-            self.proc.send_signal(signal.SIGTERM)
+            self.proc.send_signal(signal.SIGKILL)
             try:
                 self.proc.wait(timeout)
             except subprocess.TimeoutExpired:

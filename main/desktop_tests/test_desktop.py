@@ -6,6 +6,7 @@ import glob
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -301,6 +302,20 @@ class EditFields(EntryCase):
         # No is the default: the window stays, with the call.
         self.assertEqual("DL2XYZ", field(run, "QSO_CALL_VAR"))
         self.assertEqual([], log_records(self.folder))
+
+    def test_a_logouts_sigterm_asks_as_the_close_box_does_and_then_ends(self):
+        run = self.started()
+        self.open_entry_by_keyboard(run)
+        self.display.type("DL2XYZ")
+        run.wait_for("the call typed", lambda ls: field(run, "QSO_CALL_VAR", ls) == "DL2XYZ")
+        run.proc.send_signal(signal.SIGTERM)
+        box = run.wait_dialog("")
+        self.assertEqual("Velmar", box["title"])
+        run.click_on(run.button(box, "Yes"))
+        self.assertEqual(0, run.wait_exit())
+        # The shell closed as through its close box: its place is stored.
+        with open(os.path.join(self.folder, "VelCfg", "standard.cfg"), encoding="latin-1") as f:
+            self.assertIn("WinShell=", f.read())
 
 
 def entry_view(run):
