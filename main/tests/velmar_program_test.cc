@@ -89,6 +89,14 @@ class VelmarProgramTest : public ::testing::Test {
 
   std::string errors() const { return scratch_.read("stderr.txt"); }
 
+  // Until a started copy holds the lock and listens for others (before its shell shows).
+  void waitForTheFirstCopysSocket() const {
+    auto until = std::chrono::steady_clock::now() + 30s;
+    while (!fs::exists(fs::path(runtime()) / "velmar.sock") &&
+           std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(20ms);
+  }
+
   os::testing::ScratchFolder scratch_;
   os::testing::ScratchFolder homeFolder_;
 };
@@ -105,10 +113,7 @@ TEST_F(VelmarProgramTest, StartsShowsTheShellAndClosesThroughTheMenu) {
 // runs, the signal waits for the shell.
 TEST_F(VelmarProgramTest, ALogoutsSigtermClosesTheShellAsItsCloseBoxDoes) {
   pid_t pid = spawn({"--folder", home()}, {});
-  auto until = std::chrono::steady_clock::now() + 30s;
-  while (!fs::exists(fs::path(runtime()) / "velmar.sock") &&
-         std::chrono::steady_clock::now() < until)
-    std::this_thread::sleep_for(20ms);
+  waitForTheFirstCopysSocket();
   ASSERT_EQ(kill(pid, SIGTERM), 0);
   EXPECT_EQ(wait(pid), 0) << errors();
   EXPECT_NE(homeFolder_.read("VelCfg/standard.cfg").find("WinShell="), std::string::npos);
@@ -116,10 +121,7 @@ TEST_F(VelmarProgramTest, ALogoutsSigtermClosesTheShellAsItsCloseBoxDoes) {
 
 TEST_F(VelmarProgramTest, ASecondStartRaisesTheFirstAndEnds) {
   pid_t first = spawn({"--folder", home()}, {});
-  auto until = std::chrono::steady_clock::now() + 30s;
-  while (!fs::exists(fs::path(runtime()) / "velmar.sock") &&
-         std::chrono::steady_clock::now() < until)
-    std::this_thread::sleep_for(20ms);
+  waitForTheFirstCopysSocket();
   const std::string other = scratch_ / "other";
   pid_t second = spawn({"--folder", other, "CONFIGNAME=x"}, {});
   EXPECT_EQ(wait(second, 10s), 0) << errors();
