@@ -15,6 +15,7 @@
 
 #include "awards/evaluation_qso.h"
 #include "platform/table/raw_scan.h"
+#include "platform/table/scan_parts.h"
 #include "platform/table/side_by_side.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/date.h"
@@ -674,25 +675,15 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
   // file (a part a core, up to four: on four cores, four parts took least); the first part's
   // entries come first, as one scan has them.
   const std::uint32_t records = log.lastRec();
-  const std::uint32_t partCount =
-      records >= recordsForTwoThreads() ? table::RangeScan::partsSideBySide(kScanParts) : 1;
-  std::vector<std::unique_ptr<table::RangeScan>> parts;
-  const auto partEnd = [&](std::uint32_t p) {
-    return p + 1 == partCount
-               ? 0xFFFFFFFF
-               : static_cast<std::uint32_t>(std::uint64_t{records} * (p + 1) / partCount);
-  };
-  for (std::uint32_t p = 0; partCount > 1 && p < partCount; ++p) {
-    parts.push_back(std::make_unique<table::RangeScan>(log, p == 0 ? 1 : partEnd(p - 1) + 1,
-                                                       partEnd(p), p == 0));
-    if (!parts.back()->stored()) {
-      parts.clear();
-      break;
-    }
-  }
+  std::optional<table::ScanParts> parts;
+  parts.emplace(
+      log, kScanParts, 1,
+      static_cast<std::uint32_t>(std::min<std::size_t>(recordsForTwoThreads(), 0xFFFFFFFF)));
+  if (parts->empty()) parts.reset();
+  const std::uint32_t partCount = parts ? parts->size() : 1;
   std::optional<table::RawScan> scan;
-  if (parts.empty()) scan.emplace(log);
-  if (parts.empty() ? !scan->ansi() : !parts.front()->ansi()) return std::nullopt;
+  if (!parts) scan.emplace(log);
+  if (!parts ? !scan->ansi() : !parts->scan(0).ansi()) return std::nullopt;
   const std::uint32_t length = log.recordLength();
   const StoredField& keyField = fields[kKey];
   const GatherRules rules{
@@ -709,7 +700,7 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
   const std::size_t keyWidth = keyField.width, keyLength = keyWidth + 12;
 
   GatheredPart all(rules, records);
-  if (parts.empty()) {
+  if (!parts) {
     const bool fits = all.gather(*scan);
     scan.reset();
     if (!fits) return std::nullopt;
@@ -718,19 +709,11 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
     for (std::uint32_t p = 1; p < partCount; ++p)
       rest.push_back(std::make_unique<GatheredPart>(rules, records / partCount + 1));
     std::vector<char> fits(partCount, 1);
-    std::vector<std::exception_ptr> failed(partCount);
-    const auto gatherPart = [&](std::uint32_t p) {
-      try {
-        // A part whose reads failed leaves the build to the table layer, which reports them.
-        fits[p] = (p == 0 ? all : *rest[p - 1]).gather(*parts[p]) && !parts[p]->failed();
-      } catch (...) {
-        failed[p] = std::current_exception();
-      }
-    };
-    onThreads(partCount, gatherPart);
-    parts.clear();
-    for (const std::exception_ptr& e : failed)
-      if (e) std::rethrow_exception(e);
+    parts->run([&](std::uint32_t p, table::RangeScan& range) {
+      // A part whose reads failed leaves the build to the table layer, which reports them.
+      fits[p] = (p == 0 ? all : *rest[p - 1]).gather(range) && !range.failed();
+    });
+    parts.reset();
     if (std::find(fits.begin(), fits.end(), 0) != fits.end()) return std::nullopt;
     appendParts(all, rest);
   }

@@ -11,9 +11,10 @@ std::uint32_t& ScanParts::fewestRecordsToSplit() {
   return records;
 }
 
-ScanParts::ScanParts(WorkArea& area, std::uint32_t most, std::uint32_t align) {
+ScanParts::ScanParts(WorkArea& area, std::uint32_t most, std::uint32_t align,
+                     std::uint32_t fewest) {
   const std::uint32_t records = area.lastRec();
-  if (records < std::max(fewestRecordsToSplit(), 2u)) return;
+  if (records < std::max(fewest, 2u)) return;
   const std::uint32_t count = RangeScan::partsSideBySide(most);
   align = std::max(align, 1u);
   firsts_.push_back(1);

@@ -24,13 +24,15 @@ class ScanParts {
   static std::uint32_t& fewestRecordsToSplit();
 
   // The parts of the records of the table `area` holds: one for each core this process may run
-  // on, at most `most`, when the table holds at least fewestRecordsToSplit() records; each part
-  // but the first begins at a multiple of `align` (a caller that keeps one bit per record number
-  // in words of 64 passes 64, so that no two parts share a word). None (empty()) when the table
+  // on, at most `most`, when the table holds at least `fewest` records (a pass whose threads pay
+  // only from more records on passes its own); each part but the first begins at a multiple of
+  // `align` (a caller that keeps one bit per record number in words of 64 passes 64, so that no
+  // two parts share a word). None (empty()) when the table
   // is smaller or a part holds records not yet written to the file: the caller then scans on
   // its own. Made on the area's thread; while the parts live nothing may write the table (the
   // caller holds it open and writes nothing), as for RangeScan.
-  ScanParts(WorkArea& area, std::uint32_t most, std::uint32_t align = 1);
+  ScanParts(WorkArea& area, std::uint32_t most, std::uint32_t align = 1,
+            std::uint32_t fewest = fewestRecordsToSplit());
   ScanParts(const ScanParts&) = delete;
   ScanParts& operator=(const ScanParts&) = delete;
 

@@ -31,7 +31,9 @@ class ScanPartsTest : public ::testing::Test {
       w.append();
       w.fieldPut(1, i);
     }
-    if (commit) ASSERT_TRUE(w.commit());
+    if (commit) {
+      ASSERT_TRUE(w.commit());
+    }
   }
   static bool split() { return RangeScan::partsSideBySide(2) > 1; }
   testing::ScratchFolder dir;
@@ -71,7 +73,9 @@ TEST_F(ScanPartsTest, PartsCoverEveryRecordOnceInOrder) {
     for (std::uint32_t p = 0; p < parts.size(); ++p) {
       ASSERT_FALSE(seen[p].empty()) << p;
       EXPECT_EQ(seen[p].front(), parts.first(p)) << p;
-      if (p > 0) EXPECT_EQ(parts.first(p) % c.align, 0u) << p;
+      if (p > 0) {
+        EXPECT_EQ(parts.first(p) % c.align, 0u) << p;
+      }
       all.insert(all.end(), seen[p].begin(), seen[p].end());
     }
     std::vector<std::uint32_t> want(static_cast<std::size_t>(c.records));
@@ -111,7 +115,9 @@ TEST_F(ScanPartsTest, APartThatThrowsStopsTheOthersAndIsThrownAgain) {
   };
   EXPECT_THROW(run(), std::runtime_error);
   for (std::uint32_t p = 0; p < parts.size(); ++p)
-    if (p != 1) EXPECT_TRUE(stopped[p]) << p;
+    if (p != 1) {
+      EXPECT_TRUE(stopped[p]) << p;
+    }
 }
 
 }  // namespace
