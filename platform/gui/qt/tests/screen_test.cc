@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
@@ -50,6 +51,7 @@
 #include "platform/gui/qt/painter_canvas.h"
 #include "platform/gui/qt/screen_impl.h"
 #include "platform/gui/qt/sound.h"
+#include "platform/gui/qt/testing/modal_watch.h"
 #include "platform/gui/qt/testing/offscreen_application.h"
 #include "platform/gui/qt/testing/screenshots.h"
 #include "platform/gui/qt/tests/demo_window.h"
@@ -77,9 +79,10 @@ class ScreenTest : public ::testing::Test {
 
   QWidget* widget(const Window& w) { return screen_.impl().widgetOf(w.handle()); }
 
-  // Runs `act` on the modal window Qt shows next, once it is there.
+  // Runs `act` on the modal window Qt shows next, once it is there. A poll that never acted ends
+  // with its test, so it never answers a later test's window.
   void whenModal(std::function<void(QWidget*)> act) {
-    auto* poll = new QTimer(qApp);
+    auto* poll = new QTimer(&scope_);
     QObject::connect(poll, &QTimer::timeout, [poll, act] {
       if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
         poll->stop();
@@ -94,6 +97,11 @@ class ScreenTest : public ::testing::Test {
   int argc = 1;
   char* argv[1] = {nullptr};
   Screen screen_{argc, argv};
+  // The Qt timers of one test (its polls and its guards against a hang) go with it: one fired in
+  // a later test would quit that test's loop or write to a finished test's variables.
+  QObject scope_;
+  // A dialog nothing answered fails the test instead of hanging the whole run.
+  testing::ModalWatch watch_;
 };
 
 // A Qt click (press and release) at `at` in a widget, by default in its middle.
@@ -106,6 +114,21 @@ void clickWidget(QWidget* w, std::optional<QPoint> at = std::nullopt) {
   QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
   QApplication::sendEvent(w, &release);
+}
+
+// Chooses `path` in a file dialog as the user does: typed in the file name box, then Open clicked.
+// (selectFile leaves that box alone once it has the focus, which it takes as the dialog becomes
+// active: chosen after that, nothing was chosen and Open did nothing.)
+void chooseFile(QFileDialog* files, const std::string& path) {
+  auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+  auto* buttons = files->findChild<QDialogButtonBox*>("buttonBox");
+  ASSERT_NE(name, nullptr);
+  ASSERT_NE(buttons, nullptr);
+  name->setText(QString::fromStdString(path));
+  QPushButton* open = buttons->button(QDialogButtonBox::Open);
+  ASSERT_NE(open, nullptr);
+  ASSERT_TRUE(open->isEnabled());
+  QTest::mouseClick(open, Qt::LeftButton);
 }
 
 // Types lower-case letters, digits, '-' and Latin-1 letters through Qt key events to `w`.
@@ -482,7 +505,7 @@ TEST_F(ScreenTest, ButtonOpensAModalDialogThatReturnsItsResult) {
     for (auto* b : modal->findChildren<QPushButton*>())
       if (b->text() == "&Yes") clickWidget(b);
   });
-  QTimer::singleShot(5000, [] { postQuitMessage(); });  // never hang the test
+  QTimer::singleShot(5000, &scope_, [] { postQuitMessage(); });  // never hang the test
   clickWidget(widget(*layout.control(testing::kAskId)));
   EXPECT_EQ(form->result, IDYES);
   EXPECT_FALSE(quitRequested());
@@ -512,8 +535,7 @@ TEST_F(ScreenTest, MessageBoxAndFileDialogAreRealDialogs) {
     auto* files = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(files, nullptr);
     EXPECT_TRUE(files->nameFilters().front().contains("*.dbf"));
-    files->selectFile(QString::fromStdString(log));
-    QMetaObject::invokeMethod(files, "accept");
+    chooseFile(files, log);
   });
   ASSERT_TRUE(open.show());
   EXPECT_EQ(open.fileName, log);
@@ -749,7 +771,7 @@ TEST_F(ScreenTest, TimersTickAndPostsFromOtherThreadsArrive) {
   w->setRect({0, 0, 100, 60});
   w->show(SW_SHOW);
   ASSERT_TRUE(w->setTimer(7, 20));
-  QTimer::singleShot(5000, [] { postQuitMessage(); });
+  QTimer::singleShot(5000, &scope_, [] { postQuitMessage(); });
   EXPECT_TRUE(runUntil([&] { return w->ticks.size() >= 2; }));
   EXPECT_EQ(w->ticks.front(), 7u);
   w->killTimer(7);
@@ -805,7 +827,7 @@ TEST_F(ScreenTest, ResizingAndTheCloseBoxGoToTheModel) {
   // The ended window's widgets go once the loop waits again.
   QPointer<QWidget> gone = frame;
   bool posted = false;
-  QTimer::singleShot(20, [&] { posted = true; });
+  QTimer::singleShot(20, &scope_, [&] { posted = true; });
   EXPECT_TRUE(runUntil([&] { return posted; }));
   EXPECT_TRUE(gone.isNull());
 }
@@ -821,7 +843,7 @@ TEST_F(ScreenTest, AWindowTheProgramEndsLosesItsWidgetsWhenTheLoopWaits) {
   ASSERT_FALSE(gone.isNull());
   w->destroy();  // outside any Qt event, as the model's own loop ends windows
   bool posted = false;
-  QTimer::singleShot(20, [&] { posted = true; });
+  QTimer::singleShot(20, &scope_, [&] { posted = true; });
   EXPECT_TRUE(runUntil([&] { return posted; }));
   EXPECT_TRUE(gone.isNull());
 }

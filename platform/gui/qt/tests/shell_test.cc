@@ -280,19 +280,20 @@ TEST(ShellFrameTest, StepsPreparedAheadRunOneAtEachIdleOnceTheShellShows) {
   char* argv[] = {nullptr};
   Screen screen(argc, argv);
   std::vector<std::string> ran;
+  bool waited = false;
+  QObject scope;  // the test's Qt timers end with it, before what they write to
   prepareWhenIdle("one", [&] { ran.push_back("replaced"); });
   prepareWhenIdle("two", [&] { ran.push_back("two"); });
   prepareWhenIdle("one", [&] {
     ran.push_back("one");
-    QTimer::singleShot(0, [&] { ran.push_back("event"); });
+    QTimer::singleShot(0, &scope, [&] { ran.push_back("event"); });
   });
   bool prepared = false;
   screen.whenPrepared([&] {
     prepared = true;
     ran.push_back("prepared");
   });
-  bool waited = false;
-  QTimer::singleShot(20, [&] { waited = true; });
+  QTimer::singleShot(20, &scope, [&] { waited = true; });
   EXPECT_TRUE(runUntil([&] { return waited; }));
   EXPECT_TRUE(ran.empty());
 
