@@ -116,10 +116,11 @@ void clickWidget(QWidget* w, std::optional<QPoint> at = std::nullopt) {
   QApplication::sendEvent(w, &release);
 }
 
-// Chooses `path` in a file dialog as the user does: typed in the file name box, then Open clicked.
-// (selectFile leaves that box alone once it has the focus, which it takes as the dialog becomes
-// active: chosen after that, nothing was chosen and Open did nothing.)
+// Chooses `path` in a file dialog as the user does: in the active dialog, typed in the file name
+// box, then Open clicked. (selectFile leaves that box alone once it has the focus, which it takes
+// as the dialog becomes active: chosen after that, nothing was chosen and Open did nothing.)
 void chooseFile(QFileDialog* files, const std::string& path) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(files));
   auto* name = files->findChild<QLineEdit*>("fileNameEdit");
   auto* buttons = files->findChild<QDialogButtonBox*>("buttonBox");
   ASSERT_NE(name, nullptr);
