@@ -773,7 +773,7 @@ TEST_F(ScreenTest, TimersTickAndPostsFromOtherThreadsArrive) {
   w->show(SW_SHOW);
   ASSERT_TRUE(w->setTimer(7, 20));
   QTimer::singleShot(5000, &scope_, [] { postQuitMessage(); });
-  EXPECT_TRUE(runUntil([&] { return w->ticks.size() >= 2; }));
+  ASSERT_TRUE(runUntil([&] { return w->ticks.size() >= 2; }));
   EXPECT_EQ(w->ticks.front(), 7u);
   w->killTimer(7);
 
