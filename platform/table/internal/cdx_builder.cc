@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <numeric>
 
 #include "internal/cdx_cursor.h"
@@ -136,23 +138,29 @@ constexpr std::size_t kGroupedEntries = 4096;
 // enough that the threads meet only a few times.
 constexpr std::size_t kBatchKeys = 1 << 18;
 
-// The pages of one batch of keys: the first key of each, then the key after the last, and the
-// pages each filling thread made, in order.
+// The leaves handed out at a time to the threads that fill a batch's pages.
+constexpr std::size_t kLeavesTaken = 32;
+
+// The pages of one batch of keys: the first key of each, then the key after the last; the pages
+// in order, in room made without zeroing (each page is written whole), and the leaves not yet
+// taken by a filling thread.
 struct LeafBatch {
   std::vector<std::size_t> starts;
-  std::vector<std::size_t> firstLeaf;             // of each filling thread, then the end
-  std::vector<std::vector<unsigned char>> pages;  // by filling thread
-  bool last = false;                              // its last page is the tag's last
+  std::unique_ptr<unsigned char[]> pages;
+  std::size_t room = 0;  // leaves `pages` holds
+  std::atomic<std::size_t> taken{0};
+  bool last = false;  // its last page is the tag's last
 };
 
 // Hands the leaf pages of sorted keys in memory, in order, to lay(page, index of its last key,
 // whether it is the last page), which patches in siblings and attributes. The pages hold what one
 // encoder filling page after page puts in them: where each ends comes first, on this thread, from
 // the shared heads and trails of neighbouring keys (found side by side) and the encoder's own rule
-// of what fits; then the pages are filled on threads of their own. A batch's last page, still
-// open, starts the next batch. This thread lays out one batch and finds where the next one's pages
-// end while the others fill the next one's pages: the work only one thread can do no longer waits
-// for the filling, nor the filling for it.
+// of what fits; then the pages are filled by threads that take a few leaves at a time. A batch's
+// last page, still open, starts the next batch. While the other threads fill a batch's pages,
+// this one finds where the next batch's pages end, helps to fill, and then lays out the batch as
+// the others fill the next one: the work only one thread can do no longer waits for the filling,
+// nor the filling for it.
 template <typename Lay>
 void encodeLeaves(const KeyList& keys, std::size_t keyLength, char trail, std::size_t parts,
                   const Lay& lay) {
@@ -201,45 +209,43 @@ void encodeLeaves(const KeyList& keys, std::size_t keyLength, char trail, std::s
     }
     batch.last = to == n;
     if (batch.last) batch.starts.push_back(n);
+    const std::size_t leaves = batch.starts.size() - 1;
+    if (batch.room < leaves) {
+      batch.pages = std::make_unique_for_overwrite<unsigned char[]>(leaves * kPageSize);
+      batch.room = leaves;
+    }
+    batch.taken = 0;
   };
-  // Fills the batch's pages, each filling thread pages of its own, in room it made (and faulted)
-  // itself.
-  const std::size_t fillers = std::max<std::size_t>(parts - 1, 1);
-  const auto fill = [&](LeafBatch& batch, std::size_t f) {
+  // Fills pages of the batch, a few leaves at a time, until none is left to take.
+  const auto fill = [&](LeafBatch& batch) {
     LeafEncoder enc(keyLength, trail);
     const std::vector<std::size_t>& starts = batch.starts;
-    const std::size_t first = batch.firstLeaf[f], end = batch.firstLeaf[f + 1];
-    batch.pages[f].resize((end - first) * kPageSize);
-    for (std::size_t leaf = first; leaf < end; ++leaf) {
-      enc.clear();
-      for (std::size_t i = starts[leaf]; i < starts[leaf + 1]; ++i)
-        enc.place(keys.key(i), keys.recno(i), i == starts[leaf] ? 0 : dup[i], tail[i]);
-      enc.encode(kNodeLeaf, kNoPage, kNoPage, batch.pages[f].data() + (leaf - first) * kPageSize);
-    }
+    const std::size_t leaves = starts.size() - 1;
+    for (std::size_t first; (first = batch.taken.fetch_add(kLeavesTaken)) < leaves;)
+      for (std::size_t leaf = first; leaf < std::min(leaves, first + kLeavesTaken); ++leaf) {
+        enc.clear();
+        for (std::size_t i = starts[leaf]; i < starts[leaf + 1]; ++i)
+          enc.place(keys.key(i), keys.recno(i), i == starts[leaf] ? 0 : dup[i], tail[i]);
+        enc.encode(kNodeLeaf, kNoPage, kNoPage, batch.pages.get() + leaf * kPageSize);
+      }
   };
-  const auto startFill = [&](LeafBatch& batch, PartsAside& filling) {
-    const std::size_t leaves = batch.starts.size() - 1;
-    batch.firstLeaf.resize(fillers + 1);
-    for (std::size_t f = 0; f <= fillers; ++f) batch.firstLeaf[f] = leaves * f / fillers;
-    batch.pages.resize(fillers);
-    filling.start(fillers, [&fill, &batch](std::size_t f) { fill(batch, f); });
-  };
+  const std::size_t fillers = std::max<std::size_t>(parts - 1, 1);
   LeafBatch batches[2];
   LeafBatch* now = &batches[0];
   LeafBatch* next = &batches[1];
   PartsAside filling;
   findEnds(0, *now);
-  startFill(*now, filling);
+  filling.start(fillers, [&fill, now](std::size_t) { fill(*now); });
   for (;;) {
     const bool more = !now->last;
     if (more) findEnds(now->starts.back(), *next);
+    fill(*now);
     filling.join();
-    if (more) startFill(*next, filling);
+    if (more) filling.start(fillers, [&fill, next](std::size_t) { fill(*next); });
     const std::size_t leaves = now->starts.size() - 1;
-    for (std::size_t f = 0; f < fillers; ++f)
-      for (std::size_t leaf = now->firstLeaf[f]; leaf < now->firstLeaf[f + 1]; ++leaf)
-        lay(now->pages[f].data() + (leaf - now->firstLeaf[f]) * kPageSize,
-            now->starts[leaf + 1] - 1, now->last && leaf + 1 == leaves);
+    for (std::size_t leaf = 0; leaf < leaves; ++leaf)
+      lay(now->pages.get() + leaf * kPageSize, now->starts[leaf + 1] - 1,
+          now->last && leaf + 1 == leaves);
     if (!more) break;
     std::swap(now, next);
   }
