@@ -259,6 +259,20 @@ void putDtos(char* out, std::uint32_t code) {
       out[--at] = static_cast<char>('0' + parts[p] % 10);
 }
 
+// The DTOS texts of the date codes from `first` on, one for each of `texts`: the year and month
+// written once for the codes of each month, only the day for each code.
+void dtosTexts(std::uint32_t first, std::vector<std::array<char, 8>>& texts) {
+  std::array<char, 8> month{};
+  for (std::uint32_t d = 0; d < texts.size(); ++d) {
+    const std::uint32_t code = first + d, day = code % 32;
+    if (d == 0 || day == 0) putDtos(month.data(), code - day + 1);
+    texts[d] = month;
+    texts[d][6] = static_cast<char>('0' + day / 10);
+    texts[d][7] = static_cast<char>('0' + day % 10);
+    if (code == 0) texts[d].fill(' ');
+  }
+}
+
 // Runs `first` here and `second` beside it on a thread of its own, or here before it when no
 // thread can be had.
 template <typename First, typename Second>
@@ -525,6 +539,20 @@ class GatheredPart {
   Words sortKeys;
   std::vector<std::uint32_t> recnos;
   std::vector<std::uint32_t> decoded;  // the entries (by index) whose record is read decoded
+  // Of the entries' sort keys as they are filled in: the class letters met, the earliest and the
+  // latest date codes.
+  std::array<bool, 256> letters{};
+  std::uint32_t firstDate = kDateMask, lastDate = 0;
+  void note(std::uint64_t key) {
+    letters[(key >> kClassShift) & 0xFF] = true;
+    firstDate = std::min(firstDate, static_cast<std::uint32_t>(key & kDateMask));
+    lastDate = std::max(lastDate, static_cast<std::uint32_t>(key & kDateMask));
+  }
+  void note(const GatheredPart& part) {
+    for (std::size_t c = 0; c < letters.size(); ++c) letters[c] = letters[c] || part.letters[c];
+    firstDate = std::min(firstDate, part.firstDate);
+    lastDate = std::max(lastDate, part.lastDate);
+  }
 
  private:
   std::uint32_t keyNumber() {
@@ -586,6 +614,7 @@ class GatheredPart {
     } else {
       sortKeys.push_back(std::uint64_t{keyPart} << kKeyShift |
                          std::uint64_t{bandAndClass} << kClassShift | date);
+      note(sortKeys.back());
     }
     recnos.push_back(recno);
     if (rules_.keyAsWord) keyWords_.push_back(word);
@@ -637,6 +666,7 @@ void appendParts(GatheredPart& all, const std::vector<std::unique_ptr<GatheredPa
     if (bandOf[p].empty()) bandOf[p].push_back(0);
     for (const std::uint32_t i : part.decoded)
       all.decoded.push_back(static_cast<std::uint32_t>(base.back() + i));
+    all.note(part);
     base.push_back(base.back() + part.sortKeys.size());
   }
   all.sortKeys.resize(base.back());
@@ -736,6 +766,7 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
                       std::uint64_t{all.bandParts.number(k.substr(keyWidth, 3))} << kBandShift |
                       std::uint64_t{static_cast<unsigned char>(k[keyWidth + 3])} << kClassShift |
                       dateCode(dtos);
+    all.note(all.sortKeys[i]);
   }
   if (all.keyParts.size() > kMostKeyParts || all.bandParts.size() > kMostBandParts)
     return std::nullopt;
@@ -763,14 +794,9 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
   // In key order: by the parts' ranks in byte order, then by date, then by record.
   const std::vector<std::uint32_t> keyRank = keyParts.ranks(), bandRank = bandParts.ranks();
   std::array<std::uint32_t, 256> letterRank{};
-  std::array<bool, 256> letters{};
+  const std::array<bool, 256>& letters = all.letters;
   // The dates enter the sort as their distance from the earliest: fewer bits, fewer passes.
-  std::uint32_t firstDate = sortKeys.empty() ? 0 : kDateMask, lastDate = 0;
-  for (std::uint64_t k : sortKeys) {
-    letters[(k >> kClassShift) & 0xFF] = true;
-    firstDate = std::min(firstDate, static_cast<std::uint32_t>(k & kDateMask));
-    lastDate = std::max(lastDate, static_cast<std::uint32_t>(k & kDateMask));
-  }
+  const std::uint32_t firstDate = sortKeys.empty() ? 0 : all.firstDate, lastDate = all.lastDate;
   const int dateBits = std::bit_width(lastDate - firstDate);
   const std::uint64_t dateMask = (std::uint64_t{1} << dateBits) - 1;
   std::uint32_t letterCount = 0;
@@ -826,7 +852,7 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
   // The DTOS text of each date, made once where the dates span a few thousand days (met a
   // million times); written each time otherwise.
   std::vector<std::array<char, 8>> days(dateMask < (1u << 16) ? dateMask + 1 : 0);
-  for (std::uint32_t d = 0; d < days.size(); ++d) putDtos(days[d].data(), d + firstDate);
+  dtosTexts(firstDate, days);
 
   room.wait();
   // The keys of the groups from `first` to `last`, each written where it belongs.

@@ -185,6 +185,13 @@ TEST_F(EvaluationIndexTest, KeysSortedAndWrittenInTwoHalvesComeInTheOrderOfOneSo
     std::optional<table::GatheredKeys> one =
         gatherEvaluationKeys(log, {"DXCC"}, false, LogSelection(), spec);
     ASSERT_TRUE(one);
+    // In stored order already: ascending keys, equal ones by record.
+    const std::size_t length = one->recnos.empty() ? 0 : one->keys.size() / one->recnos.size();
+    for (std::size_t i = 1; i < one->recnos.size(); ++i) {
+      const std::string_view before(one->keys.data() + (i - 1) * length, length),
+          here(one->keys.data() + i * length, length);
+      EXPECT_TRUE(before < here || (before == here && one->recnos[i - 1] < one->recnos[i])) << i;
+    }
     // Counted out by head and radix-sorted, each on one thread and in two halves.
     for (const std::uint64_t heads : {heldHeads.kept, std::uint64_t{0}})
       for (const std::size_t twoThreadsFrom : {split.kept, std::size_t{1}}) {
@@ -245,6 +252,9 @@ TEST_F(EvaluationIndexTest, KeysSortedAndWrittenInTwoHalvesComeInTheOrderOfOneSo
   for (int i = 0; i < 200; ++i)
     qsos.emplace_back("JA", 15, i % 3 == 0 ? "20050505" : "20040404", "CW", "E");
   addQsos(qsos);
+  sameAsOneSort();
+  // The earliest date in a record read decoded, the latest only in the second half.
+  addQsos({{"\u00c4", 20, "19300101", "SSB", "N"}, {"JA", 20, "20251231", "FT8"}});
   sameAsOneSort();
 }
 

@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <numeric>
 
 #include "internal/cdx_cursor.h"
@@ -131,45 +133,61 @@ std::uint32_t writeInterior(PageWriter& out, std::vector<Separator> level, std::
 // A tag of at least this many entries has its lowest interior nodes written among the leaves.
 constexpr std::size_t kGroupedEntries = 4096;
 
-// The keys encoded side by side at a time: few enough that their pages and counts are written
-// over for the next keys rather than made anew (fresh memory costs a fault a page), many enough
-// that the threads meet only a few times.
+// The keys whose pages are laid out at a time: few enough that their pages are written over
+// for the keys after the next rather than made anew (fresh memory costs a fault a page), many
+// enough that the threads meet only a few times.
 constexpr std::size_t kBatchKeys = 1 << 18;
+
+// The leaves handed out at a time to the threads that fill a batch's pages.
+constexpr std::size_t kLeavesTaken = 32;
+
+// The pages of one batch of keys: the first key of each, then the key after the last; the pages
+// in order, in room made without zeroing (each page is written whole), and the leaves not yet
+// taken by a filling thread.
+struct LeafBatch {
+  std::vector<std::size_t> starts;
+  std::unique_ptr<unsigned char[]> pages;
+  std::size_t room = 0;  // leaves `pages` holds
+  std::atomic<std::size_t> taken{0};
+  bool last = false;  // its last page is the tag's last
+};
 
 // Hands the leaf pages of sorted keys in memory, in order, to lay(page, index of its last key,
 // whether it is the last page), which patches in siblings and attributes. The pages hold what one
 // encoder filling page after page puts in them: where each ends comes first, on this thread, from
 // the shared heads and trails of neighbouring keys (found side by side) and the encoder's own rule
-// of what fits; then the pages are filled side by side. A batch's last page, still open, starts
-// the next batch.
+// of what fits; then the pages are filled by threads that take a few leaves at a time. A batch's
+// last page, still open, starts the next batch. While the other threads fill a batch's pages,
+// this one finds where the next batch's pages end, helps to fill, and then lays out the batch as
+// the others fill the next one: the work only one thread can do no longer waits for the filling,
+// nor the filling for it.
 template <typename Lay>
 void encodeLeaves(const KeyList& keys, std::size_t keyLength, char trail, std::size_t parts,
                   const Lay& lay) {
   const std::size_t n = keys.size();
+  if (n == 0) return;
   const LeafEncoder rule(keyLength, trail);
-  std::vector<std::uint8_t> dup, tail;  // shared with the key before, trail bytes: by key
-  std::vector<std::size_t> starts;      // the first key of each page, then the end
-  std::vector<std::vector<unsigned char>> pages(parts);  // by thread
-  for (std::size_t from = 0; from < n;) {
-    const std::size_t to = std::min(n, from + kBatchKeys), count = to - from;
-    dup.resize(count);
-    tail.resize(count);
-    onThreads(parts, [&](std::size_t p) {
-      for (std::size_t i = from + count * p / parts; i < from + count * (p + 1) / parts; ++i) {
-        tail[i - from] = static_cast<std::uint8_t>(rule.trailOf(keys.key(i)));
-        dup[i - from] = i == from ? 0
-                                  : static_cast<std::uint8_t>(LeafEncoder::sharedHead(
-                                        keys.key(i - 1), keys.key(i), keyLength - tail[i - from]));
-      }
-    });
-    starts.assign(1, from);
+  // Shared with the key before (unused for the first key of a page), trail bytes: by key.
+  std::vector<std::uint8_t> dup(n), tail(n);
+  onThreads(parts, [&](std::size_t p) {
+    for (std::size_t i = n * p / parts; i < n * (p + 1) / parts; ++i) {
+      tail[i] = static_cast<std::uint8_t>(rule.trailOf(keys.key(i)));
+      dup[i] = i == 0 ? 0
+                      : static_cast<std::uint8_t>(LeafEncoder::sharedHead(
+                            keys.key(i - 1), keys.key(i), keyLength - tail[i]));
+    }
+  });
+  // Where the pages of the batch from `from` on end.
+  const auto findEnds = [&](std::size_t from, LeafBatch& batch) {
+    const std::size_t to = std::min(n, from + kBatchKeys);
+    batch.starts.assign(1, from);
     std::size_t entries = 0, storedBytes = 0;
     // The page's highest record number and the entry width it calls for, found anew only when
     // it rises.
     std::uint32_t maxRecno = 0;
     std::size_t width = rule.entryBytes(0);
     for (std::size_t i = from; i < to; ++i) {
-      std::size_t stored = keyLength - (entries > 0 ? dup[i - from] : 0) - tail[i - from];
+      std::size_t stored = keyLength - (entries > 0 ? dup[i] : 0) - tail[i];
       const std::uint32_t recno = keys.recno(i);
       std::uint32_t most = maxRecno;
       std::size_t wide = width;
@@ -178,9 +196,9 @@ void encodeLeaves(const KeyList& keys, std::size_t keyLength, char trail, std::s
         wide = rule.entryBytes(recno);
       }
       if (entries > 0 && !LeafEncoder::fitsWidth(entries + 1, wide, storedBytes + stored)) {
-        starts.push_back(i);
+        batch.starts.push_back(i);
         entries = storedBytes = 0;
-        stored = keyLength - tail[i - from];
+        stored = keyLength - tail[i];
         most = recno;
         wide = rule.entryBytes(recno);
       }
@@ -189,27 +207,47 @@ void encodeLeaves(const KeyList& keys, std::size_t keyLength, char trail, std::s
       maxRecno = most;
       width = wide;
     }
-    if (to == n) starts.push_back(n);
+    batch.last = to == n;
+    if (batch.last) batch.starts.push_back(n);
+    const std::size_t leaves = batch.starts.size() - 1;
+    if (batch.room < leaves) {
+      batch.pages = std::make_unique_for_overwrite<unsigned char[]>(leaves * kPageSize);
+      batch.room = leaves;
+    }
+    batch.taken = 0;
+  };
+  // Fills pages of the batch, a few leaves at a time, until none is left to take.
+  const auto fill = [&](LeafBatch& batch) {
+    LeafEncoder enc(keyLength, trail);
+    const std::vector<std::size_t>& starts = batch.starts;
     const std::size_t leaves = starts.size() - 1;
-    // Each thread fills pages of its own, in room it made (and faulted) itself.
-    const auto firstLeaf = [&](std::size_t p) { return leaves * p / parts; };
-    onThreads(parts, [&](std::size_t p) {
-      LeafEncoder enc(keyLength, trail);
-      pages[p].resize((firstLeaf(p + 1) - firstLeaf(p)) * kPageSize);
-      for (std::size_t leaf = firstLeaf(p); leaf < firstLeaf(p + 1); ++leaf) {
+    for (std::size_t first; (first = batch.taken.fetch_add(kLeavesTaken)) < leaves;)
+      for (std::size_t leaf = first; leaf < std::min(leaves, first + kLeavesTaken); ++leaf) {
         enc.clear();
         for (std::size_t i = starts[leaf]; i < starts[leaf + 1]; ++i)
-          enc.place(keys.key(i), keys.recno(i), i == starts[leaf] ? 0 : dup[i - from],
-                    tail[i - from]);
-        enc.encode(kNodeLeaf, kNoPage, kNoPage,
-                   pages[p].data() + (leaf - firstLeaf(p)) * kPageSize);
+          enc.place(keys.key(i), keys.recno(i), i == starts[leaf] ? 0 : dup[i], tail[i]);
+        enc.encode(kNodeLeaf, kNoPage, kNoPage, batch.pages.get() + leaf * kPageSize);
       }
-    });
-    for (std::size_t p = 0; p < parts; ++p)
-      for (std::size_t leaf = firstLeaf(p); leaf < firstLeaf(p + 1); ++leaf)
-        lay(pages[p].data() + (leaf - firstLeaf(p)) * kPageSize, starts[leaf + 1] - 1,
-            to == n && leaf + 1 == leaves);
-    from = starts.back();
+  };
+  const std::size_t fillers = std::max<std::size_t>(parts - 1, 1);
+  LeafBatch batches[2];
+  LeafBatch* now = &batches[0];
+  LeafBatch* next = &batches[1];
+  PartsAside filling;
+  findEnds(0, *now);
+  filling.start(fillers, [&fill, now](std::size_t) { fill(*now); });
+  for (;;) {
+    const bool more = !now->last;
+    if (more) findEnds(now->starts.back(), *next);
+    fill(*now);
+    filling.join();
+    if (more) filling.start(fillers, [&fill, next](std::size_t) { fill(*next); });
+    const std::size_t leaves = now->starts.size() - 1;
+    for (std::size_t leaf = 0; leaf < leaves; ++leaf)
+      lay(now->pages.get() + leaf * kPageSize, now->starts[leaf + 1] - 1,
+          now->last && leaf + 1 == leaves);
+    if (!more) break;
+    std::swap(now, next);
   }
 }
 
