@@ -411,6 +411,65 @@ bool CdxCursor::nextWhere(const std::function<bool(std::uint32_t)>& wanted) {
   return false;
 }
 
+bool CdxCursor::recnosWhere(const std::function<bool(std::uint32_t)>& wanted,
+                            std::vector<std::uint32_t>* out) {
+  if (status_ != Status::kOk) return false;
+  valid_ = false;
+  lazy_ = false;
+  siblingSteps_ = 0;
+  const std::size_t from = out->size();
+  LeafPage at;
+  if (!findLeaf([](const InteriorNode&) { return std::size_t{0}; }, &at)) return false;
+  const std::uint16_t checked = PageBytes::leafCheck(tag_.keyLength, trail_);
+  LeafEntries entries;
+  std::string firstKey, lastKey;
+  bool any = false;  // a leaf with entries came before (lastKey is its last key)
+  for (Page page = std::move(at.page); page;) {
+    const std::uint32_t offset = at.offset;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(page->data());
+    if (!isLeafPage(bytes)) return fail(Status::kCorrupt);
+    const std::uint32_t* recnos = nullptr;
+    std::size_t count = 0;
+    std::uint32_t right = kNoPage;
+    // A page checked before is read in place unless its decoding is at hand anyway; the others
+    // are decoded, which checks them.
+    if (page->leafChecked.load(std::memory_order_relaxed) == checked &&
+        !file_->leafDecoded(offset, page, tag_.keyLength, trail_) &&
+        leafEntries(bytes, tag_.keyLength, &entries)) {
+      recnos = entries.recnos.data();
+      count = entries.size();
+      right = entries.right;
+      if (count) {
+        leafEntryKey(bytes, entries, 0, tag_.keyLength, trail_, &firstKey);
+        if (any && firstKey < lastKey) return fail(Status::kCorrupt);
+        leafEntryKey(bytes, entries, count - 1, tag_.keyLength, trail_, &lastKey);
+      }
+    } else {
+      if (!loadLeaf(offset, &page)) return false;
+      recnos = leaf_->recnos.data();
+      count = leaf_->size();
+      right = leaf_->right;
+      if (count) {
+        if (any && leaf_->key(0) < lastKey) return fail(Status::kCorrupt);
+        lastKey = leaf_->key(count - 1);
+      }
+    }
+    any = any || count > 0;
+    for (std::size_t i = 0; i < count; ++i)
+      if (wanted(recnos[i])) out->push_back(recnos[i]);
+    page = nullptr;
+    if (right == kNoPage) break;
+    if (++siblingSteps_ > file_->size() / kPageSize) return fail(Status::kCorrupt);
+    Status st = Status::kOk;
+    page = file_->page(right, &st);
+    if (!page) return fail(st);
+    at.offset = right;
+  }
+  // A descending tag reads its ascending entries backwards, equal keys' too.
+  if (tag_.descending) std::reverse(out->begin() + static_cast<std::ptrdiff_t>(from), out->end());
+  return true;
+}
+
 std::size_t CdxCursor::recnosAhead(bool forward, std::uint32_t* out, std::size_t max) const {
   if (!valid_) return 0;
   const std::uint32_t* recnos;
