@@ -424,13 +424,22 @@ bool CdxCursor::recnosWhere(const std::function<bool(std::uint32_t)>& wanted,
   LeafEntries entries;
   std::string firstKey, lastKey;
   bool any = false;  // a leaf with entries came before (lastKey is its last key)
-  for (Page page = std::move(at.page); page;) {
-    const std::uint32_t offset = at.offset;
+  Page page = std::move(at.page);
+  for (std::uint32_t offset = at.offset; page;) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(page->data());
     if (!isLeafPage(bytes)) return fail(Status::kCorrupt);
+    // The next leaf is asked for before this one is read: its bytes come from memory meanwhile.
+    const std::uint32_t right = get32(bytes + kNodeRightOffset);
+    Page next;
+    if (right != kNoPage) {
+      if (++siblingSteps_ > file_->size() / kPageSize) return fail(Status::kCorrupt);
+      Status st = Status::kOk;
+      next = file_->page(right, &st);
+      if (!next) return fail(st);
+      prefetchPage(*next);
+    }
     const std::uint32_t* recnos = nullptr;
     std::size_t count = 0;
-    std::uint32_t right = kNoPage;
     // A page checked before is read in place unless its decoding is at hand anyway; the others
     // are decoded, which checks them.
     if (page->leafChecked.load(std::memory_order_relaxed) == checked &&
@@ -438,7 +447,6 @@ bool CdxCursor::recnosWhere(const std::function<bool(std::uint32_t)>& wanted,
         leafEntries(bytes, tag_.keyLength, &entries)) {
       recnos = entries.recnos.data();
       count = entries.size();
-      right = entries.right;
       if (count) {
         leafEntryKey(bytes, entries, 0, tag_.keyLength, trail_, &firstKey);
         if (any && firstKey < lastKey) return fail(Status::kCorrupt);
@@ -448,7 +456,6 @@ bool CdxCursor::recnosWhere(const std::function<bool(std::uint32_t)>& wanted,
       if (!loadLeaf(offset, &page)) return false;
       recnos = leaf_->recnos.data();
       count = leaf_->size();
-      right = leaf_->right;
       if (count) {
         if (any && leaf_->key(0) < lastKey) return fail(Status::kCorrupt);
         lastKey = leaf_->key(count - 1);
@@ -457,13 +464,8 @@ bool CdxCursor::recnosWhere(const std::function<bool(std::uint32_t)>& wanted,
     any = any || count > 0;
     for (std::size_t i = 0; i < count; ++i)
       if (wanted(recnos[i])) out->push_back(recnos[i]);
-    page = nullptr;
-    if (right == kNoPage) break;
-    if (++siblingSteps_ > file_->size() / kPageSize) return fail(Status::kCorrupt);
-    Status st = Status::kOk;
-    page = file_->page(right, &st);
-    if (!page) return fail(st);
-    at.offset = right;
+    page = std::move(next);
+    offset = right;
   }
   // A descending tag reads its ascending entries backwards, equal keys' too.
   if (tag_.descending) std::reverse(out->begin() + static_cast<std::ptrdiff_t>(from), out->end());
