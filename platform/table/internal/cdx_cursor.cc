@@ -422,6 +422,7 @@ bool CdxCursor::recnosWhere(const std::function<bool(std::uint32_t)>& wanted,
   if (!findLeaf([](const InteriorNode&) { return std::size_t{0}; }, &at)) return false;
   const std::uint16_t checked = PageBytes::leafCheck(tag_.keyLength, trail_);
   LeafEntries entries;
+  LeafNode scratch;
   std::string firstKey, lastKey;
   bool any = false;  // a leaf with entries came before (lastKey is its last key)
   Page page = std::move(at.page);
@@ -453,12 +454,23 @@ bool CdxCursor::recnosWhere(const std::function<bool(std::uint32_t)>& wanted,
         leafEntryKey(bytes, entries, count - 1, tag_.keyLength, trail_, &lastKey);
       }
     } else {
-      if (!loadLeaf(offset, &page)) return false;
-      recnos = leaf_->recnos.data();
-      count = leaf_->size();
+      const LeafNode* node = &scratch;
+      if (page->leafChecked.load(std::memory_order_relaxed) == checked ||
+          (offset == leafOffset_ && leafChanges_ == file_->changeCount())) {
+        // Its decoding at hand (or the page does not read in place: decoding it tells why).
+        if (!loadLeaf(offset, &page)) return false;
+        node = leaf_.get();
+      } else if (const Status st = file_->checkLeaf(page, tag_.keyLength, trail_, &scratch);
+                 st != Status::kOk) {
+        // Decoded once to be checked, into the same room each time: a pass over the whole tag
+        // keeps none of its leaves' decodings.
+        return fail(st);
+      }
+      recnos = node->recnos.data();
+      count = node->size();
       if (count) {
-        if (any && leaf_->key(0) < lastKey) return fail(Status::kCorrupt);
-        lastKey = leaf_->key(count - 1);
+        if (any && node->key(0) < lastKey) return fail(Status::kCorrupt);
+        lastKey = node->key(count - 1);
       }
     }
     any = any || count > 0;
