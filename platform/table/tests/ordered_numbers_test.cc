@@ -54,17 +54,25 @@ TEST(OrderedNumbers, AreTheStopsOfTheWalk) {
       {"none", [](std::uint32_t) { return false; }},
   };
   for (const char* order : {"up", "down", "onTwenty"}) {
-    ASSERT_TRUE(w.setOrder(order));
     for (const auto& [name, wanted] : tests) {
       SCOPED_TRACE(std::string(order) + ", " + name);
-      const std::vector<std::uint32_t> expected = walked(w, wanted);
-      for (int pass = 0; pass < 2; ++pass) {
+      // Opened afresh: the first pass checks every leaf, the second reads them in place, the one
+      // after the walk has their decodings at hand.
+      w.close();
+      w.use(dir / "log", "log", {false, false});
+      ASSERT_TRUE(w.setOrder(order));
+      auto numbers = [&] {
         w.goTo(1234);
-        std::vector<std::uint32_t> numbers{99};  // replaced, not added to
-        ASSERT_TRUE(w.orderedNumbers(wanted, &numbers));
-        EXPECT_EQ(numbers, expected);
+        std::vector<std::uint32_t> out{99};  // replaced, not added to
+        EXPECT_TRUE(w.orderedNumbers(wanted, &out));
         EXPECT_EQ(w.recNo(), 1234u);
-      }
+        return out;
+      };
+      const std::vector<std::uint32_t> checked = numbers(), inPlace = numbers();
+      const std::vector<std::uint32_t> expected = walked(w, wanted);
+      EXPECT_EQ(checked, expected);
+      EXPECT_EQ(inPlace, expected);
+      EXPECT_EQ(numbers(), expected);
     }
   }
   ASSERT_GT(walked(w, tests[1].second).size(), 5000u);
