@@ -230,9 +230,16 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
     pending.clear();
   };
   if (job.lotw) settle();
-  server.goTop();
+  // Where every marked record's text is kept and none is marked back, their sequence in the
+  // caller's order is all the walk gives: it is read from the order at once, while the formatter
+  // works, instead of a move to each.
+  std::vector<std::uint32_t> sequence;
+  const bool walked = formatter && !job.lotw && area.orderedNumbers(markedNumber, &sequence) &&
+                      known->keptRanks(sequence, &pending);
+  if (!walked) pending.clear();
+  if (!walked) server.goTop();
 
-  for (; !server.eof(); next()) {
+  for (; !walked && !server.eof(); next()) {
     if (!wanted()) continue;
     const std::optional<std::uint32_t> rank =
         known ? known->keptRank(server.recNo()) : std::nullopt;

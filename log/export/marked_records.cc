@@ -139,6 +139,18 @@ std::optional<std::uint32_t> MarkedRecords::keptRank(std::uint32_t recno) const 
   return part.textBase + inPart;
 }
 
+bool MarkedRecords::keptRanks(const std::vector<std::uint32_t>& recnos,
+                              std::vector<std::uint32_t>* ranks) const {
+  ranks->clear();
+  ranks->reserve(recnos.size());
+  for (const std::uint32_t r : recnos) {
+    const std::optional<std::uint32_t> rank = keptRank(r);
+    if (!rank) return false;
+    ranks->push_back(*rank);
+  }
+  return true;
+}
+
 table::WorkArea::RecnoTest MarkedRecords::walkTest() const {
   return [words = words_.data(), scanned = scanned_](std::uint32_t r) {
     return r >= scanned || (words[r / 64] >> (r % 64) & 1);

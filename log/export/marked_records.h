@@ -39,6 +39,9 @@ class MarkedRecords {
   // A marked record's place among the kept ones (the formatter's text number); nullopt when not
   // kept.
   std::optional<std::uint32_t> keptRank(std::uint32_t recno) const;
+  // The kept ranks of the records `recnos`, in their sequence, into *ranks; false when one of
+  // them is not kept (a record beyond the scan or the budget).
+  bool keptRanks(const std::vector<std::uint32_t>& recnos, std::vector<std::uint32_t>* ranks) const;
   // The test of a walk that passes the records the scan found unmarked.
   table::WorkArea::RecnoTest walkTest() const;
 

@@ -1,5 +1,6 @@
 // Navigation of a work area: in the controlling order within its scope through a cursor on the
 // index, or in record order; seek, scope and key counts.
+#include <algorithm>
 #include <cstring>
 
 #include "internal/bag.h"
@@ -259,6 +260,44 @@ void WorkArea::skipTo(const RecnoTest& wanted) {
   else
     naturalSkip(1, &wanted);
   moved();
+}
+
+bool WorkArea::orderedNumbers(const RecnoTest& wanted, std::vector<std::uint32_t>* out) {
+  out->clear();
+  if (!file_ || filter_ || !showsDeleted() || scopeTop_ || scopeBottom_) return false;
+  leaveRecord();
+  if (!cursorReady()) return false;
+  cdx::CdxFile* file = orderAt(order_).first->file.get();
+  bool read = false;
+  {
+    StepRead step(file, path());
+    const std::uint64_t changes = file->changeCount();
+    read = cursor_->recnosWhere(wanted, out);
+    // Another process changed the bag meanwhile: read again on fresh pages, now under the lock.
+    if (read && file->changeCount() != changes) {
+      out->clear();
+      read = cursor_->recnosWhere(wanted, out);
+    }
+  }
+  if (!read) {
+    out->clear();
+    cursorReady();  // reports the damage
+    raiseTableError({.kind = xbase::ErrorKind::kReadFailed,
+                     .operation = "index",
+                     .text = "index file cannot be read",
+                     .file = path()});
+  }
+  // Entries of records the file does not hold are passed, as a move passes them (place).
+  std::uint32_t count = file_->recordCount();
+  bool refreshed = false;
+  std::erase_if(*out, [&](std::uint32_t r) {
+    if (r > count && !refreshed) {
+      count = std::max(count, file_->refreshCount());
+      refreshed = true;
+    }
+    return r == 0 || r > count;
+  });
+  return true;
 }
 
 bool WorkArea::seek(const xbase::Value& value, std::optional<bool> soft, bool last) {

@@ -112,6 +112,12 @@ class WorkArea {
   // records by number (the marks of a scan) goes through a large order without a move per entry.
   using RecnoTest = std::function<bool(std::uint32_t)>;
   void skipTo(const RecnoTest& wanted);
+  // The numbers `wanted` accepts of the records that goTop() and then skip() until eof() would
+  // stand on, in that sequence, into *out, read from the controlling order without moving: a walk
+  // that only needs their sequence is spared the moves. False, with nothing read, where that walk
+  // must read records to know (a filter, deleted records hidden), stops at a scope, or runs in
+  // record order. Raises as the walk does on a damaged or unreadable index.
+  bool orderedNumbers(const RecnoTest& wanted, std::vector<std::uint32_t>* out);
   void goTo(std::uint32_t recno);  // 0 or beyond lastRec(): the phantom record
   std::uint32_t recNo() const { return recno_; }
   bool eof() const { return eof_; }

@@ -142,11 +142,12 @@ TEST_F(ExportRunTest, TextColumnsAndUpfLines) {
 // Marked records are found, and kept, by a scan in file order; the lines of every format still
 // follow the caller's order, filter and deleted-record setting, a mark still in the server's
 // record buffer counts, and every field reads as through the server (blank numbers and dates,
-// text beyond ASCII).
+// text beyond ASCII). Without a filter and with deleted records shown, the sequence in the
+// caller's order is read from the order at once: the same files.
 TEST_F(ExportRunTest, MarkedOnlyFollowsTheCallersOrderFilterAndUnsavedMark) {
   // Also with the log scanned in parts, as a large log is: the same files.
-  for (const bool split : {false, true}) {
-    SCOPED_TRACE(split ? "split" : "one scan");
+  for (const auto [split, restricted] : {std::pair{false, true}, {true, true}, {true, false}}) {
+    SCOPED_TRACE(std::string(split ? "split" : "one scan") + (restricted ? ", filtered" : ""));
     std::optional<table::testing::SplitSmallTables> small;
     if (split) small.emplace();
     for (const char* file : {"ORDER.TXT", "ORDER.ADI", "ORDER.UPF"})
@@ -156,8 +157,10 @@ TEST_F(ExportRunTest, MarkedOnlyFollowsTheCallersOrderFilterAndUnsavedMark) {
         {{"BEM", Value("R\u00fcgen")}, {"POINTS", Value(3.0)}, {"DATUM", Value(xbase::Date())}});
     data::LOG_FILE log;
     ASSERT_TRUE(log.setOrder(Value("log1")));
-    ASSERT_TRUE(log.setFilter(Value("RECNO() != 900")));
-    log.setDeletedShown(false);  // record 10 is deleted
+    if (restricted) {
+      ASSERT_TRUE(log.setFilter(Value("RECNO() != 900")));
+      log.setDeletedShown(false);  // record 10 is deleted
+    }
     log.goTo(41);
     log.fieldPut(Value("SQSL"), Value("#"));
     TextExport all = job(ExportFormat::kText, "ORDER.TXT");
@@ -173,7 +176,7 @@ TEST_F(ExportRunTest, MarkedOnlyFollowsTheCallersOrderFilterAndUnsavedMark) {
         records.push_back(log.recNo());
       }
     // 5, 40, 41, 1100 and 1234, not the filtered 900 nor the deleted 10; not in record order.
-    ASSERT_EQ(records.size(), 5u);
+    ASSERT_EQ(records.size(), restricted ? 5u : 7u);
     EXPECT_FALSE(std::is_sorted(records.begin(), records.end()));
     EXPECT_NE(expected.find(" R\xFCgen "), std::string::npos);
     EXPECT_EQ(read("ORDER.TXT"), expected);

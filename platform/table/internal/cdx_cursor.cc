@@ -411,6 +411,79 @@ bool CdxCursor::nextWhere(const std::function<bool(std::uint32_t)>& wanted) {
   return false;
 }
 
+bool CdxCursor::recnosWhere(const std::function<bool(std::uint32_t)>& wanted,
+                            std::vector<std::uint32_t>* out) {
+  if (status_ != Status::kOk) return false;
+  valid_ = false;
+  lazy_ = false;
+  siblingSteps_ = 0;
+  const std::size_t from = out->size();
+  LeafPage at;
+  if (!findLeaf([](const InteriorNode&) { return std::size_t{0}; }, &at)) return false;
+  const std::uint16_t checked = PageBytes::leafCheck(tag_.keyLength, trail_);
+  LeafEntries entries;
+  LeafNode scratch;
+  std::string firstKey, lastKey;
+  bool any = false;  // a leaf with entries came before (lastKey is its last key)
+  Page page = std::move(at.page);
+  for (std::uint32_t offset = at.offset; page;) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(page->data());
+    if (!isLeafPage(bytes)) return fail(Status::kCorrupt);
+    // The next leaf is asked for before this one is read: its bytes come from memory meanwhile.
+    const std::uint32_t right = get32(bytes + kNodeRightOffset);
+    Page next;
+    if (right != kNoPage) {
+      if (++siblingSteps_ > file_->size() / kPageSize) return fail(Status::kCorrupt);
+      Status st = Status::kOk;
+      next = file_->page(right, &st);
+      if (!next) return fail(st);
+      prefetchPage(*next);
+    }
+    const std::uint32_t* recnos = nullptr;
+    std::size_t count = 0;
+    // A page checked before is read in place unless its decoding is at hand anyway; the others
+    // are decoded, which checks them.
+    if (page->leafChecked.load(std::memory_order_relaxed) == checked &&
+        !file_->leafDecoded(offset, page, tag_.keyLength, trail_) &&
+        leafEntries(bytes, tag_.keyLength, &entries)) {
+      recnos = entries.recnos.data();
+      count = entries.size();
+      if (count) {
+        leafEntryKey(bytes, entries, 0, tag_.keyLength, trail_, &firstKey);
+        if (any && firstKey < lastKey) return fail(Status::kCorrupt);
+        leafEntryKey(bytes, entries, count - 1, tag_.keyLength, trail_, &lastKey);
+      }
+    } else {
+      const LeafNode* node = &scratch;
+      if (page->leafChecked.load(std::memory_order_relaxed) == checked ||
+          (offset == leafOffset_ && leafChanges_ == file_->changeCount())) {
+        // Its decoding at hand (or the page does not read in place: decoding it tells why).
+        if (!loadLeaf(offset, &page)) return false;
+        node = leaf_.get();
+      } else if (const Status st = file_->checkLeaf(page, tag_.keyLength, trail_, &scratch);
+                 st != Status::kOk) {
+        // Decoded once to be checked, into the same room each time: a pass over the whole tag
+        // keeps none of its leaves' decodings.
+        return fail(st);
+      }
+      recnos = node->recnos.data();
+      count = node->size();
+      if (count) {
+        if (any && node->key(0) < lastKey) return fail(Status::kCorrupt);
+        lastKey = node->key(count - 1);
+      }
+    }
+    any = any || count > 0;
+    for (std::size_t i = 0; i < count; ++i)
+      if (wanted(recnos[i])) out->push_back(recnos[i]);
+    page = std::move(next);
+    offset = right;
+  }
+  // A descending tag reads its ascending entries backwards, equal keys' too.
+  if (tag_.descending) std::reverse(out->begin() + static_cast<std::ptrdiff_t>(from), out->end());
+  return true;
+}
+
 std::size_t CdxCursor::recnosAhead(bool forward, std::uint32_t* out, std::size_t max) const {
   if (!valid_) return 0;
   const std::uint32_t* recnos;

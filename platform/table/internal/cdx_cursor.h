@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "internal/cdx_file.h"
 #include "internal/cdx_key.h"
@@ -52,6 +53,15 @@ class CdxCursor {
   // without expanding its keys, only the key of the entry stood on being built.
   // REQUIRES: `wanted` changes nothing in the file.
   bool nextWhere(const std::function<bool(std::uint32_t)>& wanted);
+
+  // The record numbers of every entry of the tag that `wanted` accepts, in the tag's order, onto
+  // the end of *out: what nextWhere from goTop() on would stand on one after the other, read leaf
+  // by leaf without a step, a key built, or a leaf decoded per entry. The cursor stands on no key
+  // afterwards. False on damage (status() says so) or a failed read; *out then holds part.
+  // REQUIRES: `wanted` changes nothing in the file; the caller holds one movement's read
+  // (CdxFile::beginStep) and takes the walk again when changeCount() moved meanwhile.
+  bool recnosWhere(const std::function<bool(std::uint32_t)>& wanted,
+                   std::vector<std::uint32_t>* out);
 
   // The record numbers of up to `max` entries that follow the cursor's in the tag's order
   // (that precede it with !forward) within the leaf it stands in, into `out`, as the leaf read

@@ -844,13 +844,19 @@ Status CdxFile::leafOf(std::uint32_t offset, const Page& bytes, std::size_t keyL
   }
   std::shared_ptr<LeafNode> leaf = decoded.reusable(offset);
   if (!leaf) leaf = std::make_shared<LeafNode>();
-  Status st = decodeLeaf(reinterpret_cast<const unsigned char*>(bytes->data()), keyLength, trail,
-                         leaf.get());
+  const Status st = checkLeaf(bytes, keyLength, trail, leaf.get());
   if (st != Status::kOk) return st;
-  bytes->leafChecked.store(PageBytes::leafCheck(keyLength, trail), std::memory_order_relaxed);
   decoded.put(offset, {bytes, keyLength, trail, leaf});
   *out = std::move(leaf);
   return Status::kOk;
+}
+
+Status CdxFile::checkLeaf(const Page& bytes, std::size_t keyLength, char trail, LeafNode* scratch) {
+  const Status st =
+      decodeLeaf(reinterpret_cast<const unsigned char*>(bytes->data()), keyLength, trail, scratch);
+  if (st == Status::kOk)
+    bytes->leafChecked.store(PageBytes::leafCheck(keyLength, trail), std::memory_order_relaxed);
+  return st;
 }
 
 bool CdxFile::leafDecoded(std::uint32_t offset, const Page& bytes, std::size_t keyLength,

@@ -129,6 +129,9 @@ class CdxFile {
   // (interiorOf). *out stays valid while it (for interiorOf: `bytes`) is held.
   Status leafOf(std::uint32_t offset, const Page& bytes, std::size_t keyLength, char trail,
                 std::shared_ptr<const LeafNode>* out);
+  // Decodes the leaf into *scratch as leafOf does, marking the page checked, without keeping the
+  // decoding: a pass over a whole tag that reads each leaf once.
+  Status checkLeaf(const Page& bytes, std::size_t keyLength, char trail, LeafNode* scratch);
   // Whether leafOf has that leaf decoded at hand, so that using it costs no decoding.
   bool leafDecoded(std::uint32_t offset, const Page& bytes, std::size_t keyLength, char trail);
   Status interiorOf(std::uint32_t offset, const Page& bytes, std::size_t keyLength,

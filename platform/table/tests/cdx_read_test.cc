@@ -133,6 +133,13 @@ TEST(CdxRead, DamageIsReportedNeverLoopedOrReadWrongly) {
     CdxCursor seeker(file.get(), *tag, type);
     seeker.seek(std::string(8, '\xFF'), true);
     EXPECT_LT(steps, 1000u);
+    // A pass over the whole chain of leaves meets what the walk from the top meets.
+    CdxCursor numbers(file.get(), *tag, type);
+    std::vector<std::uint32_t> recnos;
+    const bool read = numbers.recnosWhere([](std::uint32_t) { return true; }, &recnos);
+    EXPECT_EQ(read, numbers.status() == Status::kOk);
+    EXPECT_EQ(numbers.status(), forward.status());
+    EXPECT_LT(recnos.size(), 1000u);
     bool reported = forward.status() == Status::kCorrupt || backward.status() == Status::kCorrupt ||
                     counter.status() == Status::kCorrupt || seeker.status() == Status::kCorrupt;
     EXPECT_TRUE(reported);
