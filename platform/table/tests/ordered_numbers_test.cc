@@ -54,8 +54,9 @@ TEST(OrderedNumbers, AreTheStopsOfTheWalk) {
       {"none", [](std::uint32_t) { return false; }},
   };
   for (const char* order : {"up", "down", "onTwenty"}) {
-    for (const auto& [name, wanted] : tests) {
-      SCOPED_TRACE(std::string(order) + ", " + name);
+    for (const auto& test : tests) {
+      const WorkArea::RecnoTest& wanted = test.second;  // a plain reference: lambdas capture it
+      SCOPED_TRACE(std::string(order) + ", " + test.first);
       // Opened afresh: the first pass checks every leaf, the second reads them in place, the one
       // after the walk has their decodings at hand.
       w.close();
