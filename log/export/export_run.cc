@@ -236,8 +236,10 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
   std::vector<std::uint32_t> sequence;
   const bool walked = formatter && !job.lotw && area.orderedNumbers(markedNumber, &sequence) &&
                       known->keptRanks(sequence, &pending);
-  if (!walked) pending.clear();
-  if (!walked) server.goTop();
+  if (!walked) {
+    pending.clear();
+    server.goTop();
+  }
 
   for (; !walked && !server.eof(); next()) {
     if (!wanted()) continue;
