@@ -102,10 +102,17 @@ void textExport(benchmark::State& state, logbook::ExportFormat format, const cha
   job.replace = true;
   job.flags = qsoimport::allAdifFlags();
   job.logName = "LOG";
-  for (auto _ : state)
+  double bytes = 0;
+  for (auto _ : state) {
     if (logbook::runTextExport(log, job, {}) != 0) state.SkipWithError("export failed");
-  state.counters["bytes"] = double(fs::file_size(job.path));
-  fs::remove(job.path);
+    // Each run writes a file of its own, as an export over one written long ago does: the file
+    // of the run before would still be on its way to the disk, which its replacement waits for.
+    state.PauseTiming();
+    bytes = double(fs::file_size(job.path));
+    fs::remove(job.path);
+    state.ResumeTiming();
+  }
+  state.counters["bytes"] = bytes;
 }
 
 void BM_Export100000MarkedAsText(benchmark::State& state) {

@@ -34,6 +34,8 @@ namespace {
 
 // Cores the export of a log scanned in parts uses at most: the walk's and the formatters'.
 constexpr std::uint32_t kFormatThreads = 4;
+// Kept texts written from one piece joined on threads from this many on.
+constexpr std::size_t kJoinedTexts = 4096;
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -106,7 +108,9 @@ char exportMark(const std::string& mode) {
   return mode == "E" ? '#' : 'M';
 }
 
-int runTextExport(table::DbServer& server, const TextExport& job, const ExportOwner& owner) {
+namespace {
+
+int writeTextExport(table::DbServer& server, const TextExport& job, const ExportOwner& owner) {
   errno = 0;
   File file(std::fopen(os::resolvePath(job.path).c_str(), job.replace ? "wb" : "ab"));
   if (!file) return errno ? errno : EIO;
@@ -125,8 +129,13 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
   std::unique_ptr<qsoimport::AdifRecordWriter> adif;
   std::string out;  // Windows-1252, written a block at a time
   constexpr std::size_t kBlock = std::size_t{1} << 20;
+  int failed = 0;  // the error number of the first write that failed: the file is not whole
+  auto noteFailure = [&](int error) {
+    if (!failed) failed = error ? error : EIO;
+  };
   auto flush = [&] {
-    std::fwrite(out.data(), 1, out.size(), file.get());
+    errno = 0;
+    if (std::fwrite(out.data(), 1, out.size(), file.get()) != out.size()) noteFailure(errno);
     out.clear();
   };
   if (job.format == ExportFormat::kAdif) {
@@ -217,6 +226,18 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
   auto settle = [&] {
     if (texts || !formatter) return;
     texts = &formatter->texts();
+    // Many texts are joined in one piece on threads side by side, then written in one call.
+    // (Written from where they lie, a piece each, they took the system three times as long.)
+    if (pending.size() >= kJoinedTexts) {
+      const JoinedTexts joined =
+          joinTexts(*texts, pending, table::RangeScan::partsSideBySide(kFormatThreads));
+      flush();
+      errno = 0;
+      if (std::fwrite(joined.bytes.get(), 1, joined.size, file.get()) != joined.size)
+        noteFailure(errno);
+      pending.clear();
+      return;
+    }
     // The texts lie in file order, met here in the caller's: the next few are fetched ahead.
     constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < pending.size(); ++i) {
@@ -270,10 +291,24 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
   settle();
   flush();
 
-  file.reset();
+  errno = 0;
+  if (std::fclose(file.release()) != 0) noteFailure(errno);
   server.commit();
   server.goTo(before);
-  return 0;
+  return failed;
+}
+
+}  // namespace
+
+int runTextExport(table::DbServer& server, const TextExport& job, const ExportOwner& owner) {
+  const std::uint32_t before = server.recNo();
+  try {
+    return writeTextExport(server, job, owner);
+  } catch (const KeptRecordLost&) {
+    // The file lost records while the export ran: what was written is incomplete.
+    server.goTo(before);
+    return EIO;
+  }
 }
 
 DbaseCheck checkDbaseTarget(const std::string& folder, const std::string& name) {

@@ -1,9 +1,12 @@
 #include "log/export/kept_texts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "platform/table/record_bytes.h"
+#include "platform/table/side_by_side.h"
+#include "platform/table/stored_records.h"
 #include "platform/table/work_area.h"
 
 namespace logbook {
@@ -52,6 +55,27 @@ void KeptTexts::appendViews(const KeptTexts& other, std::size_t from, std::size_
   sealed_ = true;
 }
 
+JoinedTexts joinTexts(const KeptTexts& texts, const std::vector<std::uint32_t>& order,
+                      std::uint32_t parts) {
+  JoinedTexts joined;
+  for (const std::uint32_t i : order) joined.size += texts[i].size();
+  // Left unset: each slice's copy touches its memory first, on its own thread.
+  joined.bytes.reset(new char[std::max<std::size_t>(joined.size, 1)]);
+  parts = std::clamp<std::uint32_t>(parts, 1, static_cast<std::uint32_t>(order.size() / 1024 + 1));
+  table::onThreads(parts, [&](std::uint32_t part) {
+    const std::size_t first = order.size() * part / parts, last = order.size() * (part + 1) / parts;
+    std::size_t at = 0;  // where the slice begins: the sizes of the texts before it
+    for (std::size_t k = 0; k < first; ++k) at += texts[order[k]].size();
+    char* to = joined.bytes.get() + at;
+    for (std::size_t k = first; k < last; ++k) {
+      const std::string_view text = texts[order[k]];
+      std::memcpy(to, text.data(), text.size());
+      to += text.size();
+    }
+  });
+  return joined;
+}
+
 KeptFormatter::KeptFormatter(const table::WorkArea& area, KeptFormat format, KeptFormat helper)
     : KeptFormatter(area, std::vector<KeptFormat>{std::move(format)}, std::move(helper)) {}
 
@@ -87,9 +111,29 @@ void KeptFormatter::add(std::vector<char>&& bytes) {
   added_ += bytes.size() / recordLength_;
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back(Batch{std::move(bytes), first});
+    queue_.push_back(Batch{std::move(bytes), {}, first});
   }
   ready_.notify_one();
+  batch_.first = added_;
+}
+
+void KeptFormatter::add(std::shared_ptr<const table::StoredRecords> records,
+                        const std::vector<std::uint32_t>& recnos) {
+  handOver();
+  records_ = std::move(records);
+  for (std::size_t from = 0; from < recnos.size(); from += kBatchRecords) {
+    const std::size_t n = std::min(kBatchRecords, recnos.size() - from);
+    Batch batch;
+    batch.recnos.assign(recnos.begin() + static_cast<std::ptrdiff_t>(from),
+                        recnos.begin() + static_cast<std::ptrdiff_t>(from + n));
+    batch.first = added_;
+    added_ += n;
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(std::move(batch));
+    }
+    ready_.notify_one();
+  }
   batch_.first = added_;
 }
 
@@ -107,7 +151,7 @@ void KeptFormatter::handOver() {
   }
   ready_.notify_one();
   // Memory used before is at hand in the cache and needs no fresh pages.
-  batch_ = Batch{std::move(next), added_};
+  batch_ = Batch{std::move(next), {}, added_};
   batch_.bytes.clear();
   batch_.bytes.reserve(kBatchRecords * recordLength_);
 }
@@ -115,6 +159,21 @@ void KeptFormatter::handOver() {
 void KeptFormatter::format(std::size_t source, table::RecordBytes& record, Batch& batch) {
   Source& s = sources_[source];
   const std::size_t at = s.texts.size();
+  if (!batch.recnos.empty()) {
+    // Read one at a time into memory that stays in cache, the next few asked for meanwhile.
+    constexpr std::size_t kAhead = 4;
+    std::vector<char>& one = s.record;
+    one.resize(recordLength_);
+    for (std::size_t i = 0; i < batch.recnos.size(); ++i) {
+      if (i + kAhead < batch.recnos.size()) records_->prefetch(batch.recnos[i + kAhead]);
+      if (!records_->read(batch.recnos[i], one.data())) throw KeptRecordLost();
+      record.view(std::string_view(one.data(), recordLength_));
+      s.format(record, s.texts.begin());
+      s.texts.end();
+    }
+    s.slices.push_back({batch.first, at, batch.recnos.size(), source});
+    return;
+  }
   for (std::size_t from = 0; from + recordLength_ <= batch.bytes.size(); from += recordLength_) {
     record.view(std::string_view(batch.bytes.data() + from, recordLength_));
     s.format(record, s.texts.begin());

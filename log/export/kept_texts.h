@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -18,6 +19,7 @@
 
 namespace table {
 class RecordBytes;
+class StoredRecords;
 class WorkArea;
 }  // namespace table
 
@@ -53,6 +55,21 @@ class KeptTexts {
   bool sealed_ = false;
 };
 
+// Texts `order` of `texts` (sealed) one after the other in one piece, copied in `parts` slices
+// side by side.
+struct JoinedTexts {
+  std::unique_ptr<char[]> bytes;
+  std::size_t size = 0;
+};
+JoinedTexts joinTexts(const KeptTexts& texts, const std::vector<std::uint32_t>& order,
+                      std::uint32_t parts);
+
+// A record added by number could not be read when it was to be formatted: the table's file no
+// longer holds it (another program shrank it) or the disk failed.
+struct KeptRecordLost : std::runtime_error {
+  KeptRecordLost() : std::runtime_error("a record of the table could not be read") {}
+};
+
 // Formats a record given as the bytes a scan read (Windows-1252) onto the end of `out`.
 using KeptFormat = std::function<void(const table::RecordBytes& record, std::string& out)>;
 
@@ -82,6 +99,11 @@ class KeptFormatter {
   // Takes the records in `bytes` (records of the table's length one after the other) for
   // formatting, after those added before.
   void add(std::vector<char>&& bytes);
+  // Takes the records `recnos` of `records` (the area's table, ANSI) for formatting, after those
+  // added before: the threads read each when they format it. A read that fails (the file lost
+  // the record) makes texts() raise KeptRecordLost.
+  void add(std::shared_ptr<const table::StoredRecords> records,
+           const std::vector<std::uint32_t>& recnos);
   // Waits until every record added is formatted; the i-th text is the i-th record's. Raises what
   // a format raised. No record may be added afterwards.
   const KeptTexts& texts();
@@ -94,7 +116,8 @@ class KeptFormatter {
   };
   struct Batch {
     std::vector<char> bytes;
-    std::size_t first = 0;  // the number of its first record among those added
+    std::vector<std::uint32_t> recnos;  // of records_, read when formatted (bytes empty then)
+    std::size_t first = 0;              // the number of its first record among those added
   };
   // What one thread, or the caller's, formats, and the texts it made.
   struct Source {
@@ -102,6 +125,7 @@ class KeptFormatter {
     KeptTexts texts;
     std::vector<Slice> slices;
     std::exception_ptr error;
+    std::vector<char> record;  // a record read by number
   };
   void handOver();
   void run(std::size_t source);
@@ -113,8 +137,9 @@ class KeptFormatter {
 
   const table::WorkArea& area_;
   const std::size_t recordLength_;
-  Batch batch_;            // records not yet handed over
-  std::size_t added_ = 0;  // records added
+  std::shared_ptr<const table::StoredRecords> records_;  // of the batches added by number
+  Batch batch_;                                          // records not yet handed over
+  std::size_t added_ = 0;                                // records added
   std::mutex mutex_;
   std::condition_variable ready_;
   std::deque<Batch> queue_;               // batches handed over, guarded by mutex_

@@ -1,12 +1,14 @@
 #include "log/export/marked_records.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <memory>
 #include <string_view>
 
 #include "platform/table/raw_scan.h"
 #include "platform/table/scan_parts.h"
+#include "platform/table/stored_records.h"
 
 namespace logbook {
 namespace {
@@ -58,41 +60,49 @@ bool MarkedRecords::scanInParts(table::WorkArea& area, const MakeFormatter& form
   if (pos == 0) return false;
   // Parts begin at multiples of 64 records: each fills words of its own.
   table::ScanParts parts(area, kMostParts, 64);
-  if (parts.empty() || (formatter && !parts.scan(0).ansi())) return false;
-  const std::uint32_t length = area.recordLength();
+  if (parts.empty()) return false;
+  // Only the marks are read of each record, as stored: the marks are ASCII, the same bytes in
+  // every code page. The kept records are read whole when formatted, on the formatter's threads.
+  auto stored = std::make_shared<const table::StoredRecords>(area);
+  if (stored->count() == 0 || (formatter && !stored->ansi())) return false;
   const std::uint32_t markAt = area.fieldInfo(pos)->offset;
-  const std::uint32_t keepAtMost =
-      formatter
-          ? static_cast<std::uint32_t>(std::min<std::size_t>(kBudget / length / parts.size(), ~0u))
-          : 0;
+  const std::uint32_t keepAtMost = formatter
+                                       ? static_cast<std::uint32_t>(std::min<std::size_t>(
+                                             kBudget / area.recordLength() / parts.size(), ~0u))
+                                       : 0;
   struct Found {
     std::vector<std::uint64_t> words;  // from the word of the part's first record on
-    std::uint32_t last = 0, marked = 0, kept = 0;
-    std::vector<std::vector<char>> batches;  // of the records kept
+    std::uint32_t last = 0, marked = 0;
+    std::vector<std::uint32_t> kept;  // the numbers of the records kept
+    bool failed = false;
   };
   std::vector<Found> found(parts.size());
-  parts.run([&](std::uint32_t p, table::RangeScan& range) {
+  parts.run([&](std::uint32_t p, table::RangeScan&) {
     Found& f = found[p];
-    const std::uint32_t firstWord = parts.first(p) / 64;
-    while (range.next()) {
-      const std::uint32_t r = f.last = range.recNo();
-      if (r % kStopEvery == 0 && parts.stopping()) return;
-      const std::uint32_t w = r / 64 - firstWord;
-      if (w >= f.words.size()) f.words.resize(w + 1);
-      const std::string_view record = range.record();
-      if (record[markAt] != mark_) continue;
-      f.words[w] |= std::uint64_t{1} << (r % 64);
-      ++f.marked;
-      if (f.kept >= keepAtMost) continue;
-      if (f.batches.empty() || f.batches.back().size() >= KeptFormatter::kBatchRecords * length) {
-        f.batches.emplace_back();
-        f.batches.back().reserve(KeptFormatter::kBatchRecords * length);
+    const std::uint32_t first = parts.first(p);
+    const std::uint32_t last = p + 1 < parts.size() ? parts.first(p + 1) - 1 : stored->count();
+    if (first > last) return;
+    f.words.resize(last / 64 - first / 64 + 1);
+    std::array<char, kStopEvery> marks;
+    for (std::uint32_t from = first; from <= last; from += kStopEvery) {
+      if (parts.stopping()) return;
+      const std::uint32_t n = std::min(kStopEvery, last - from + 1);
+      if (!stored->gather(from, n, markAt, marks.data())) {
+        f.failed = true;
+        return;
       }
-      f.batches.back().insert(f.batches.back().end(), record.begin(), record.end());
-      ++f.kept;
+      for (std::uint32_t i = 0; i < n; ++i) {
+        if (marks[i] != mark_) continue;
+        const std::uint32_t r = from + i;
+        f.words[r / 64 - first / 64] |= std::uint64_t{1} << (r % 64);
+        ++f.marked;
+        if (f.kept.size() < keepAtMost) f.kept.push_back(r);
+      }
     }
+    f.last = last;
   });
-  if (parts.failed()) return false;
+  if (std::any_of(found.begin(), found.end(), [](const Found& f) { return f.failed; }))
+    return false;
 
   // The parts joined in record order: their words one after the other, their records in turn.
   KeptFormatter* kept = nullptr;
@@ -102,14 +112,15 @@ bool MarkedRecords::scanInParts(table::WorkArea& area, const MakeFormatter& form
     if (f.words.empty()) continue;  // no record in the file any more
     words_.resize(parts.first(p) / 64);
     words_.insert(words_.end(), f.words.begin(), f.words.end());
+    const auto keptHere = static_cast<std::uint32_t>(f.kept.size());
     parts_.push_back(
-        {.first = parts.first(p), .markedBefore = marked, .kept = f.kept, .textBase = texts});
+        {.first = parts.first(p), .markedBefore = marked, .kept = keptHere, .textBase = texts});
     marked += f.marked;
-    texts += f.kept;
+    texts += keptHere;
     scanned_ = f.last + 1;
-    if (f.batches.empty()) continue;
+    if (f.kept.empty()) continue;
     if (!kept) kept = &formatter();
-    for (std::vector<char>& batch : f.batches) kept->add(std::move(batch));
+    kept->add(stored, f.kept);
   }
   if (parts_.empty()) parts_.push_back({});
   countRanks();

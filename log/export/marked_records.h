@@ -23,10 +23,11 @@ class MarkedRecords {
 
   explicit MarkedRecords(char mark) : mark_(mark) {}
 
-  // Scans a large log in parts side by side, each keeping its first marked records; these go to
-  // the formatter `formatter` gives (when given) in record order after the scan, to be formatted
-  // while the walk goes on. False when the log is not split (small, not ANSI, pending appends, a
-  // read failed): nothing is known then.
+  // Scans a large log in parts side by side, reading only each record's mark; each part keeps the
+  // numbers of its first marked records, which go to the formatter `formatter` gives (when given)
+  // in record order after the scan, to be read and formatted on its threads while the walk goes
+  // on. False when the log is not split (small, not ANSI with a formatter, pending appends, a read
+  // failed): nothing is known then.
   bool scanInParts(table::WorkArea& area, const MakeFormatter& formatter);
   // Scans on this thread, handing the marked records to `formatter` when given.
   void scan(table::WorkArea& area, KeptFormatter* formatter);

@@ -276,6 +276,15 @@ TEST_F(ExportRunTest, AFileThatCannotBeOpenedWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(folder / "NOFOLDER"));
 }
 
+// A disk that takes no more: the export says so instead of reporting a whole file.
+TEST_F(ExportRunTest, AWriteThatFailsIsReported) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  data::LOG_FILE log;
+  TextExport full = job(ExportFormat::kAdif, "X.ADI", false);
+  full.path = "/dev/full";
+  EXPECT_EQ(runTextExport(log, full, {}), ENOSPC);
+}
+
 TEST_F(ExportRunTest, DbaseTargetsAreChecked) {
   const std::string dir = folder.str() + "/";
   EXPECT_EQ(checkDbaseTarget(dir, "VELMARW"), DbaseCheck::kActiveLog);

@@ -1,12 +1,14 @@
 // The formatter of kept records: its texts come back in the order the records were added, also
-// when the caller's thread formats part of them itself, and an error raised on either thread is
-// raised by texts().
+// when the caller's thread formats part of them itself or they are read by number, and an error
+// raised on either thread is raised by texts().
 #include "log/export/kept_texts.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -15,6 +17,7 @@
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
 #include "platform/table/record_bytes.h"
+#include "platform/table/stored_records.h"
 #include "platform/table/work_area.h"
 
 namespace logbook {
@@ -142,6 +145,57 @@ TEST_F(KeptFormatterTest, AnErrorOfTheHelperIsRaisedByTexts) {
       });
   for (int n = 0; n < 3000; ++n) formatter.add(record(n));
   EXPECT_THROW(formatter.texts(), std::runtime_error);
+}
+
+// Records given by number are read from the table when formatted, between records given as
+// bytes; a record the file lost meanwhile makes texts() raise. Texts joined in another order on
+// threads side by side give what they give one after the other.
+TEST_F(KeptFormatterTest, RecordsByNumberAreReadWhenFormattedAndTextsJoinInAnyOrder) {
+  for (int n = 1; n <= 3000; ++n) {
+    area.append();
+    area.fieldPut(1, std::to_string(n));
+  }
+  ASSERT_TRUE(area.commit());
+  auto stored = std::make_shared<const table::StoredRecords>(area);
+  std::vector<std::uint32_t> numbers;
+  for (std::uint32_t r = 2; r <= 3000; r += 3) numbers.push_back(r);
+  std::vector<std::string> want;
+  {
+    std::vector<KeptFormat> formats(2, call);
+    KeptFormatter formatter(area, std::move(formats), call);
+    for (int n = 0; n < 100; ++n) {
+      formatter.add(record(-n));
+      want.push_back(record(-n).substr(1) + ";");
+    }
+    formatter.add(stored, numbers);
+    for (const std::uint32_t r : numbers)
+      want.push_back(record(static_cast<int>(r)).substr(1) + ";");
+    formatter.add(record(-1000));
+    want.push_back(record(-1000).substr(1) + ";");
+    const KeptTexts& texts = formatter.texts();
+    ASSERT_EQ(texts.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) ASSERT_EQ(texts[i], want[i]) << i;
+
+    std::vector<std::uint32_t> order;
+    std::string plain;
+    for (std::uint32_t i = static_cast<std::uint32_t>(want.size()); i-- > 0;)
+      if (i % 5 != 1) {
+        order.push_back(i);
+        plain += want[i];
+      }
+    for (const std::uint32_t parts : {1u, 3u, 8u}) {
+      const JoinedTexts joined = joinTexts(texts, order, parts);
+      EXPECT_EQ(std::string(joined.bytes.get(), joined.size), plain) << parts;
+    }
+    EXPECT_EQ(joinTexts(texts, {}, 4).size, 0u);
+  }
+
+  ASSERT_EQ(
+      ::truncate((folder / "kept.dbf").c_str(), area.headerLength() + 1000 * area.recordLength()),
+      0);
+  KeptFormatter formatter(area, call, call);
+  formatter.add(stored, numbers);
+  EXPECT_THROW(formatter.texts(), KeptRecordLost);
 }
 
 }  // namespace

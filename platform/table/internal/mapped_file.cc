@@ -3,6 +3,7 @@
 #include <setjmp.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstring>
@@ -66,39 +67,71 @@ bool handlerStillOurs() {
 }  // namespace
 
 bool MappedFile::map(int fd, std::uint64_t bytes) {
+  // Each touch reads only its own page from the disk: the reads are for records far apart.
+  return mapAt(fd, 0, bytes, MADV_RANDOM);
+}
+
+bool MappedFile::mapRange(int fd, std::uint64_t from, std::uint64_t bytes) {
+  return mapAt(fd, from, bytes, MADV_NORMAL);
+}
+
+bool MappedFile::mapAt(int fd, std::uint64_t from, std::uint64_t bytes, int advice) {
   unmap();
   if (bytes == 0 || !handlerInstalled() || !handlerStillOurs()) return false;
-  void* at = ::mmap(nullptr, bytes, PROT_READ, MAP_SHARED, fd, 0);
+  static const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+  const std::uint64_t origin = from / page * page;
+  const std::uint64_t size = bytes + (from - origin);
+  void* at = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, static_cast<off_t>(origin));
   if (at == MAP_FAILED) return false;
-  // Each touch reads only its own page from the disk: the reads are for records far apart.
-  ::madvise(at, bytes, MADV_RANDOM);
+  if (advice != MADV_NORMAL) ::madvise(at, size, advice);
   base_ = static_cast<char*>(at);
-  size_ = bytes;
+  origin_ = origin;
+  size_ = size;
   return true;
 }
 
 void MappedFile::unmap() {
   if (base_ != nullptr) ::munmap(base_, size_);
   base_ = nullptr;
+  origin_ = 0;
   size_ = 0;
 }
 
-bool MappedFile::copy(char* out, off_t offset, std::size_t n) const {
+namespace {
+
+// Runs `read` over the bytes [first, end) of the view with a bus error in them ending it: false
+// then, true when it ran through.
+template <typename Read>
+bool guarded(const char* first, const char* end, const Read& read) {
   CopyGuard& g = guard;
   sigjmp_buf resume;
   if (sigsetjmp(resume, 0) != 0) {
     g.resume = nullptr;
     return false;
   }
-  g.first = base_ + offset;
-  g.end = base_ + offset + n;
+  g.first = first;
+  g.end = end;
   std::atomic_signal_fence(std::memory_order_seq_cst);
   g.resume = &resume;
   std::atomic_signal_fence(std::memory_order_seq_cst);
-  std::memcpy(out, base_ + offset, n);
+  read();
   std::atomic_signal_fence(std::memory_order_seq_cst);
   g.resume = nullptr;
   return true;
+}
+
+}  // namespace
+
+bool MappedFile::copy(char* out, off_t offset, std::size_t n) const {
+  const char* from = at(offset);
+  return guarded(from, from + n, [&] { std::memcpy(out, from, n); });
+}
+
+bool MappedFile::gather(char* out, off_t offset, std::size_t stride, std::size_t count) const {
+  const char* from = at(offset);
+  return guarded(from, from + (count - 1) * stride + 1, [&] {
+    for (std::size_t i = 0; i < count; ++i) out[i] = from[i * stride];
+  });
 }
 
 }  // namespace table
