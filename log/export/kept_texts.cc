@@ -111,7 +111,7 @@ void KeptFormatter::add(std::vector<char>&& bytes) {
   added_ += bytes.size() / recordLength_;
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back(Batch{std::move(bytes), {}, first});
+    queue_.push_back(Batch{std::move(bytes), {}, nullptr, first});
   }
   ready_.notify_one();
   batch_.first = added_;
@@ -120,10 +120,12 @@ void KeptFormatter::add(std::vector<char>&& bytes) {
 void KeptFormatter::add(std::shared_ptr<const table::StoredRecords> records,
                         const std::vector<std::uint32_t>& recnos) {
   handOver();
-  records_ = std::move(records);
+  const table::StoredRecords* source = records.get();
+  records_.push_back(std::move(records));
   for (std::size_t from = 0; from < recnos.size(); from += kBatchRecords) {
     const std::size_t n = std::min(kBatchRecords, recnos.size() - from);
     Batch batch;
+    batch.records = source;
     batch.recnos.assign(recnos.begin() + static_cast<std::ptrdiff_t>(from),
                         recnos.begin() + static_cast<std::ptrdiff_t>(from + n));
     batch.first = added_;
@@ -151,7 +153,7 @@ void KeptFormatter::handOver() {
   }
   ready_.notify_one();
   // Memory used before is at hand in the cache and needs no fresh pages.
-  batch_ = Batch{std::move(next), {}, added_};
+  batch_ = Batch{std::move(next), {}, nullptr, added_};
   batch_.bytes.clear();
   batch_.bytes.reserve(kBatchRecords * recordLength_);
 }
@@ -165,8 +167,8 @@ void KeptFormatter::format(std::size_t source, table::RecordBytes& record, Batch
     std::vector<char>& one = s.record;
     one.resize(recordLength_);
     for (std::size_t i = 0; i < batch.recnos.size(); ++i) {
-      if (i + kAhead < batch.recnos.size()) records_->prefetch(batch.recnos[i + kAhead]);
-      if (!records_->read(batch.recnos[i], one.data())) throw KeptRecordLost();
+      if (i + kAhead < batch.recnos.size()) batch.records->prefetch(batch.recnos[i + kAhead]);
+      if (!batch.records->read(batch.recnos[i], one.data())) throw KeptRecordLost();
       record.view(std::string_view(one.data(), recordLength_));
       s.format(record, s.texts.begin());
       s.texts.end();

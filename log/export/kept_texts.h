@@ -116,8 +116,9 @@ class KeptFormatter {
   };
   struct Batch {
     std::vector<char> bytes;
-    std::vector<std::uint32_t> recnos;  // of records_, read when formatted (bytes empty then)
-    std::size_t first = 0;              // the number of its first record among those added
+    std::vector<std::uint32_t> recnos;  // of `records`, read when formatted (bytes empty then)
+    const table::StoredRecords* records = nullptr;
+    std::size_t first = 0;  // the number of its first record among those added
   };
   // What one thread, or the caller's, formats, and the texts it made.
   struct Source {
@@ -137,9 +138,10 @@ class KeptFormatter {
 
   const table::WorkArea& area_;
   const std::size_t recordLength_;
-  std::shared_ptr<const table::StoredRecords> records_;  // of the batches added by number
-  Batch batch_;                                          // records not yet handed over
-  std::size_t added_ = 0;                                // records added
+  // What the batches added by number read, kept while the formatter lives (this thread's).
+  std::vector<std::shared_ptr<const table::StoredRecords>> records_;
+  Batch batch_;            // records not yet handed over
+  std::size_t added_ = 0;  // records added
   std::mutex mutex_;
   std::condition_variable ready_;
   std::deque<Batch> queue_;               // batches handed over, guarded by mutex_
