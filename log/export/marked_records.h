@@ -1,9 +1,9 @@
-// The records of the log that carry the export's mark, found by one scan in file order a block at
-// a time: a walk in the caller's order then reads only the records it writes instead of every
-// record. The scan may also format the marked records while their bytes are at hand, up to a
-// budget, so that the walk writes their texts (a record's bytes met again in the caller's order
-// come from all over memory); the rest are read when written. Records beyond the scan (appended
-// meanwhile) are not in it.
+// The records of the log that carry the export's mark, found by one scan in file order (a large
+// log's marks alone, in parts side by side): a walk in the caller's order then reads only the
+// records it writes instead of every record. The scan may also have the marked records formatted,
+// up to a budget, in file order, so that the walk writes their texts (a record's bytes met again in
+// the caller's order come from all over memory); the rest are read when written. Records beyond
+// the scan (appended meanwhile) are not in it.
 #pragma once
 
 #include <cstdint>
