@@ -161,7 +161,12 @@ def rows_main(records):
         Measure(f"build 13 orders of the {size} log ÷ SQLite, CPU of all threads", "≤ 0.4",
                 *build_cpu, limit=("<=", 0.4)),
         Measure("exact seek in log1, warm ÷ SQLite", "≤ 0.5", *seek_w, limit=("<=", 0.5)),
-        Measure("exact seek in log1, cold ÷ SQLite", "≤ 1.0", *seek_c, limit=("<=", 1.0)),
+        Measure("exact seek in log1, cold ÷ SQLite, the two sides' seeks in turn (the mean of "
+                "3,000 each)", "≤ 1.0",
+                counter(cmp_, "BM_SeekLog1Cold_Alternating", "ratio", paired=True),
+                limit=("<=", 1.0)),
+        Measure("exact seek in log1, cold ÷ SQLite, each side's 3,000 seeks in a run of its own",
+                "—", *seek_c),
         Measure("1,000 skips reading a field ÷ SQLite", "≤ 0.5", *skips, limit=("<=", 0.5)),
         Measure("exact seek in log1, warm, engine", "—", us(cmp_, "BM_SeekLog1Warm_Engine",
                                                              paired=True), unit=" µs"),

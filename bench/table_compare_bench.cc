@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -211,6 +212,61 @@ void BM_SeekLog1Cold_Sqlite(benchmark::State& state) {
   coldSeeks<SqliteSeek>(state);
 }
 BENCHMARK(BM_SeekLog1Cold_Sqlite)->Iterations(3000)->UseManualTime();
+
+// The two sides' cold seeks one by one in turn, each seeking the same key, the side that goes
+// first changing at every key: the disk's latency moves within seconds, so that two runs of 3,000
+// seeks each, one after the other, meet it in different states; here both meet it alike. The
+// counters: each side's mean and median seek, and the engine's mean over SQLite's.
+void BM_SeekLog1Cold_Alternating(benchmark::State& state) {
+  const Log& l = log();
+  EngineLog engine;
+  SqliteSeek sqlite;
+  DroppedFiles engineFiles(engine.files), sqliteFiles(sqlite.files);
+  std::vector<double> engineTimes, sqliteTimes;
+  const auto timed = [&](auto& side, DroppedFiles& files, const Log1Key& key) {
+    side.dropCaches();
+    files.drop();
+    const auto start = std::chrono::steady_clock::now();
+    const bool found = side.seek(key);
+    const double took =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!found) state.SkipWithError("key not found");
+    return took;
+  };
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Log1Key& key = l.keys[i % l.keys.size()];
+    double e = 0, q = 0;
+    if (i++ % 2 == 0) {
+      e = timed(engine, engineFiles, key);
+      q = timed(sqlite, sqliteFiles, key);
+    } else {
+      q = timed(sqlite, sqliteFiles, key);
+      e = timed(engine, engineFiles, key);
+    }
+    engineTimes.push_back(e);
+    sqliteTimes.push_back(q);
+    state.SetIterationTime(e + q);
+  }
+  for (const std::string& file : engine.files) warmFileCache(file);
+  for (const std::string& file : sqlite.files) warmFileCache(file);
+  if (engineTimes.empty()) return;
+  const auto mean = [](const std::vector<double>& t) {
+    double sum = 0;
+    for (double v : t) sum += v;
+    return sum / double(t.size());
+  };
+  const auto median = [](std::vector<double> t) {
+    std::nth_element(t.begin(), t.begin() + std::ptrdiff_t(t.size() / 2), t.end());
+    return t[t.size() / 2];
+  };
+  state.counters["engine_us"] = mean(engineTimes) * 1e6;
+  state.counters["sqlite_us"] = mean(sqliteTimes) * 1e6;
+  state.counters["engine_median_us"] = median(engineTimes) * 1e6;
+  state.counters["sqlite_median_us"] = median(sqliteTimes) * 1e6;
+  state.counters["ratio"] = mean(engineTimes) / mean(sqliteTimes);
+}
+BENCHMARK(BM_SeekLog1Cold_Alternating)->Iterations(3000)->UseManualTime();
 
 // ---- A seek to a random key, then 1,000 steps in log1 order reading the MODE of each record.
 
