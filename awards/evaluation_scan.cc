@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "awards/evaluation_qso.h"
+#include "platform/os/release_beside.h"
 #include "platform/table/raw_scan.h"
 #include "platform/table/scan_parts.h"
 #include "platform/table/side_by_side.h"
@@ -746,6 +747,8 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
     parts.reset();
     if (std::find(fits.begin(), fits.end(), 0) != fits.end()) return std::nullopt;
     appendParts(all, rest);
+    // The parts' entries, copied into `all`, are about 12 bytes a record.
+    os::releaseBeside(std::move(rest), std::size_t{records} * 12);
   }
 
   // The entries of records read decoded, as the table layer's build reads them.
@@ -840,6 +843,8 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
       entries[i] = (sortKeys[i] & dateMask) << 32 | recnos[i];
     }
   }
+  const std::size_t sortBytes = sortKeys.capacity() * sizeof(std::uint64_t);
+  os::releaseBeside(std::move(sortKeys), sortBytes);
   sortKeys = {};
 
   // Back from ranks to the parts' bytes.
@@ -903,6 +908,8 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
   bounds.push_back(groups.size());
   onThreads(writers, [&](std::uint32_t p) { write(bounds[p], bounds[p + 1]); });
   out.recnos = std::move(recnos);
+  const std::size_t entryBytes = entries.capacity() * sizeof(std::uint64_t);
+  os::releaseBeside(std::move(entries), entryBytes);
   return out;
 }
 

@@ -89,6 +89,10 @@ class OrderBuild {
       : area_(area), mode_(mode), error_(error) {}
   OrderBuild(const OrderBuild&) = delete;
   OrderBuild& operator=(const OrderBuild&) = delete;
+  // The keys of a large build are freed beside the caller, who waits for the result alone.
+  ~OrderBuild() {
+    for (cdx::TagBuild& build : builds_) build.keys.releaseBeside();
+  }
 
   CreateResult run(std::string_view bagName, const std::vector<OrderSpec>& specs,
                    const BuildProgress& progress, GatheredKeys* given = nullptr) {

@@ -16,6 +16,7 @@
 
 #include "internal/cdx_cursor.h"
 #include "internal/cdx_temp.h"
+#include "platform/os/release_beside.h"
 #include "platform/table/raw_scan.h"
 #include "platform/table/side_by_side.h"
 
@@ -440,6 +441,14 @@ void KeyList::reserve(std::size_t n) {
 void KeyList::adopt(std::string keys, std::vector<std::uint32_t> recnos) {
   keys_ = std::move(keys);
   recnos_ = std::move(recnos);
+  sorted_ = false;
+}
+
+void KeyList::releaseBeside() {
+  const std::size_t bytes = keys_.capacity() + recnos_.capacity() * sizeof(std::uint32_t);
+  os::releaseBeside(std::pair(std::move(keys_), std::move(recnos_)), bytes);
+  keys_ = {};
+  recnos_ = {};
   sorted_ = false;
 }
 

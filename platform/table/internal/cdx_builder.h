@@ -43,6 +43,9 @@ class KeyList {
   // Every entry in stored order, the spilled runs merged with the keys in memory.
   // REQUIRES: sorted.
   std::unique_ptr<KeyMerge> merge() const;
+  // Lets go of the entries in memory (their memory freed beside the caller when it is large),
+  // as a build done with them does; the spilled runs stay.
+  void releaseBeside();
   // Whether runs were spilled: else every entry is in memory, in stored order once sorted.
   bool spilled() const { return !runs_.empty(); }
 
