@@ -1,9 +1,17 @@
 #include "exchange/adif_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 #include "exchange/text_lines.h"
 #include "platform/xbase/codepage.h"
@@ -161,11 +169,12 @@ std::vector<AdifTag> adifTags(std::string_view record, bool utf8) {
   return tags;
 }
 
-int readAdifRecords(std::string_view file,
-                    const std::function<bool(const std::vector<AdifTag>&)>& onRecord) {
-  const bool utf8 = isUtf8(file);
-  int records = 0;
-  std::vector<AdifTag> tags;
+namespace {
+
+// Calls `onText` with the text of each record of `file` (without its "<EOR>"), in file order,
+// until it returns false.
+template <typename OnText>
+void forEachRecordText(std::string_view file, const OnText& onText) {
   std::size_t begin = 0, at = 0;
   // An end is "<EO" and "H>" or "R>" (any case). The two characters after a "<EO" cannot start
   // another one ("E", "O" are no "<"), so the search goes on behind them.
@@ -182,16 +191,152 @@ int readAdifRecords(std::string_view file,
     if (kind == 'H') {
       begin = end;
     } else if (kind == 'R') {
-      ++records;
-      readTags(file.substr(begin, at - 3 - begin), utf8, tags);
-      if (!onRecord(tags)) break;
+      if (!onText(file.substr(begin, at - 3 - begin))) return;
       begin = end;
     } else {
       continue;
     }
     at = end;
   }
+}
+
+// Batches of records read ahead, handed from the reading thread to the caller's and back, so
+// that their vectors and strings keep their room.
+class RecordsAhead {
+ public:
+  static constexpr std::size_t kRecordsABatch = 256, kBatches = 4;
+
+  explicit RecordsAhead(std::string_view file) : file_(file) {
+    for (std::size_t i = 0; i < kBatches; ++i) free_.push_back(&batches_[i]);
+    reader_ = std::thread([this] { read(); });
+  }
+  RecordsAhead(const RecordsAhead&) = delete;
+  RecordsAhead& operator=(const RecordsAhead&) = delete;
+  ~RecordsAhead() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    changed_.notify_all();
+    reader_.join();
+  }
+
+  int deliver(const std::function<bool(const std::vector<AdifTag>&)>& onRecord) {
+    int records = 0;
+    for (;;) {
+      Batch* batch = nullptr;
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !full_.empty() || done_; });
+        if (full_.empty()) {
+          if (failure_) std::rethrow_exception(failure_);
+          return records;
+        }
+        batch = full_.front();
+        full_.pop_front();
+      }
+      for (std::size_t i = 0; i < batch->count; ++i) {
+        ++records;
+        if (!onRecord(batch->records[i])) return records;
+      }
+      {
+        std::lock_guard lock(mutex_);
+        free_.push_back(batch);
+      }
+      changed_.notify_all();
+    }
+  }
+
+ private:
+  struct Batch {
+    std::vector<std::vector<AdifTag>> records;
+    std::size_t count = 0;
+  };
+
+  // A free batch, or null once the caller stopped.
+  Batch* take() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return !free_.empty() || stop_; });
+    if (stop_) return nullptr;
+    Batch* batch = free_.front();
+    free_.pop_front();
+    batch->count = 0;
+    return batch;
+  }
+
+  void hand(Batch* batch) {
+    {
+      std::lock_guard lock(mutex_);
+      full_.push_back(batch);
+    }
+    changed_.notify_all();
+  }
+
+  void read() {
+    try {
+      const bool utf8 = isUtf8(file_);
+      Batch* batch = take();
+      if (batch)
+        forEachRecordText(file_, [&](std::string_view text) {
+          if (batch->count == batch->records.size()) batch->records.emplace_back();
+          readTags(text, utf8, batch->records[batch->count++]);
+          if (batch->count < kRecordsABatch) return true;
+          hand(batch);
+          return (batch = take()) != nullptr;
+        });
+      if (batch && batch->count > 0) hand(batch);
+    } catch (...) {
+      std::lock_guard lock(mutex_);
+      failure_ = std::current_exception();
+    }
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    changed_.notify_all();
+  }
+
+  std::string_view file_;
+  std::array<Batch, kBatches> batches_;
+  std::mutex mutex_;
+  std::condition_variable changed_;  // a batch was handed either way, or the run ends
+  std::deque<Batch*> free_, full_;   // batches for the reader to fill, for the caller to take
+  bool stop_ = false;                // the caller takes no more
+  bool done_ = false;                // the reader has handed its last batch
+  std::exception_ptr failure_;       // what ended the reader early
+  std::thread reader_;
+};
+
+}  // namespace
+
+int readAdifRecords(std::string_view file,
+                    const std::function<bool(const std::vector<AdifTag>&)>& onRecord) {
+  const bool utf8 = isUtf8(file);
+  int records = 0;
+  std::vector<AdifTag> tags;
+  forEachRecordText(file, [&](std::string_view text) {
+    ++records;
+    readTags(text, utf8, tags);
+    return onRecord(tags);
+  });
   return records;
+}
+
+std::size_t& adifBytesToReadAhead() {
+  static std::size_t bytes = std::size_t{1} << 20;
+  return bytes;
+}
+
+int readAdifRecordsAhead(std::string_view file,
+                         const std::function<bool(const std::vector<AdifTag>&)>& onRecord) {
+  if (file.size() < adifBytesToReadAhead()) return readAdifRecords(file, onRecord);
+  std::optional<RecordsAhead> ahead;
+  try {
+    ahead.emplace(file);
+  } catch (const std::system_error&) {
+    return readAdifRecords(file, onRecord);
+  }
+  return ahead->deliver(onRecord);
 }
 
 }  // namespace qsoimport

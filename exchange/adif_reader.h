@@ -31,4 +31,13 @@ std::vector<AdifTag> adifTags(std::string_view record, bool utf8);
 int readAdifRecords(std::string_view file,
                     const std::function<bool(const std::vector<AdifTag>&)>& onRecord);
 
+// The same as readAdifRecords, `onRecord` called on this thread, while a thread of its own reads
+// the tags of the records after it (a few hundred ahead): a large file's reading and the storing
+// of its records overlap. `file` must stay as it is until this returns. A file smaller than
+// adifBytesToReadAhead(), or no thread to be had, is read here.
+int readAdifRecordsAhead(std::string_view file,
+                         const std::function<bool(const std::vector<AdifTag>&)>& onRecord);
+// 1 MiB; a test lowers it to take the reading thread on a small file.
+std::size_t& adifBytesToReadAhead();
+
 }  // namespace qsoimport

@@ -277,7 +277,7 @@ void QSOIMPORT::runAdif() {
   };
   int written = 0, counter = 1;
   std::vector<const TagRow*> rows;  // of the record's tags, each looked up once
-  readAdifRecords(bytes, [&](const std::vector<AdifTag>& tags) {
+  readAdifRecordsAhead(bytes, [&](const std::vector<AdifTag>& tags) {
     out.append();
     entity_ = {};
     rows.resize(tags.size());

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qsoimport {
@@ -90,6 +92,44 @@ TEST(AdifReader, StopsWhenAsked) {
                                      [&](const std::vector<AdifTag>&) { return ++seen < 2; });
   EXPECT_EQ(seen, 2);
   EXPECT_EQ(handed, 2);
+}
+
+// The reading thread hands over what the plain reading does, record for record, however the
+// records fall into its batches; it stops where it is told to, and a failure of the caller's
+// ends it too.
+TEST(AdifReader, ReadingAheadHandsTheSameRecords) {
+  std::string file = "Header <ADIF_VER:5>3.1.4 <EOH>\r\n";
+  for (int i = 0; i < 2000; ++i) {
+    const std::string call = "DL" + std::to_string(i) + "ABC";
+    file += "<call:" + std::to_string(call.size()) + ">" + call + " <QSO_DATE:8:D>20240101";
+    if (i % 7 == 0) file += " <NAME:6>J\xC3\xBCrgen";
+    if (i % 11 == 0) file += " <COMMENT:4>a<b>";
+    file += i % 5 == 0 ? " <eor>\r\n" : " <EOR>\n";
+  }
+  file += "<CALL:4>REST";
+  const std::size_t saved = std::exchange(adifBytesToReadAhead(), 0);
+  std::vector<std::string> ahead;
+  const int handed = readAdifRecordsAhead(file, [&](const std::vector<AdifTag>& tags) {
+    std::string line;
+    for (const AdifTag& t : tags) line += t.name + "=" + t.value + ";";
+    ahead.push_back(line);
+    return true;
+  });
+  EXPECT_EQ(handed, 2000);
+  EXPECT_EQ(ahead, records(file));
+
+  int seen = 0;
+  EXPECT_EQ(readAdifRecordsAhead(file, [&](const std::vector<AdifTag>&) { return ++seen < 700; }),
+            700);
+  EXPECT_EQ(seen, 700);
+  EXPECT_THROW(readAdifRecordsAhead(file,
+                                    [&](const std::vector<AdifTag>& tags) -> bool {
+                                      if (tags[0].value == "DL300ABC")
+                                        throw std::runtime_error("x");
+                                      return true;
+                                    }),
+               std::runtime_error);
+  adifBytesToReadAhead() = saved;
 }
 
 // Records built to make a reader go back over what it read: each shape is 20 MB in one record.
