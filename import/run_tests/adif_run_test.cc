@@ -2,6 +2,9 @@
 // their rows, the run's completion of each record, and its failures.
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "exchange/adif_reader.h"
 #include "import/run_tests/text_run_fixture.h"
 #include "platform/os/testing/hostile_text.h"
 #include "platform/table/work_area.h"
@@ -10,8 +13,12 @@
 namespace qsoimport {
 namespace {
 
+// These runs read their small files on the reading thread a large file takes (the corpus and
+// round-trip tests read theirs on the run's own thread).
 class AdifRunTest : public testing::TextRunTest {
  protected:
+  AdifRunTest() : savedAheadBytes_(std::exchange(adifBytesToReadAhead(), 0)) {}
+  ~AdifRunTest() override { adifBytesToReadAhead() = savedAheadBytes_; }
   const char* menuCommand() const override { return "_IMPORTADIF"; }
   // Imports `file` into a new output table; the run must end with "Import complete".
   void import(const std::string& file) {
@@ -22,6 +29,9 @@ class AdifRunTest : public testing::TextRunTest {
     start();
     EXPECT_TRUE(driver.expectationsMet());
   }
+
+ private:
+  std::size_t savedAheadBytes_;
 };
 
 TEST_F(AdifRunTest, TheEntityTableHoldsTheCountriesThatRepresentTheirEntity) {
