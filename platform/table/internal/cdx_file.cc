@@ -24,6 +24,7 @@
 #include "internal/fd_io.h"
 #include "internal/key_journal.h"
 #include "internal/key_runs.h"
+#include "internal/open_for_mapping.h"
 #include "platform/xbase/strings.h"
 
 namespace table::cdx {
@@ -508,9 +509,11 @@ std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable, S
       file->shared_->folder = std::filesystem::path(path).parent_path().string();
       file->shared_->serial = ++r.serials;
       // Our writers never shorten a bag in place (a rebuild writes a new file and renames it),
-      // so the mapped counter stays backed by the file.
+      // so the mapped counter stays backed by the file; the slot locks stay on fd_ alone.
       if (static_cast<std::uint64_t>(st.st_size) >= kHeaderSize) {
-        void* m = ::mmap(nullptr, kPageSize, PROT_READ, MAP_SHARED, file->fd_.get(), 0);
+        const os::UniqueFd view = openForMapping(file->fd_.get());
+        void* m = view.valid() ? ::mmap(nullptr, kPageSize, PROT_READ, MAP_SHARED, view.get(), 0)
+                               : MAP_FAILED;
         if (m != MAP_FAILED) file->shared_->mapped = m;
       }
       slot = file->shared_;

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "internal/open_for_mapping.h"
+
 namespace table {
 namespace {
 
@@ -81,7 +83,10 @@ bool MappedFile::mapAt(int fd, std::uint64_t from, std::uint64_t bytes, int advi
   static const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
   const std::uint64_t origin = from / page * page;
   const std::uint64_t size = bytes + (from - origin);
-  void* at = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, static_cast<off_t>(origin));
+  // Not through `fd`, whose locks must not outlive its close (or the process).
+  const os::UniqueFd view = openForMapping(fd);
+  if (!view.valid()) return false;
+  void* at = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, view.get(), static_cast<off_t>(origin));
   if (at == MAP_FAILED) return false;
   if (advice != MADV_NORMAL) ::madvise(at, size, advice);
   base_ = static_cast<char*>(at);

@@ -1,15 +1,18 @@
 // A writer killed at any moment leaves the log's orders either in agreement with the table or
 // found damaged at the next open (and then rebuilt, as the start-up rule does): never silently
 // wrong. A live writer's change in progress is no damage to another process.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "internal/cdx_format.h"
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
 #include "platform/table/tests/table_fixture.h"
@@ -188,6 +191,32 @@ TEST_F(KilledWriter, ALiveWritersChangeIsNoDamageADeadOnesIs) {
   EXPECT_EQ(after.lastRec(), kRecords + 1);
   ::close(ready[0]);
   ::close(ready[1]);
+}
+
+// A process maps each bag's counter page once, for as long as any of its opens of the bag lives.
+// The mapping must not hold on to the open a writer took its slot lock on: the lock would outlive
+// that writer's close, and a killed writer's would outlive the process while its memory is torn
+// down (the next open then took its mark for a live writer's, and the orders stayed wrong).
+TEST_F(KilledWriter, AWritersSlotLockEndsWithItsOpen) {
+  auto writer = std::make_unique<WorkArea>();
+  writer->use(log_, {}, {true, false});  // the process's first open of the bag
+  WorkArea keeper;
+  keeper.use(log_, {}, {true, true});
+  writer->goTo(1);
+  writer->fieldPut("CALLSIGN", "OH2SLOT");
+  writer->goTo(0);  // marked: its slot claimed
+  writer->commit();
+  writer.reset();
+  const int fd = ::open((bag_ + ".cdx").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  struct flock slots {};
+  slots.l_type = F_WRLCK;
+  slots.l_whence = SEEK_SET;
+  slots.l_start = cdx::kChangeSlotLockBase;
+  slots.l_len = cdx::kChangeSlots;
+  ASSERT_EQ(::fcntl(fd, F_OFD_GETLK, &slots), 0);
+  EXPECT_EQ(slots.l_type, F_UNLCK) << "a closed writer's slot is still locked";
+  ::close(fd);
 }
 
 }  // namespace
