@@ -1,13 +1,19 @@
 #include "internal/key_journal.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <string_view>
 
 #include "platform/os/unique_fd.h"
 
@@ -71,9 +77,37 @@ os::UniqueFd openShared(const char* name) {
 
 }  // namespace
 
+std::size_t KeyJournal::removeUnheld() {
+  // shm_open's names are the files of this folder on Linux.
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir("/dev/shm"), ::closedir);
+  if (!dir) return 0;
+  const std::string owner = "-" + std::to_string(::getuid()) + "-";
+  const std::string kinds[] = {"velmar-keys" + owner, "velmar-pages" + owner};
+  std::size_t removed = 0;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string_view file = entry->d_name;
+    if (std::ranges::none_of(kinds, [&](const std::string& k) { return file.starts_with(k); }))
+      continue;
+    const std::string name = "/" + std::string(file);
+    os::UniqueFd fd(::shm_open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600));
+    struct stat held, now;
+    if (!fd.valid() || ::fstat(fd.get(), &held) != 0 || held.st_uid != ::getuid()) continue;
+    // As the last holder does: with nobody else's lock on it, only a holder of this very lock
+    // could remove the name, so the name still names it while the lock is held.
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    os::UniqueFd named(::shm_open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (named.valid() && ::fstat(named.get(), &now) == 0 && sameFile(held, now) &&
+        ::shm_unlink(name.c_str()) == 0)
+      ++removed;
+  }
+  return removed;
+}
+
 std::unique_ptr<KeyJournal> KeyJournal::open(int bagFd, const char* kind) {
   struct stat st;
   if (bagFd < 0 || ::fstat(bagFd, &st) != 0) return nullptr;
+  static std::once_flag swept;
+  std::call_once(swept, [] { removeUnheld(); });
   char name[96];
   std::snprintf(name, sizeof name, "/velmar-%s-%u-%llx-%llx", kind,
                 static_cast<unsigned>(::getuid()), static_cast<unsigned long long>(st.st_dev),

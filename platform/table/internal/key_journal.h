@@ -28,6 +28,9 @@ class KeyJournal {
   // last of them lets it go. `kind` names what
   // the entries hold: record numbers ("keys") or the offsets of the pages written ("pages").
   static std::unique_ptr<KeyJournal> open(int bagFd, const char* kind = "keys");
+  // Removes this user's journals that no process holds any more (their holders were killed
+  // before they let go); the first open of a process does it. Returns how many went.
+  static std::size_t removeUnheld();
   ~KeyJournal();
   KeyJournal(const KeyJournal&) = delete;
   KeyJournal& operator=(const KeyJournal&) = delete;

@@ -117,5 +117,41 @@ TEST(KeyJournal, TheLastHolderToLetGoRemovesItsSharedMemory) {
   EXPECT_FALSE(exists());
 }
 
+TEST(KeyJournal, JournalsLeftByKilledHoldersAreRemovedAndHeldOnesKept) {
+  os::testing::ScratchFolder dir;
+  auto bag = [&](const char* file) {
+    std::ofstream(dir / file) << "x";
+    return os::UniqueFd(::open((dir / file).c_str(), O_RDONLY | O_CLOEXEC));
+  };
+  auto exists = [](const os::UniqueFd& fd, const char* kind) {
+    struct stat st;
+    EXPECT_EQ(::fstat(fd.get(), &st), 0);
+    char path[128];
+    std::snprintf(path, sizeof path, "/dev/shm/velmar-%s-%u-%llx-%llx", kind,
+                  static_cast<unsigned>(::getuid()), static_cast<unsigned long long>(st.st_dev),
+                  static_cast<unsigned long long>(st.st_ino));
+    return ::access(path, F_OK) == 0;
+  };
+  const os::UniqueFd killed = bag("killed.cdx"), kept = bag("held.cdx");
+  auto held = KeyJournal::open(kept.get(), "pages");
+  const pid_t child = ::fork();
+  if (child == 0) {  // a holder killed before it lets go
+    const bool opened = KeyJournal::open(killed.get()).release() &&
+                        KeyJournal::open(killed.get(), "pages").release();
+    ::_exit(opened ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_EQ(status, 0);
+  ASSERT_TRUE(held && exists(killed, "keys") && exists(killed, "pages") && exists(kept, "pages"));
+  EXPECT_GE(KeyJournal::removeUnheld(), 2u);  // other runs' leftovers may go too
+  EXPECT_FALSE(exists(killed, "keys"));
+  EXPECT_FALSE(exists(killed, "pages"));
+  EXPECT_TRUE(exists(kept, "pages"));
+  held->record(1, 2, 5);  // the held one still works
+  std::vector<std::uint32_t> seen;
+  EXPECT_TRUE(held->changedSince(1, 2, &seen));
+}
+
 }  // namespace
 }  // namespace table::cdx
