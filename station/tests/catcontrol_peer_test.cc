@@ -12,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/gui/event_loop.h"
 #include "platform/os/testing/time_scale.h"
 #include "station/testing/simulated_icom.h"
 #include "station/testing/simulated_kenwood.h"
@@ -48,6 +49,8 @@ class Flood {
             }
           } while (endless && !stop_);
           done_ = true;
+          // A loop that waits for messages looks at done() again only when one comes.
+          gui::postMessage(gui::kNoHandle, gui::WM_USER);
         }) {}
   ~Flood() {
     stop_ = true;
