@@ -77,9 +77,10 @@ K_BANDPLAN::K_BANDPLAN(gui::Window* owner) : K_BANDPLAN_VO(owner) {
 }
 
 K_BANDPLAN::~K_BANDPLAN() {
-  // The grids may outlive the tables' owner by a moment: they let go first.
-  if (BRWLIMITS) BRWLIMITS->release();
-  if (BRWMODEBANDPLAN) BRWMODEBANDPLAN->release();
+  // The grids may outlive the tables' owner by a moment: they let go first. A grid may also
+  // have gone before the dialog object, so they are found by handle, not by the members.
+  for (const char* name : {"BRWLIMITS", "BRWMODEBANDPLAN"})
+    if (auto* g = dynamic_cast<framework::BRWBBROWSER*>(control(name))) g->release();
 }
 
 xbase::Symbol K_BANDPLAN::className() const {

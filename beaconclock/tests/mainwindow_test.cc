@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/gui/buttons.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/recording_canvas.h"
 #include "platform/gui/test/driver.h"
 #include "platform/os/testing/scratch_folder.h"
@@ -199,8 +200,9 @@ TEST_F(MainWindowTest, TheTableIsFilledFromTheConfiguredPositionAndTheClockRunsI
   w.paintTo(canvas);
   EXPECT_EQ(highlighted(w), std::set<int>{16});
 
+  const gui::Handle handle = w.handle();
   ASSERT_TRUE(driver.close(w));
-  EXPECT_FALSE(w.alive());
+  EXPECT_EQ(gui::findWindow(handle), nullptr);
 }
 
 TEST_F(MainWindowTest, WithoutVelmarsSettingsItSaysSoOnceAndMeasuresFromZeroZero) {

@@ -56,7 +56,7 @@ TEST_F(AwardStartTest, ANewWindowWaitsForABandAndAMode) {
     EXPECT_TRUE(field(w, "DIPLHOMEQTHSLE").isEnabled());
     EXPECT_TRUE(field(w, "DIPLHOMEQTHSLE").hasFocus());
     driver_->close(w);
-    EXPECT_TRUE(shellCommandEnabled(w)) << "the command is enabled again after closing";
+    EXPECT_TRUE(shellCommandEnabled(a)) << "the command is enabled again after closing";
   }
 }
 

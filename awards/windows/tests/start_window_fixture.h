@@ -32,8 +32,10 @@ class StartWindowTest : public ResultWindowTest {
     EXPECT_NE(w, nullptr);
     return *w;
   }
-  bool shellCommandEnabled(const AWARDSTART& w) const {
-    return framework::MENUISENABLED(shell_->menu().get(), xbase::Symbol(w.award().menuCommand));
+  bool shellCommandEnabled(const AWARDSTART& w) const { return shellCommandEnabled(w.award()); }
+  // The same once the window has gone.
+  bool shellCommandEnabled(const StartAward& award) const {
+    return framework::MENUISENABLED(shell_->menu().get(), xbase::Symbol(award.menuCommand));
   }
 
   static gui::ListBox& list(const AWARDSTART& w, const char* name) {

@@ -39,8 +39,9 @@ TEST_F(RightSleTest, TheButtonTakesTheRightEndOfTheFieldByItsPicture) {
     EXPECT_EQ(c.field->rect(), (Rect{20, 40, 120 - c.buttonWidth, 21}));
     EXPECT_EQ(pb->rect(), (Rect{140 - c.buttonWidth, 40, c.buttonWidth, 22}));
     EXPECT_TRUE(pb->isVisible());
+    const gui::Handle button = pb->handle();
     c.field->destroy();
-    EXPECT_EQ(gui::findWindow(pb->handle()), nullptr);
+    EXPECT_EQ(gui::findWindow(button), nullptr);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "framework/dialogs/splashscreen.h"
 #include "framework/dialogs/velabout.h"
 #include "framework/windows/tests/form_fixture.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/menus.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
@@ -27,10 +28,11 @@ TEST_F(SplashAboutTest, SplashStaysOnTopAndEndsItselfAfterThreeSeconds) {
   // A shell opened meanwhile does not cover it.
   shell_->activate();
   EXPECT_TRUE(splash->topmost());
+  const gui::Handle handle = splash->handle();
   driver_.advance(2999);
   EXPECT_TRUE(splash->alive());
   driver_.advance(1);
-  EXPECT_FALSE(splash->alive());
+  EXPECT_EQ(gui::findWindow(handle), nullptr);  // ended and gone
 }
 
 TEST_F(SplashAboutTest, ABlockedLoopEndsTheSplashWhenItRunsAgain) {

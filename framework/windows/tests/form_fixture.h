@@ -21,7 +21,7 @@
 
 namespace framework::testing {
 
-constexpr table::FieldRow kLogRows[] = {
+inline constexpr table::FieldRow kLogRows[] = {
     {"CALLSIGN", 'C', 10, 0, "!!!!!!!!!!"}, {"RST", 'N', 3}, {"NOTE", 'C', 20, 0, "", "Remarks"}};
 inline const table::ServerDefinition kLog{
     .className = "TESTLOG_VO", .label = "Log_vo", .fileName = "log.dbf", .fields = kLogRows};
