@@ -9,6 +9,7 @@
 #include "data/log_database.h"
 #include "data/log_file.h"
 #include "data/log_recovery.h"
+#include "data/testing/killed_run.h"
 #include "data/testing/log_replay.h"
 #include "data/tests/data_fixture.h"
 #include "platform/gui/test/driver.h"
@@ -112,7 +113,7 @@ TEST_F(PowerCutTest, ARunCutShortIsToldAtTheNextStartWithItsCounts) {
   { RunMarker done("merge"); }
   EXPECT_TRUE(recoverInterruptedRuns().empty()) << "a run that ended leaves no marker";
 
-  auto* cutShort = new RunMarker("merge");  // never ends: killed
+  testing::startKilledRun("merge");
   {
     LOG_FILE log(Value(false), Value(false));
     log.append();
@@ -122,7 +123,6 @@ TEST_F(PowerCutTest, ARunCutShortIsToldAtTheNextStartWithItsCounts) {
   EXPECT_NE(r.run.find("\"merge\""), std::string::npos) << r.run;
   EXPECT_NE(r.run.find("before it: 40, now: 41"), std::string::npos) << r.run;
   EXPECT_TRUE(recoverInterruptedRuns().empty()) << "told once";
-  (void)cutShort;
 }
 
 }  // namespace

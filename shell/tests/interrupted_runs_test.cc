@@ -11,6 +11,7 @@
 
 #include "data/log_location.h"
 #include "data/log_recovery.h"
+#include "data/testing/killed_run.h"
 #include "platform/gui/test/driver.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
@@ -30,7 +31,7 @@ TEST(InterruptedRuns, TheStartTellsASortAndARunCutShortOnce) {
   data::setLogLocation(folder.str() + "/", "MYLOG");
   ASSERT_TRUE(table::createTable(folder / "MYLOG.DBF", {{"CALLSIGN", 'C', 10, 0}}));
   fs::rename(folder / "MYLOG.DBF", folder / std::string(data::kParkedLog));
-  new data::RunMarker("sort");  // killed: never ends
+  data::testing::startKilledRun("sort");
 
   gui::test::Driver driver;
   driver.expectMessageBox({"Interrupted run", "The Log file was put back unsorted"});
@@ -103,8 +104,8 @@ TEST(InterruptedRuns, ABlankRecordTheRunLeftAtTheEndGoes) {
     }
     ASSERT_TRUE(w.commit());
   };
-  append({"DL1AA", ""});         // a blank record of its own, before the run
-  new data::RunMarker("merge");  // killed: never ends
+  append({"DL1AA", ""});  // a blank record of its own, before the run
+  data::testing::startKilledRun("merge");
   append({"DL1BB", "DL1CC"});
   {
     // Two records appended and not yet written: blank, beyond the header's count.
