@@ -118,27 +118,33 @@ std::vector<FdQso> ContestLog::records(int band) {
   return qsos;
 }
 
-std::vector<FdQso> ContestLog::recordsInOrder(const std::string& bag,
-                                              const table::OrderSpec& spec) {
+std::optional<std::vector<FdQso>> ContestLog::recordsInOrder(const std::string& bag,
+                                                             const table::OrderSpec& spec) {
   os::deleteFile(bag);
-  std::vector<FdQso> qsos;
   if (table::writeOrders(area_, bag, {spec}) != table::CreateResult::kOk || !area_.setIndex(bag))
-    return qsos;
+    return std::nullopt;
+  std::vector<FdQso> qsos;
   for (area_.goTop(); !area_.eof(); area_.skip())
     if (inPeriod()) qsos.push_back(current());
   area_.closeIndex(bag);
   return qsos;
 }
 
-std::vector<FdQso> ContestLog::callOrder(int band) {
-  return recordsInOrder(
-      os::programFolder() + "callbnd.CDX",
-      table::OrderSpec("fdcall", "TRIM(PREFIX)+CALLSIGN", "BAND==" + std::to_string(band)));
+std::string ContestLog::callBag() {
+  return os::programFolder() + "callbnd.CDX";
 }
 
-std::vector<FdQso> ContestLog::dxccOrder() {
-  return recordsInOrder(os::programFolder() + "dxccbnd.CDX",
-                        table::OrderSpec("dxccbnd", "DXCC+STR(BAND,3)"));
+std::string ContestLog::dxccBag() {
+  return os::programFolder() + "dxccbnd.CDX";
+}
+
+std::optional<std::vector<FdQso>> ContestLog::callOrder(int band) {
+  return recordsInOrder(callBag(), table::OrderSpec("fdcall", "TRIM(PREFIX)+CALLSIGN",
+                                                    "BAND==" + std::to_string(band)));
+}
+
+std::optional<std::vector<FdQso>> ContestLog::dxccOrder() {
+  return recordsInOrder(dxccBag(), table::OrderSpec("dxccbnd", "DXCC+STR(BAND,3)"));
 }
 
 std::unique_ptr<ContestLog> openChosenLog(gui::Window& page, ContestEvalServices& window,

@@ -41,12 +41,15 @@ class ContestLog {
   // included; `band` 0 takes every band.
   std::vector<FdQso> records(int band);
   // The records of the order `spec`, built into the index file `bag` (deleted first), which is
-  // detached again afterwards and stays on disk.
-  std::vector<FdQso> recordsInOrder(const std::string& bag, const table::OrderSpec& spec);
-  // The records of `band` in callsign order (prefix, then callsign; callbnd.CDX), and all
-  // records in the order of DXCC and band (dxccbnd.CDX), both in the program folder.
-  std::vector<FdQso> callOrder(int band);
-  std::vector<FdQso> dxccOrder();
+  // detached again afterwards and stays on disk. None when the order cannot be built.
+  std::optional<std::vector<FdQso>> recordsInOrder(const std::string& bag,
+                                                   const table::OrderSpec& spec);
+  // The records of `band` in callsign order (prefix, then callsign; callBag()), and all records
+  // in the order of DXCC and band (dxccBag()), both index files in the program folder.
+  std::optional<std::vector<FdQso>> callOrder(int band);
+  std::optional<std::vector<FdQso>> dxccOrder();
+  static std::string callBag();
+  static std::string dxccBag();
 
   // The record the work area stands on.
   FdQso current() const;

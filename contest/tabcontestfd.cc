@@ -22,6 +22,12 @@ std::string bandFile(const char* prefix, int band) {
   return os::programFolder() + "contest/" + prefix + digits + ".txt";
 }
 
+// Said instead of a list that would stand empty for want of its order.
+void cannotBuildOrder(gui::Window& page, const std::string& bag) {
+  tellOperator(&page, "Die Indexdatei " + bag + " kann nicht erstellt werden.",
+               "The index file " + bag + " cannot be built.");
+}
+
 }  // namespace
 
 TABCONTESTFD::TABCONTESTFD(gui::Window* owner, int id, table::DbServer* server, xbase::Value extra)
@@ -125,10 +131,11 @@ void TABCONTESTFD::PRT_CALL() {
   if (!window || !log_) return;
   const int chosen = band();
   const std::string file = bandFile("CALL", chosen);
+  const std::optional<std::vector<FdQso>> qsos = log_->callOrder(chosen);
+  if (!qsos) return cannotBuildOrder(*this, ContestLog::callBag());
   const int handle = window->OPENDATEI(file);
   if (handle == 0) return;
-  const std::vector<FdQso> qsos = log_->callOrder(chosen);
-  window->WRITEDATEI(handle, callListText({call_, window->FDDATE()}, chosen, qsos));
+  window->WRITEDATEI(handle, callListText({call_, window->FDDATE()}, chosen, *qsos));
   window->CLOSEDATEI(handle);
   window->SHOWRESULT(file);
 }
@@ -136,11 +143,12 @@ void TABCONTESTFD::PRT_CALL() {
 void TABCONTESTFD::PRT_DXCA() {
   ContestEvalServices* window = evaluationWindow(*this);
   if (!window || !log_) return;
-  const std::vector<FdQso> qsos = log_->dxccOrder();
+  const std::optional<std::vector<FdQso>> qsos = log_->dxccOrder();
+  if (!qsos) return cannotBuildOrder(*this, ContestLog::dxccBag());
   const std::string file = os::programFolder() + "contest/DXCCFD.txt";
   const int handle = window->OPENDATEI(file);
   if (handle == 0) return;
-  window->WRITEDATEI(handle, dxccTableText({call_, window->FDDATE()}, qsos));
+  window->WRITEDATEI(handle, dxccTableText({call_, window->FDDATE()}, *qsos));
   window->CLOSEDATEI(handle);
   window->SHOWRESULT(file);
 }

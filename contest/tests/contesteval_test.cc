@@ -331,6 +331,27 @@ TEST_F(ContestEvalTest, TheDateFieldPicksTheContestDaysOfAWholeLogInTimeOrder) {
   EXPECT_TRUE(driver.expectationsMet());
 }
 
+TEST_F(ContestEvalTest, AnOrderThatCannotBeBuiltIsToldAndWritesNoList) {
+  CONTESTEVAL* w = open();
+  ASSERT_NE(w, nullptr);
+  testing::writeContestLog(folder / "contest.dbf", kSmallLog);
+  accept(*w, folder / "contest.dbf");
+  TABCONTESTFD* page = fieldDay(*w);
+  // A folder where the temporary index file belongs: the order cannot be built.
+  fs::create_directory(folder / "callbnd.CDX");
+  fs::create_directory(folder / "dxccbnd.CDX");
+  choose(*page, "FDCALLLISTRB");
+  driver.expectMessageBox({"Contest Evaluation", "callbnd.CDX cannot be built"});
+  page->FDCONTESTSTARTPB();
+  choose(*page, "FDBANDALLRB");
+  choose(*page, "FDDXCCLISTRB");
+  driver.expectMessageBox({"Contest Evaluation", "dxccbnd.CDX cannot be built"});
+  page->FDCONTESTSTARTPB();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_FALSE(fs::exists(program_ + "contest/CALL080.txt"));
+  EXPECT_FALSE(fs::exists(program_ + "contest/DXCCFD.txt"));
+}
+
 TEST_F(ContestEvalTest, CallsignListAndDxccTableComeFromTheSameLog) {
   CONTESTEVAL* w = open();
   ASSERT_NE(w, nullptr);
