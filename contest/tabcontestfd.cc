@@ -132,7 +132,10 @@ void TABCONTESTFD::PRT_CALL() {
   const int chosen = band();
   const std::string file = bandFile("CALL", chosen);
   const std::optional<std::vector<FdQso>> qsos = log_->callOrder(chosen);
-  if (!qsos) return cannotBuildOrder(*this, ContestLog::callBag());
+  if (!qsos) {
+    cannotBuildOrder(*this, ContestLog::callBag());
+    return;
+  }
   const int handle = window->OPENDATEI(file);
   if (handle == 0) return;
   window->WRITEDATEI(handle, callListText({call_, window->FDDATE()}, chosen, *qsos));
@@ -144,7 +147,10 @@ void TABCONTESTFD::PRT_DXCA() {
   ContestEvalServices* window = evaluationWindow(*this);
   if (!window || !log_) return;
   const std::optional<std::vector<FdQso>> qsos = log_->dxccOrder();
-  if (!qsos) return cannotBuildOrder(*this, ContestLog::dxccBag());
+  if (!qsos) {
+    cannotBuildOrder(*this, ContestLog::dxccBag());
+    return;
+  }
   const std::string file = os::programFolder() + "contest/DXCCFD.txt";
   const int handle = window->OPENDATEI(file);
   if (handle == 0) return;
