@@ -118,12 +118,14 @@ std::vector<FdQso> ContestLog::records(int band) {
   return qsos;
 }
 
-std::optional<std::vector<FdQso>> ContestLog::recordsInOrder(const std::string& bag,
-                                                             const table::OrderSpec& spec) {
+std::vector<FdQso> ContestLog::recordsInOrder(const std::string& bag, const table::OrderSpec& spec,
+                                              bool* built) {
   os::deleteFile(bag);
-  if (table::writeOrders(area_, bag, {spec}) != table::CreateResult::kOk || !area_.setIndex(bag))
-    return std::nullopt;
   std::vector<FdQso> qsos;
+  const bool ok =
+      table::writeOrders(area_, bag, {spec}) == table::CreateResult::kOk && area_.setIndex(bag);
+  if (built) *built = ok;
+  if (!ok) return qsos;
   for (area_.goTop(); !area_.eof(); area_.skip())
     if (inPeriod()) qsos.push_back(current());
   area_.closeIndex(bag);
@@ -138,13 +140,14 @@ std::string ContestLog::dxccBag() {
   return os::programFolder() + "dxccbnd.CDX";
 }
 
-std::optional<std::vector<FdQso>> ContestLog::callOrder(int band) {
-  return recordsInOrder(callBag(), table::OrderSpec("fdcall", "TRIM(PREFIX)+CALLSIGN",
-                                                    "BAND==" + std::to_string(band)));
+std::vector<FdQso> ContestLog::callOrder(int band, bool* built) {
+  return recordsInOrder(
+      callBag(),
+      table::OrderSpec("fdcall", "TRIM(PREFIX)+CALLSIGN", "BAND==" + std::to_string(band)), built);
 }
 
-std::optional<std::vector<FdQso>> ContestLog::dxccOrder() {
-  return recordsInOrder(dxccBag(), table::OrderSpec("dxccbnd", "DXCC+STR(BAND,3)"));
+std::vector<FdQso> ContestLog::dxccOrder(bool* built) {
+  return recordsInOrder(dxccBag(), table::OrderSpec("dxccbnd", "DXCC+STR(BAND,3)"), built);
 }
 
 std::unique_ptr<ContestLog> openChosenLog(gui::Window& page, ContestEvalServices& window,

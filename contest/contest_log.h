@@ -41,13 +41,14 @@ class ContestLog {
   // included; `band` 0 takes every band.
   std::vector<FdQso> records(int band);
   // The records of the order `spec`, built into the index file `bag` (deleted first), which is
-  // detached again afterwards and stays on disk. None when the order cannot be built.
-  std::optional<std::vector<FdQso>> recordsInOrder(const std::string& bag,
-                                                   const table::OrderSpec& spec);
+  // detached again afterwards and stays on disk. When the order cannot be built there are none,
+  // and *built (when given) is false.
+  std::vector<FdQso> recordsInOrder(const std::string& bag, const table::OrderSpec& spec,
+                                    bool* built = nullptr);
   // The records of `band` in callsign order (prefix, then callsign; callBag()), and all records
   // in the order of DXCC and band (dxccBag()), both index files in the program folder.
-  std::optional<std::vector<FdQso>> callOrder(int band);
-  std::optional<std::vector<FdQso>> dxccOrder();
+  std::vector<FdQso> callOrder(int band, bool* built = nullptr);
+  std::vector<FdQso> dxccOrder(bool* built = nullptr);
   static std::string callBag();
   static std::string dxccBag();
 

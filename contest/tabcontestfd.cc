@@ -131,14 +131,15 @@ void TABCONTESTFD::PRT_CALL() {
   if (!window || !log_) return;
   const int chosen = band();
   const std::string file = bandFile("CALL", chosen);
-  const std::optional<std::vector<FdQso>> qsos = log_->callOrder(chosen);
-  if (!qsos) {
+  bool built = false;
+  const std::vector<FdQso> qsos = log_->callOrder(chosen, &built);
+  if (!built) {
     cannotBuildOrder(*this, ContestLog::callBag());
     return;
   }
   const int handle = window->OPENDATEI(file);
   if (handle == 0) return;
-  window->WRITEDATEI(handle, callListText({call_, window->FDDATE()}, chosen, *qsos));
+  window->WRITEDATEI(handle, callListText({call_, window->FDDATE()}, chosen, qsos));
   window->CLOSEDATEI(handle);
   window->SHOWRESULT(file);
 }
@@ -146,15 +147,16 @@ void TABCONTESTFD::PRT_CALL() {
 void TABCONTESTFD::PRT_DXCA() {
   ContestEvalServices* window = evaluationWindow(*this);
   if (!window || !log_) return;
-  const std::optional<std::vector<FdQso>> qsos = log_->dxccOrder();
-  if (!qsos) {
+  bool built = false;
+  const std::vector<FdQso> qsos = log_->dxccOrder(&built);
+  if (!built) {
     cannotBuildOrder(*this, ContestLog::dxccBag());
     return;
   }
   const std::string file = os::programFolder() + "contest/DXCCFD.txt";
   const int handle = window->OPENDATEI(file);
   if (handle == 0) return;
-  window->WRITEDATEI(handle, dxccTableText({call_, window->FDDATE()}, *qsos));
+  window->WRITEDATEI(handle, dxccTableText({call_, window->FDDATE()}, qsos));
   window->CLOSEDATEI(handle);
   window->SHOWRESULT(file);
 }
