@@ -1,5 +1,7 @@
 #include "radio/spot_line.h"
 
+#include <algorithm>
+
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
@@ -15,11 +17,39 @@ using xbase::PADR;
 using xbase::RTRIM;
 using xbase::SUBSTR;
 
+namespace {
+
+constexpr int kTimeAfter = 50;  // the time stands beyond this column, past any comment
+
+bool isTimeAt(std::string_view line, int zulu) {
+  if (zulu <= kTimeAfter) return false;
+  for (int i = zulu - 4; i < zulu; ++i)
+    if (line[i - 1] < '0' || line[i - 1] > '9') return false;
+  return true;
+}
+
+// Position of the "Z" that closes the UTC time: the first "Z" CR of the line; when that closes no
+// time ("AZ" of a state) or is missing, the last "hhmmZ" followed by a blank or LF, since several
+// nodes add the spotter's locator or state after the time, pad the line, or end it with LF alone.
+int timeZulu(std::string_view line) {
+  if (const int zulu = AT("Z\r", line); zulu > 0 && (zulu <= kTimeAfter || isTimeAt(line, zulu)))
+    return zulu;
+  int found = 0;
+  for (int zulu = kTimeAfter + 1; zulu < LEN(line); ++zulu) {
+    const char next = line[zulu];
+    if (line[zulu - 1] == 'Z' && (next == ' ' || next == '\n') && isTimeAt(line, zulu))
+      found = zulu;
+  }
+  return found;
+}
+
+}  // namespace
+
 DxSpotInfo GETDXBAND(std::string_view line, const BandOfFrequency& bandOf) {
   DxSpotInfo info;
   const int colon = AT(":", line);
   const int dot = AT(".", line);
-  const int zulu = AT("Z\r", line);
+  const int zulu = timeZulu(line);
   if (colon <= 7 || dot <= colon) return info;
 
   info.decimalPoint = dot;
@@ -27,7 +57,7 @@ DxSpotInfo GETDXBAND(std::string_view line, const BandOfFrequency& bandOf) {
   info.frequency = LTRIM(xbase::STR(xbase::VAL(khz) / 1000.0, 16, 4));
   info.band = bandOf ? bandOf(info.frequency) : 0;
   info.spotter = SUBSTR(line, 7, colon - 7);
-  if (zulu > 50) {
+  if (zulu > kTimeAfter) {
     info.time = SUBSTR(line, zulu - 4, 5);
     const int from = dot + 16;
     const int to = zulu - 6;
@@ -43,6 +73,11 @@ DxSpotInfo GETDXBAND(std::string_view line) {
 SplitCall SEPCALL(std::string_view text) {
   const int blank = AT(" ", text);
   std::string window = SUBSTR(text, blank + 1, 13);
+  // A call holds no blank: what follows its first blank (or the line end) is comment, on nodes
+  // that leave a single blank between the two.
+  if (const std::size_t start = window.find_first_not_of(' '); start != std::string::npos)
+    if (const std::size_t end = window.find_first_of(" \r\n", start); end != std::string::npos)
+      std::fill(window.begin() + static_cast<std::ptrdiff_t>(end), window.end(), ' ');
   std::string suffix;
   // Each rule looks at the window as the previous one left it, trailing blanks included.
   for (int length = 1; length <= 3; ++length) {

@@ -244,6 +244,33 @@ TEST(AddDxMessage, SplitsPortableCalls) {
   EXPECT_EQ(f.window.lookedUp, (std::vector<std::string>{"F/DL1XYZ", "DL1XYZ/P"}));
 }
 
+// Lines in the layouts real nodes and skimmers send, each landing with the call, frequency,
+// time, spotter and comment a ham reads in it.
+TEST(AddDxMessage, LinesAsNodesAndSkimmersSendThem) {
+  struct Case {
+    std::string line;
+    std::vector<std::string> want;  // call, frequency, time, spotter, comment
+  };
+  const Case cases[] = {
+      {"DX de W3LPL:     14025.0  JA1ABC       CW 599                         1234Z FN20\r\n",
+       {"JA1ABC", "14.0250", "1234Z", "W3LPL", "CW 599"}},
+      {"DX de K7ABC:      7074.0  JA1ABC       FT8 -12 dB                     2359Z AZ\r\n",
+       {"JA1ABC", "7.0740", "2359Z", "K7ABC", "FT8 -12 DB"}},
+      {"DX de EA5WU-#:   14010.0  PY2XB          CW    18 dB  22 WPM  CQ      2259Z\r\n",
+       {"PY2XB", "14.0100", "2259Z", "EA5WU-#", "CW    18 DB  22 WPM  CQ"}},
+      {"DX de DL1ABC-@:  14025.0  OH2AB/P      QRV 2300Z                      0001Z \r\n",
+       {"OH2AB/P", "14.0250", "0001Z", "DL1ABC-@", "QRV 2300Z"}},
+      {"DX de W1AW: 14025.0 JA1ABC CQ DX\r\n", {"JA1ABC", "14.0250", "", "W1AW", ""}},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.pipeline.ADDDXMESSAGE(c.line, f.settings, f.window);
+    ASSERT_EQ(f.window.handed.size(), 1u) << c.line;
+    const SpotTexts& got = f.window.handed[0];
+    EXPECT_EQ((std::vector<std::string>{got[0], got[1], got[2], got[8], got[9]}), c.want) << c.line;
+  }
+}
+
 TEST(ReplaySpots, HandsTheMonitorsSpotsOnWithoutFilters) {
   Fixture f("XXXX", false, {{20, false, "DL   "}});
   f.window.spotters = {{"DL1ABC", "DL   "}};

@@ -65,6 +65,40 @@ TEST(GetDxBand, ShortLineHasNoTimeOrComment) {
   EXPECT_EQ(info.comment, "");
 }
 
+// Nodes that add the spotter's locator or state after the time, pad the line, or end it with LF
+// alone still give the time and the comment; a time quoted in the comment is not the spot's.
+TEST(GetDxBand, TimeFollowedByALocatorOrBlanks) {
+  struct Case {
+    const char* line;
+    const char* time;
+    const char* comment;
+  };
+  const Case cases[] = {
+      {"DX de W3LPL:     14025.0  JA1ABC       CW 599                         1234Z FN20\r\n",
+       "1234Z", "CW 599"},
+      {"DX de K1ABC-#:   14074.0  JA1ABC       FT8 -12 dB                     2359Z MA\r\n",
+       "2359Z", "FT8 -12 dB"},
+      {"DX de K7ABC:     14025.0  JA1ABC       CQ                             1234Z AZ\r\n",
+       "1234Z", "CQ"},
+      {"DX de W3LPL:     14025.0  JA1ABC       QRV 2300Z DAILY                1234Z FN20\r\n",
+       "1234Z", "QRV 2300Z DAILY"},
+      {"DX de W3LPL:     14025.0  JA1ABC       CQ                             0001Z \r\n", "0001Z",
+       "CQ"},
+      {"DX de W3LPL:     14025.0  JA1ABC       CQ                             0001Z\n", "0001Z",
+       "CQ"},
+      // A "Z" that closes no time, and a short line, still give none.
+      {"DX de W3LPL:     14025.0  JA1ABC       CQ                             QRZ FN20\r\n", "",
+       ""},
+      {"DX de DL1ABC:  14025.0 EA8XYZ hi 1234Z FN20\r\n", "", ""},
+  };
+  for (const Case& c : cases) {
+    DxSpotInfo info = GETDXBAND(c.line, twoBands);
+    EXPECT_EQ(info.band, 20) << c.line;
+    EXPECT_EQ(info.time, c.time) << c.line;
+    EXPECT_EQ(info.comment, c.comment) << c.line;
+  }
+}
+
 TEST(SepCall, SplitsPrefixBaseAndSuffix) {
   struct Case {
     const char* text;
@@ -82,6 +116,11 @@ TEST(SepCall, SplitsPrefixBaseAndSuffix) {
       {".0 OE/DL1ABCD/MM", "DL1ABCD", "OE      ", "MM    ", "OE/DL1ABCD/MM"},
       {".0  EA8XYZ      CQ", "EA8XYZ      ", "        ", "      ", "EA8XYZ"},
       {"EA8XYZ", "EA8XYZ", "        ", "      ", "EA8XYZ"},
+      // A node that leaves one blank before the comment: the call ends at that blank.
+      {".0 JA1ABC CQ DX", "JA1ABC      ", "        ", "      ", "JA1ABC"},
+      {".0 DL1ABC/P CQ 5", "P", "DL1ABC  ", "      ", "DL1ABC/P"},
+      {".0  JA1ABC\r\n", "JA1ABC  ", "        ", "      ", "JA1ABC"},
+      {".0 F/DL1ABC -5 dB", "DL1ABC", "F       ", "      ", "F/DL1ABC"},
   };
   for (const Case& c : cases) {
     SplitCall call = SEPCALL(c.text);
