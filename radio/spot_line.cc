@@ -14,6 +14,7 @@ using xbase::LEFT;
 using xbase::LEN;
 using xbase::LTRIM;
 using xbase::PADR;
+using xbase::RAT;
 using xbase::RTRIM;
 using xbase::SUBSTR;
 
@@ -23,9 +24,20 @@ constexpr int kTimeAfter = 50;  // the time stands beyond this column, past any 
 
 bool isTimeAt(std::string_view line, int zulu) {
   if (zulu <= kTimeAfter) return false;
-  for (int i = zulu - 4; i < zulu; ++i)
-    if (line[i - 1] < '0' || line[i - 1] > '9') return false;
+  for (int at = zulu - 4; at < zulu; ++at)
+    if (!xbase::ISDIGIT(SUBSTR(line, at, 1))) return false;
   return true;
+}
+
+// Position of the last "hhmmZ" beyond column 50 whose "Z" is followed by `after`; 0 for none.
+int lastTimeBefore(std::string_view line, std::string_view after) {
+  const std::string needle = "Z" + std::string(after);
+  std::string head(line);
+  for (int zulu = RAT(needle, head); zulu > kTimeAfter; zulu = RAT(needle, head)) {
+    if (isTimeAt(line, zulu)) return zulu;
+    head = LEFT(head, zulu - 1);
+  }
+  return 0;
 }
 
 // Position of the "Z" that closes the UTC time: the first "Z" CR of the line; when that closes no
@@ -34,13 +46,7 @@ bool isTimeAt(std::string_view line, int zulu) {
 int timeZulu(std::string_view line) {
   if (const int zulu = AT("Z\r", line); zulu > 0 && (zulu <= kTimeAfter || isTimeAt(line, zulu)))
     return zulu;
-  int found = 0;
-  for (int zulu = kTimeAfter + 1; zulu < LEN(line); ++zulu) {
-    const char next = line[zulu];
-    if (line[zulu - 1] == 'Z' && (next == ' ' || next == '\n') && isTimeAt(line, zulu))
-      found = zulu;
-  }
-  return found;
+  return std::max(lastTimeBefore(line, " "), lastTimeBefore(line, "\n"));
 }
 
 }  // namespace
@@ -77,7 +83,7 @@ SplitCall SEPCALL(std::string_view text) {
   // that leave a single blank between the two.
   if (const std::size_t start = window.find_first_not_of(' '); start != std::string::npos)
     if (const std::size_t end = window.find_first_of(" \r\n", start); end != std::string::npos)
-      std::fill(window.begin() + static_cast<std::ptrdiff_t>(end), window.end(), ' ');
+      window = PADR(window.substr(0, end), 13);
   std::string suffix;
   // Each rule looks at the window as the previous one left it, trailing blanks included.
   for (int length = 1; length <= 3; ++length) {

@@ -86,6 +86,9 @@ TEST(GetDxBand, TimeFollowedByALocatorOrBlanks) {
        "CQ"},
       {"DX de W3LPL:     14025.0  JA1ABC       CQ                             0001Z\n", "0001Z",
        "CQ"},
+      // A comment with a character of more than one byte before the time.
+      {"DX de W3LPL:     14025.0  JA1ABC       73 JOS\u00c9                        1234Z FN20\r\n",
+       "1234Z", "73 JOS\u00c9"},
       // A "Z" that closes no time, and a short line, still give none.
       {"DX de W3LPL:     14025.0  JA1ABC       CQ                             QRZ FN20\r\n", "",
        ""},
@@ -117,9 +120,9 @@ TEST(SepCall, SplitsPrefixBaseAndSuffix) {
       {".0  EA8XYZ      CQ", "EA8XYZ      ", "        ", "      ", "EA8XYZ"},
       {"EA8XYZ", "EA8XYZ", "        ", "      ", "EA8XYZ"},
       // A node that leaves one blank before the comment: the call ends at that blank.
-      {".0 JA1ABC CQ DX", "JA1ABC      ", "        ", "      ", "JA1ABC"},
+      {".0 JA1ABC CQ DX", "JA1ABC       ", "        ", "      ", "JA1ABC"},
       {".0 DL1ABC/P CQ 5", "P", "DL1ABC  ", "      ", "DL1ABC/P"},
-      {".0  JA1ABC\r\n", "JA1ABC  ", "        ", "      ", "JA1ABC"},
+      {".0  JA1ABC\r\n", "JA1ABC      ", "        ", "      ", "JA1ABC"},
       {".0 F/DL1ABC -5 dB", "DL1ABC", "F       ", "      ", "F/DL1ABC"},
   };
   for (const Case& c : cases) {
