@@ -3,6 +3,8 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "browse/shell_child.h"
 #include "cluster/spot_actions.h"
@@ -32,6 +34,22 @@ namespace {
 
 using xbase::Symbol;
 using xbase::Value;
+
+// What one DDE update or poke holds, cut into lines that keep their ends (CR LF, LF or CR): a
+// client that passes on several cluster lines at once must not lose all spots but the first.
+std::vector<std::string> receivedLines(std::string_view data) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    const bool end =
+        data[i] == '\n' || (data[i] == '\r' && (i + 1 == data.size() || data[i + 1] != '\n'));
+    if (!end) continue;
+    lines.emplace_back(data.substr(from, i + 1 - from));
+    from = i + 1;
+  }
+  if (from < data.size()) lines.emplace_back(data.substr(from));
+  return lines;
+}
 
 namespace packetdde {
 
@@ -83,7 +101,7 @@ xbase::Symbol PACKETDDECLIENT::className() const {
 }
 
 void PACKETDDECLIENT::DATAUPDATE(const std::string& data) {
-  window_.ADDDXMESSAGE(data);
+  for (const std::string& line : receivedLines(data)) window_.ADDDXMESSAGE(line);
 }
 
 bool PACKETDDECLIENT::CLIENTERROR(int kind) {
@@ -129,7 +147,8 @@ xbase::Symbol VELDXTELNETSERVER::className() const {
 
 void VELDXTELNETSERVER::dataUpdate(const std::string& topic, const std::string& item,
                                    const std::string& data) {
-  if (topic == "VXPACKET" && item == "PACKET") window_.ADDDXMESSAGE(data);
+  if (topic != "VXPACKET" || item != "PACKET") return;
+  for (const std::string& line : receivedLines(data)) window_.ADDDXMESSAGE(line);
 }
 
 // --- PACKETDDE ---

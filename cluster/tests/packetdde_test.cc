@@ -159,20 +159,34 @@ class RotorBearing : public ipc::DdeServer {
   std::string dataRequest(const std::string&, const std::string&) override { return "123"; }
 };
 
-TEST_F(PacketDdeTest, APokeOnThePacketItemIsOneLineForThePipeline) {
+TEST_F(PacketDdeTest, APokeOnThePacketItemReachesThePipelineLineByLine) {
   RotorBearing rotor;
   PACKETDDE* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->ISDDERUNNING());
   EXPECT_FALSE(itemEnabled("_PACKETMONITOR"));
-  ASSERT_TRUE(
-      poke("VXPACKET", "PACKET", ddeSpotLine("JA1XYZ", "14025.0") + ddeSpotLine("JA1B", "7010.0")));
-  ASSERT_EQ(w->monitorLines().size(), 1u);  // both lines in one call, CR LF pairs removed
-  EXPECT_NE(w->monitorLines()[0].find("JA1B"), std::string::npos);
+  // A client that passes on what the cluster sent at once: lines ending CR LF, LF or CR, and a
+  // last one without its end.
+  std::string cr = ddeSpotLine("JA1D", "14027.0");
+  cr.pop_back();
+  std::string lf = ddeSpotLine("JA1E", "14028.0");
+  lf.erase(lf.size() - 2, 1);
+  const std::string last = ddeSpotLine("JA1F", "14029.0");
+  ASSERT_TRUE(poke("VXPACKET", "PACKET",
+                   ddeSpotLine("JA1XYZ", "14025.0") + ddeSpotLine("JA1B", "14026.0") + cr + lf +
+                       last.substr(0, last.size() - 2)));
+  ASSERT_EQ(w->monitorLines().size(), 5u);
+  for (const char* call : {"JA1XYZ", "JA1B", "JA1D", "JA1E", "JA1F"}) {
+    const auto& lines = w->monitorLines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [call](const std::string& l) { return l.find(call) != l.npos; }),
+              1)
+        << call;
+  }
   poke("VXPACKET", "OTHER", ddeSpotLine("JA1C", "14025.0"));
-  EXPECT_EQ(w->monitorLines().size(), 1u);
+  EXPECT_EQ(w->monitorLines().size(), 5u);
   poke("VXPACKET", "PACKET", "WWV de W1AW: SFI=150\r\n");
-  EXPECT_EQ(w->monitorLines().size(), 2u);
+  EXPECT_EQ(w->monitorLines().size(), 6u);
   EXPECT_EQ(request("Winrotor_data", "wrotor_az"), "123");
   ASSERT_TRUE(driver.close(*w));
   EXPECT_EQ(request("Winrotor_data", "wrotor_az"), "123");  // still served
