@@ -19,6 +19,20 @@ int digitAt(std::string_view field, std::size_t i) {
   return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 
+// The part behind the one "/" of a call written home call first ("W1ABC/KH6", "JA1ABC/JD1"):
+// shorter than the home call, with a digit and a letter, as entity prefixes are and the tags
+// of how a station works ("/P", "/QRP") and district digits are not. Empty otherwise.
+std::string entityBehindHomeCall(std::string_view written) {
+  const std::size_t slash = written.find('/');
+  if (slash == std::string_view::npos || written.find('/', slash + 1) != std::string_view::npos)
+    return {};
+  const std::string_view home = written.substr(0, slash), behind = written.substr(slash + 1);
+  if (behind.size() < 2 || behind.size() > 4 || behind.size() >= home.size()) return {};
+  const bool digit = behind.find_first_of("0123456789") != std::string_view::npos;
+  const bool letter = behind.find_first_not_of("0123456789") != std::string_view::npos;
+  return digit && letter ? std::string(behind) : std::string();
+}
+
 }  // namespace
 
 SpotCheck currentSpotCheck() {
@@ -42,7 +56,12 @@ std::string spotterDxcc(std::string_view spotter, SpotTables& tables) {
 SpotLookup lookUpSpotCall(const radio::SplitCall& call, int band, std::string_view mhz,
                           const SpotCheck& check, SpotTables& tables) {
   SpotLookup found;
-  const std::string text = xbase::TRIM(call.prefix).empty() ? call.base : call.prefix;
+  std::string text = xbase::TRIM(call.prefix).empty() ? call.base : call.prefix;
+  // Written home call first, the call's own prefix would name the home entity, not the one the
+  // station is in; the part behind decides when the prefixes know it.
+  if (const std::string behind = entityBehindHomeCall(call.joined);
+      !behind.empty() && tables.countryOfCall(radio::CHECKUSA(behind)))
+    text = behind;
   std::string code;
   if (const std::optional<std::string> special = tables.specialDxcc(xbase::TRIM(text))) {
     code = *special;

@@ -76,6 +76,13 @@ TEST(LookUpSpotCall, ResolvesByTheRightTableAndText) {
       {"DL1ABC", 80, "DL   ", kGermany.land, "  0", kNoBandField},
       {"F/DL1ABC", 20, "F    ", "FRANCE", "180", kConfirmed},  // by the portable prefix
       {"DL1ABC/P", 20, "DL   ", kGermany.land, "  0", kWorked},
+      // Home call first: a prefix-shaped part behind it names the entity the station is in.
+      {"DL1ABC/JW5", 20, "JW   ", "SVALBARD", "  0", kNew},
+      {"DL1ABC/JW5     CQ", 20, "JW   ", "SVALBARD", "  0", kNew},  // as a spot line pads it
+      {"DL1ABC/Q9", 20, "DL   ", kGermany.land, "  0", kWorked},    // no entity's prefix
+      {"DL1ABC/F", 20, "DL   ", kGermany.land, "  0", kWorked},     // a letter alone may be a tag
+      {"DL1ABC/QRP", 20, "DL   ", kGermany.land, "  0", kWorked},
+      {"DL1ABC/1", 20, "DL   ", kGermany.land, "  0", kWorked},
       {"DL0XX", 20, "JW   ", "SVALBARD", "  0", kNew},  // the special entry wins; not in file
       {"DL0YY", 20, "     ", std::string(30, ' '), "   ", kWorked},  // code unknown to the list
       {"Q1ABC", 20, "     ", std::string(30, ' '), "   ", kNew},
