@@ -15,7 +15,7 @@ using BandOfFrequency = std::function<int(std::string_view mhz)>;
 struct DxSpotInfo {
   int band = 0;           // band number of the frequency, 0 when no band holds it
   std::string frequency;  // MHz with four decimals, no leading blanks ("14.0250")
-  std::string time;       // "1234Z"; empty when the time does not stand beyond position 50
+  std::string time;       // "1234Z", also before a locator; empty when not beyond position 50
   std::string spotter;    // characters 7 to the one before the first ":"
   std::string comment;    // trimmed; empty together with the time
   int decimalPoint = 0;   // position of the first "." in the line
@@ -37,7 +37,8 @@ struct SplitCall {
 };
 
 // Splits the call held in the 13 characters after the first blank of `text` (from the start when
-// there is no blank); callers pass the spot line from the frequency's decimal point on.
+// there is no blank), up to the blank or line end that follows it; callers pass the spot line
+// from the frequency's decimal point on.
 SplitCall SEPCALL(std::string_view text);
 
 // The first IOTA reference tagged "AF-", "AN-", "AS-", "EU-", "NA-", "OC-" or "SA-" (tags tried in
