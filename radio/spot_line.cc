@@ -49,14 +49,32 @@ int timeZulu(std::string_view line) {
   return std::max(lastTimeBefore(line, " "), lastTimeBefore(line, "\n"));
 }
 
+// Position of the character that ends the spotter: the first ":" of the line when it stands
+// beyond position 7 and before the frequency's decimal point. A node that gives the spotter
+// seven columns cuts the ":" off a longer call ("DX de EA5WU-#    14010.0"); then the blank
+// after the spotter ends it, when only blanks and digits lie between it and the decimal point.
+// 0 when neither fits.
+int spotterEnd(std::string_view line, int dot) {
+  const int colon = AT(":", line);
+  if (colon > 7 && dot > colon) return colon;
+  if (dot == 0 || SUBSTR(line, 7, 1) == " ") return 0;
+  const int blank = AT(" ", SUBSTR(line, 7));
+  if (blank == 0) return 0;
+  const int end = blank + 6;
+  if (end >= dot) return 0;
+  const std::string between = SUBSTR(line, end + 1, dot - end - 1);
+  if (between.find_first_not_of(' ') == std::string::npos) return 0;
+  return between.find_first_not_of(" 0123456789") == std::string::npos ? end : 0;
+}
+
 }  // namespace
 
 DxSpotInfo GETDXBAND(std::string_view line, const BandOfFrequency& bandOf) {
   DxSpotInfo info;
-  const int colon = AT(":", line);
   const int dot = AT(".", line);
+  const int colon = spotterEnd(line, dot);
   const int zulu = timeZulu(line);
-  if (colon <= 7 || dot <= colon) return info;
+  if (colon == 0) return info;
 
   info.decimalPoint = dot;
   const std::string khz = ALLTRIM(SUBSTR(line, colon + 1, dot - colon + 1));

@@ -22,7 +22,8 @@ struct DxSpotInfo {
 };
 
 // Reads a spot line. Nothing is read unless the first ":" lies beyond position 7 and the first "."
-// beyond it. The frequency text runs from the ":" to one character after the "." (a second
+// beyond it, or, for a spotter whose ":" the node cut off, the first "." follows the spotter
+// and a number. The frequency text runs from the ":" to one character after the "." (a second
 // decimal of the kHz value is not read); `bandOf` gives its band.
 DxSpotInfo GETDXBAND(std::string_view line, const BandOfFrequency& bandOf);
 // The same with the program-wide band table (VEL_BANDS:GETBAND).

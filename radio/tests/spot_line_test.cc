@@ -47,7 +47,7 @@ TEST(GetDxBand, FrequencyStopsOneDigitAfterThePointAndMayLieOutsideEveryBand) {
 TEST(GetDxBand, LinesItCannotReadGiveTheEmptyResult) {
   for (const char* line : {"DX de: 14025.0 EA8XYZ 1234Z\r",           // ":" at position 6
                            "DX de 7.1 DL1ABC: 14025 EA8XYZ 1234Z\r",  // "." before ":"
-                           "DX de DL1ABC 14025.0 EA8XYZ"}) {          // no ":"
+                           "DX de DL1ABC EA8XYZ 14025.0"}) {  // no ":", no number after the spotter
     DxSpotInfo info = GETDXBAND(line, twoBands);
     EXPECT_EQ(info.band, 0) << line;
     EXPECT_EQ(info.frequency, "") << line;
@@ -99,6 +99,44 @@ TEST(GetDxBand, TimeFollowedByALocatorOrBlanks) {
     EXPECT_EQ(info.band, 20) << c.line;
     EXPECT_EQ(info.time, c.time) << c.line;
     EXPECT_EQ(info.comment, c.comment) << c.line;
+  }
+}
+
+// A node that gives the spotter seven columns with its ":" cuts the ":" off a spotter of seven
+// characters or more, as skimmer spotters are: the spot is still read, also when its comment
+// holds a ":".
+TEST(GetDxBand, SpotterWhoseColonTheNodeCutOff) {
+  auto line = [](std::string spotter, std::string khz, std::string call, std::string comment) {
+    spotter = (spotter + ":").substr(0, 7);
+    spotter += std::string(7 - spotter.size(), ' ');
+    call += std::string(12 - call.size(), ' ');
+    comment += std::string(30 - comment.size(), ' ');
+    return "DX de " + spotter + std::string(11 - khz.size(), ' ') + khz + "  " + call + " " +
+           comment + " 2259Z JO62\r\n";
+  };
+  struct Case {
+    std::string line, spotter, frequency, comment;
+    int band;
+  };
+  const Case cases[] = {
+      {line("EA5WU-#", "14010.0", "PY2XB", "CW 18 dB 22 WPM CQ"), "EA5WU-#", "14.0100",
+       "CW 18 dB 22 WPM CQ", 20},
+      {line("DL1ABC-#", "1840.5", "OH2AB", "QSL: VIA EA5XX"), "DL1ABC-", "1.8405", "QSL: VIA EA5XX",
+       160},
+      {line("W3LPL", "14025.0", "JA1ABC", "QSL: VIA JA1XX"), "W3LPL", "14.0250", "QSL: VIA JA1XX",
+       20},
+  };
+  for (const Case& c : cases) {
+    const DxSpotInfo info = GETDXBAND(c.line, twoBands);
+    EXPECT_EQ(info.spotter, c.spotter) << c.line;
+    EXPECT_EQ(info.frequency, c.frequency) << c.line;
+    EXPECT_EQ(info.band, c.band) << c.line;
+    EXPECT_EQ(info.time, "2259Z") << c.line;
+    EXPECT_EQ(info.comment, c.comment) << c.line;
+    ASSERT_GT(info.decimalPoint, 0) << c.line;
+    EXPECT_EQ(SEPCALL(std::string_view(c.line).substr(info.decimalPoint - 1)).joined,
+              c.line.substr(26, c.line.find(' ', 26) - 26))
+        << c.line;
   }
 }
 
