@@ -261,6 +261,9 @@ TEST(AddDxMessage, LinesAsNodesAndSkimmersSendThem) {
       {"DX de DL1ABC-@:  14025.0  OH2AB/P      QRV 2300Z                      0001Z \r\n",
        {"OH2AB/P", "14.0250", "0001Z", "DL1ABC-@", "QRV 2300Z"}},
       {"DX de W1AW: 14025.0 JA1ABC CQ DX\r\n", {"JA1ABC", "14.0250", "", "W1AW", ""}},
+      // A Latin-1 byte: upper-cased, it takes two bytes but stays one character.
+      {"DX de W3LPL:     14025.0  JA1ABC       73 Jos\xe9                        1234Z FN20\r\n",
+       {"JA1ABC", "14.0250", "1234Z", "W3LPL", "73 JOS\u00c9"}},
       // The node cut the ":" off a spotter of seven characters.
       {"DX de DK8NE-#    14025.1  K1ABC        CW 21 dB 25 WPM CQ             1234Z\r\n",
        {"K1ABC", "14.0251", "1234Z", "DK8NE-#", "CW 21 DB 25 WPM CQ"}},
