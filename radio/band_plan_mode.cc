@@ -17,11 +17,16 @@ std::string translated(const std::string& configured, const char* name) {
 
 }  // namespace
 
+bool lowerSidebandAt(double mhz) {
+  return mhz < 10.0 && !(mhz >= 5.0 && mhz < 5.5);
+}
+
 std::string bandPlanModeText(std::string_view qrg, const settings::VEL_DEFINITIONS& d) {
   const std::string segment = velBands().GETMODE(qrg);
   if (xbase::ALLTRIM(segment).empty() || !velModes().ISSSB(segment))
     return translated(d.DEF_UCW, "CW");
-  return xbase::VAL(qrg) < 10 ? translated(d.DEF_ULSB, "LSB") : translated(d.DEF_UUSB, "USB");
+  return lowerSidebandAt(xbase::VAL(qrg)) ? translated(d.DEF_ULSB, "LSB")
+                                          : translated(d.DEF_UUSB, "USB");
 }
 
 }  // namespace radio

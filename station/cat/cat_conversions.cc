@@ -7,6 +7,7 @@
 
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
+#include "radio/band_plan_mode.h"
 
 namespace station::cat {
 
@@ -144,7 +145,7 @@ std::string modeText(CatMode mode, const settings::VEL_DEFINITIONS& d) {
 std::optional<CatMode> translateMode(std::string_view mode, std::string_view qrg,
                                      std::span<const CatMode> order,
                                      const settings::VEL_DEFINITIONS& d) {
-  const bool low = xbase::VAL(qrg) < 10.0;
+  const bool low = radio::lowerSidebandAt(xbase::VAL(qrg));
   const bool sideband = beginsWith(mode, {"SSB", "J3E"});
   if ((sideband || sameText(mode, d.DEF_ULSB)) && low) return CatMode::kLsb;
   if (matches(CatMode::kLsb, mode, d)) return CatMode::kLsb;

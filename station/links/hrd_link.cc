@@ -13,6 +13,7 @@
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "radio/band_plan_mode.h"
 #include "station/links/trx_manager_link.h"
 
 namespace station::links {
@@ -57,7 +58,7 @@ std::optional<CatMode> hrdMode(std::string_view word) {
 
 std::string hrdModeWord(std::string_view mode, std::string_view qrg) {
   const bool ssb = startsWith(mode, "SSB") || startsWith(mode, "J3E");
-  if (ssb && xbase::VAL(qrg) < 10) return "LSB";
+  if (ssb && radio::lowerSidebandAt(xbase::VAL(qrg))) return "LSB";
   if (startsWith(mode, "LSB")) return "LSB";
   if (ssb || startsWith(mode, "USB")) return "USB";
   if (startsWith(mode, "AM") || startsWith(mode, "A3E")) return "AM";

@@ -9,6 +9,7 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
+#include "radio/band_plan_mode.h"
 
 namespace station::links {
 
@@ -46,7 +47,7 @@ std::optional<CatMode> trxManagerMode(int code) {
 
 std::optional<int> trxManagerModeCode(std::string_view mode, std::string_view qrg) {
   const bool ssb = startsWith(mode, "SSB") || startsWith(mode, "J3E");
-  if (ssb && xbase::VAL(qrg) < 10) return 0;
+  if (ssb && radio::lowerSidebandAt(xbase::VAL(qrg))) return 0;
   if (startsWith(mode, "LSB")) return 0;
   if (ssb || startsWith(mode, "USB")) return 1;
   if (startsWith(mode, "AM") || startsWith(mode, "A3E")) return 4;

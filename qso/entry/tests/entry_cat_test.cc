@@ -308,7 +308,8 @@ TEST_F(EntryCatTest, ASpotSetsTheBandPlanModeWhenAskedAndNeverPublishesIt) {
   writeConfig(
       "[velmar_freq_values]\n"
       "Band20m=20:14.0-14.35,CW:14.0-14.07,SSB:14.15-14.35\n"
-      "Band40m=40:7.0-7.2,SSB:7.05-7.2\n");
+      "Band40m=40:7.0-7.2,SSB:7.05-7.2\n"
+      "Band60m=60:5.3515-5.3665,SSB:5.354-5.366\n");
   radio::velBands().CREATEBANDSARRAY();
   shell->CREATEQSXER();
   CALLINPUT& w = open();
@@ -322,6 +323,7 @@ TEST_F(EntryCatTest, ASpotSetsTheBandPlanModeWhenAskedAndNeverPublishesIt) {
   const Case cases[] = {
       {"7.100", true, true, "LSB"},   // SSB segment below 10 MHz: lower sideband
       {"14.195", true, true, "USB"},  // SSB segment above: upper sideband
+      {"5.360", true, true, "USB"},   // 60 m, below 10 MHz: upper sideband all the same
       {"14.020", true, true, "CW"},   // CW segment
       {"14.100", true, true, "CW"},   // in the band, in no segment
       {"10.000", true, true, ""},     // in no band

@@ -83,6 +83,11 @@ TEST(CatConversionsTest, ModeTranslationBySidebandThenTheFamilysOrder) {
       {"J3E", "7.1", icom, CatMode::kLsb},
       {"J3E", "14.2", icom, CatMode::kUsb},
       {"SSB     ", "10.0", icom, CatMode::kUsb},
+      // 60 m is worked on the upper sideband, in every country's allocation.
+      {"SSB", "5.3575", icom, CatMode::kUsb},
+      {"SSB", "5.403", icom, CatMode::kUsb},
+      {"SSB", "4.99", icom, CatMode::kLsb},
+      {"SEITENBA", "5.3575", icom, std::nullopt},
       {"LSB", "14.2", icom, CatMode::kLsb},
       {"LSB-D", "14.2", icom, CatMode::kLsb},
       {"USB", "3.7", icom, CatMode::kUsb},

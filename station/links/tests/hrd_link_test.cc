@@ -97,6 +97,7 @@ TEST(HrdTablesTest, FrequencyModeAndSMeterTranslations) {
 
   EXPECT_EQ(hrdModeWord("USB", "14.2"), "USB");
   EXPECT_EQ(hrdModeWord("SSB", "3.700"), "LSB");
+  EXPECT_EQ(hrdModeWord("SSB", "5.3575"), "USB");  // 60 m: the upper sideband
   EXPECT_EQ(hrdModeWord("J3E", "14.2"), "USB");
   EXPECT_EQ(hrdModeWord("RTTY    ", "14.08"), "RTTY");
   EXPECT_EQ(hrdModeWord("PSK31", "14.07"), "");

@@ -159,6 +159,7 @@ TEST_F(TrxManagerLinkTest, ModeTextsBecomeTheProgramsCodesAndUnknownTextsSendNot
       {"J3E", "14.200", 1}, {"LSB", "14.2", 0},    {"USB", "3.7", 1},
       {"CW      ", "7", 2}, {"A1A", "7", 2},       {"AM", "7", 4},
       {"FM", "145", 6},     {"RTTY    ", "14", 8}, {"PSK31", "14", std::nullopt},
+      {"SSB", "5.3575", 1},  // 60 m: the upper sideband
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
