@@ -22,12 +22,34 @@ void toNow(const EntryTimeFields& f, gui::Edit* field) {
   if (f.localTime) f.localTime->setCaption(f.dataPage ? f.dataPage->ORTS_ZEIT() : std::string());
 }
 
+// Minutes of the day of an "HH:MM" text; -1 when it is none.
+int minuteOfDay(std::string_view time) {
+  if (time.size() < 5 || time[2] != ':') return -1;
+  const auto digit = [&](std::size_t i) { return time[i] >= '0' && time[i] <= '9'; };
+  if (!digit(0) || !digit(1) || !digit(3) || !digit(4)) return -1;
+  const int hours = (time[0] - '0') * 10 + (time[1] - '0');
+  const int minutes = (time[3] - '0') * 10 + (time[4] - '0');
+  return hours < 24 && minutes < 60 ? hours * 60 + minutes : -1;
+}
+
+// The clock hands on the text it drew last, which lags the system's time by up to a paint: just
+// after a minute has begun it may still read the minute before, one that a begin or end time
+// just taken from the system's time has already left (the day's last minute before 00:00 too).
+bool minuteBehind(std::string_view tick, const gui::Edit* field) {
+  const int from = minuteOfDay(tick), to = minuteOfDay(displayedText(field));
+  return from >= 0 && to >= 0 && (from + 1) % (24 * 60) == to;
+}
+
 }  // namespace
 
 void TIMERENDTIME(const EntryTimeFields& f, bool endTimeRunning, std::string_view clockText) {
   const auto& d = settings::definitions();
-  if (d.DEF_REAL && endTimeRunning && d.DEF_ENDTIME_AUTO)
-    setText(f.endTime, xbase::LEFT(clockText, 5));
+  if (!d.DEF_REAL || !endTimeRunning || !d.DEF_ENDTIME_AUTO) return;
+  // Such a tick would put the end time before the begin time, as if the contact had run past
+  // midnight UTC.
+  const std::string tick = xbase::LEFT(clockText, 5);
+  if (minuteBehind(tick, f.endTime) || minuteBehind(tick, f.beginTime)) return;
+  setText(f.endTime, tick);
 }
 
 void UPDATEENDTIME(const EntryTimeFields& f) {

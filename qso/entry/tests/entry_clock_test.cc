@@ -205,6 +205,37 @@ TEST_F(EntryClockTest, EndTimeFollowsTheClockOnlyWhileAContactRunsInRealTime) {
   EXPECT_FALSE(keep->timer()->running());
 }
 
+// The clock hands on the text it drew last: just after a minute has begun it may still read the
+// minute before, which must not put the end time before a begin or end time taken from the
+// system's time meanwhile.
+TEST_F(EntryClockTest, AClockTextAMinuteBehindLeavesTheTimesTakenFromTheSystem) {
+  settings::definitions().DEF_REAL = settings::definitions().DEF_ENDTIME_AUTO = true;
+  entry_->endTimeRunning = true;
+  struct Case {
+    xbase::LocalDateTime drawn;
+    const char *begin, *end, *after;
+  };
+  // In time order: the clock's timer only runs forwards.
+  for (const Case& c : {
+           Case{{2026, 3, 1, 3, 21, 59}, "03:22", "03:22", "03:22"},   // behind both
+           Case{{2026, 3, 2, 3, 21, 59}, "03:22", "03:21", "03:21"},   // behind the begin time
+           Case{{2026, 3, 3, 3, 21, 59}, "03:20", "03:22", "03:22"},   // behind the end time
+           Case{{2026, 3, 4, 3, 21, 59}, "03:22", "     ", "     "},   // waits for the begin time
+           Case{{2026, 3, 4, 23, 59, 59}, "00:00", "00:00", "00:00"},  // over midnight
+           Case{{2026, 3, 5, 0, 0, 0}, "23:59", "23:59", "00:00"},     // past midnight: followed
+           Case{{2026, 3, 5, 3, 22, 0}, "03:21", "03:21", "03:22"},    // the clock ahead: followed
+           Case{{2026, 3, 5, 3, 25, 0}, "03:20", "03:22", "03:25"},
+       }) {
+    SCOPED_TRACE(std::string(c.begin) + " " + c.end);
+    driver_.clock().set(c.drawn);
+    paint();
+    entry_->begin->setTextValue(c.begin);
+    entry_->end->setTextValue(c.end);
+    driver_.advance(200);
+    EXPECT_EQ(text(entry_->end), c.after);
+  }
+}
+
 TEST_F(EntryClockTest, MadeByNameAsALayoutMakesItThenSizedAndOwned) {
   const xbase::Value made =
       xbase::createInstance(Symbol("CCUTCZEIT"), {entry_->value(), xbase::Value(192)});
