@@ -125,6 +125,50 @@ void tagName(std::string_view record, std::size_t at, std::size_t size, std::str
   if (blanks) std::erase_if(name, blankOrTab);
 }
 
+bool nameByte(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+         blankOrTab(c);
+}
+
+// The position of the ">" of the tag head that `record` holds at `at` (a "<" followed by a
+// name, ":", a length and perhaps ":" and a type); npos when none begins there.
+std::size_t headEnd(std::string_view record, std::size_t at) {
+  std::size_t i = at + 1;
+  const auto skip = [&](bool (*ok)(char)) {
+    const std::size_t from = i;
+    while (i < record.size() && ok(record[i])) ++i;
+    return i > from;
+  };
+  if (!skip(nameByte) || i == record.size() || record[i] != ':') return std::string_view::npos;
+  ++i;
+  skip(blankOrTab);
+  if (!skip([](char c) { return c >= '0' && c <= '9'; })) return std::string_view::npos;
+  skip(blankOrTab);
+  if (i < record.size() && record[i] == ':') {
+    ++i;
+    skip(nameByte);
+  }
+  return i < record.size() && record[i] == '>' ? i : std::string_view::npos;
+}
+
+// The size of the value of `length` bytes at `at`. A length that cannot be right, running past
+// the record or ending inside the head of a tag after it (a file saved again in another
+// encoding), ends the value at the first tag head inside it instead, so that no tag after it is
+// lost; a value with "<" of a right length keeps them.
+std::size_t valueSize(std::string_view record, std::size_t at, std::size_t length) {
+  const std::size_t left = record.size() - at;
+  if (length <= left) {
+    const std::size_t last = record.substr(at, length).rfind('<');
+    if (last == std::string_view::npos) return length;
+    const std::size_t close = headEnd(record, at + last);
+    if (close == std::string_view::npos || close < at + length) return length;
+  }
+  for (std::size_t p = at; (p = record.find('<', p)) != std::string_view::npos && p < at + left;
+       ++p)
+    if (headEnd(record, p) != std::string_view::npos) return p - at;
+  return left;
+}
+
 // The tags of `record` into `tags`, its elements' strings reused.
 void readTags(std::string_view record, bool utf8, std::vector<AdifTag>& tags) {
   std::size_t count = 0, p = 0;
@@ -154,7 +198,7 @@ void readTags(std::string_view record, bool utf8, std::vector<AdifTag>& tags) {
     if (count == tags.size()) tags.emplace_back();
     AdifTag& tag = tags[count++];
     tagName(record, begin, colon, tag.name);
-    const std::size_t size = std::min(length, record.size() - p);
+    const std::size_t size = valueSize(record, p, length);
     valueText(record, p, size, utf8, tag.value);
     p += size;
   }

@@ -3,8 +3,9 @@
 //
 // Records: "<EOH>" (any case) drops everything read before it; "<EOR>" (any case) ends a record;
 // text after the last "<EOR>" is no record. Tags are read forward, each value taken by its
-// declared length, so a "<" inside a value stays in the value. A length beyond the record takes
-// what is left of it; any input is read within its bounds.
+// declared length, so a "<" inside a value stays in the value. A length that cannot be right
+// (beyond the record, or ending inside the head of a later tag) ends the value at the first tag
+// inside it, so that the tags after it are kept; any input is read within its bounds.
 #pragma once
 
 #include <functional>

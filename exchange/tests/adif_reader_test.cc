@@ -82,6 +82,17 @@ TEST(AdifReader, FileShapes) {
        "<COMMENT:10>abcdefghi\xFC<n\xE4me:2>ab<EOR>",
        {"COMMENT=abcdefghi\xC3\xBC;N\xE4ME=ab;"}},
       {"a short record ending in its only tag", "<c:1>A<EOR>", {"C=A;"}},
+      // A length that cannot be right (past the record, or ending inside the next tag's head,
+      // as a file saved again in another encoding has it) ends its value at the next tag.
+      {"a length past the record ends the value at the next tag",
+       "<CALL:4>K1AB<COMMENT:50>short <QSO_DATE:8>20240101<time_on:4>1200<EOR>",
+       {"CALL=K1AB;COMMENT=short ;QSO_DATE=20240101;TIME_ON=1200;"}},
+      {"a length ending inside the next tag's head",
+       "<FREQ:6>7.078<QSO_DATE:8:D>20240101<NAME:5>J\xF6rg< QTH : 4 >Bonn<EOR>",
+       {"FREQ=7.078;QSO_DATE=20240101;NAME=J\xC3\xB6rg;QTH=Bonn;"}},
+      {"... but not a value that only ends in a '<'",
+       "<COMMENT:3>x <<QTH:3>Foo<NAME:4>a <b<EOR>",
+       {"COMMENT=x <;QTH=Foo;NAME=a <b;"}},
   };
   for (const Case& c : cases) EXPECT_EQ(records(c.file), c.expected) << c.what;
 }
