@@ -366,6 +366,21 @@ int readAdifRecords(std::string_view file,
   return records;
 }
 
+bool adifEndsInsideRecord(std::string_view file) {
+  std::size_t tail = 0;
+  for (std::size_t at = file.size(); at > 0 && (at = file.rfind('<', at - 1)) != file.npos;) {
+    if (file.size() - at >= 5 && upperAscii(file[at + 1]) == 'E' &&
+        upperAscii(file[at + 2]) == 'O' && file[at + 4] == '>' &&
+        (upperAscii(file[at + 3]) == 'R' || upperAscii(file[at + 3]) == 'H')) {
+      tail = at + 5;
+      break;
+    }
+  }
+  for (std::size_t p = tail; (p = file.find('<', p)) != file.npos; ++p)
+    if (headEnd(file, p) != file.npos) return true;
+  return false;
+}
+
 std::size_t& adifBytesToReadAhead() {
   static std::size_t bytes = std::size_t{1} << 20;
   return bytes;

@@ -32,6 +32,10 @@ std::vector<AdifTag> adifTags(std::string_view record, bool utf8);
 int readAdifRecords(std::string_view file,
                     const std::function<bool(const std::vector<AdifTag>&)>& onRecord);
 
+// True when the text after the last "<EOR>" or "<EOH>" of `file` holds a tag: the file ends
+// inside a record, which is no record of the file.
+bool adifEndsInsideRecord(std::string_view file);
+
 // The same as readAdifRecords, `onRecord` called on this thread, while a thread of its own reads
 // the tags of the records after it (a few hundred ahead): a large file's reading and the storing
 // of its records overlap. `file` must stay as it is until this returns. A file smaller than

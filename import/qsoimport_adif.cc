@@ -340,7 +340,7 @@ void QSOIMPORT::runAdif() {
   });
   UPDATEQSONR("");
   closeRunTables();
-  if (!cancelled_) reportComplete(written, 0, read);
+  if (!cancelled_) reportComplete(written, 0, read, adifEndsInsideRecord(bytes));
 }
 
 }  // namespace qsoimport

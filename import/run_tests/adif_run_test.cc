@@ -122,6 +122,30 @@ TEST_F(AdifRunTest, AFileWithoutRecordsWritesNoneAndStillCompletes) {
   EXPECT_EQ(counter(), "");
 }
 
+// A file cut short (a copy broken off, a program stopped while writing) keeps its whole QSOs,
+// and the box says that the last one was not imported; text after the last record without
+// tags is no QSO and says nothing.
+TEST_F(AdifRunTest, AQsoCutOffAtTheEndOfTheFileIsNamed) {
+  const std::pair<std::string, bool> cases[] = {
+      {"<EOH><CALL:6>DL1ABC<EOR>\r\n<CALL:6>DL2ABC<QSO_DATE:8>2003", true},
+      {"<ADIF_VER:5>3.1.0<EOH><CALL:6>DL2ABC<QSO_DATE:8>20031225", true},
+      {"<EOH><CALL:6>DL1ABC<EOR>\r\nEnd of log\r\n", false},
+  };
+  for (const auto& [file, cut] : cases) {
+    SCOPED_TRACE(file);
+    write("in.csv", file);
+    if (std::ifstream(path("Import.dbf")))
+      driver.expectMessageBox({"Output File", "exists"}, gui::IDYES);
+    driver.expectMessageBox({"QSO Import", "Import complete"});
+    start();
+    EXPECT_TRUE(driver.expectationsMet());
+    const std::string text = driver.messageBoxes().back().text();
+    EXPECT_EQ(text.find("ends inside a QSO") != std::string::npos, cut) << text;
+    EXPECT_EQ(records("CALLSIGN"),
+              std::vector<std::string>(file.find("DL1ABC") != std::string::npos, "DL1ABC"));
+  }
+}
+
 TEST_F(AdifRunTest, CancelStopsAfterTheCurrentRecord) {
   write("in.csv", "<CALL:6>DL1ABC<EOR><CALL:10>DL1ABC/XYZ<EOR><CALL:6>DL2ABC<EOR>");
   // The prefix question's Cancel cancels the run.
