@@ -229,11 +229,18 @@ void QSOIMPORT::storeAdifTag(const AdifTagRow* row, const std::string& tag,
       break;
     }
     case Store::kSentQsl:
-      putText(row->field, GETQSOGQSL(value), tag);
+    case Store::kRcvdQsl: {
+      const auto letter = [&](const std::string& v) {
+        return row->store == Store::kSentQsl ? GETQSOGQSL(v) : GETQSOEQSL(v);
+      };
+      // ADIF writes its states in either case; the page's letters are tried as they stand first.
+      std::string state = letter(value);
+      if (state.empty()) state = letter(xbase::UPPER(value));
+      if (state.empty() && !xbase::ALLTRIM(value).empty())
+        losses_.add(ImportLosses::kDropped, tag, value);
+      putText(row->field, state, tag);
       break;
-    case Store::kRcvdQsl:
-      putText(row->field, GETQSOEQSL(value), tag);
-      break;
+    }
     case Store::kReceivedSerial:
     case Store::kSentSerial:
     case Store::kSubmode:

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "exchange/adif_reader.h"
+#include "import/import_losses.h"
 #include "import/run_tests/text_run_fixture.h"
 #include "platform/os/testing/hostile_text.h"
 #include "platform/table/work_area.h"
@@ -107,6 +108,17 @@ TEST_F(AdifRunTest, TagsAreStoredByTheirRows) {
     import(c.file);
     EXPECT_EQ(records(c.fields), c.expected);
   }
+}
+
+// ADIF's QSL states are letters in either case; a state the page has no letter for (queued,
+// verified, ignore) takes the default and is named in the run's report, never silently.
+TEST_F(AdifRunTest, QslStatesInEitherCaseAndUnknownOnesNamed) {
+  import(
+      "<CALL:6>DL1ABC<qsl_sent:1>y<qsl_rcvd:1>y<EOR><CALL:6>DL1ABC<QSL_SENT:1>r<QSL_RCVD:1>r<EOR>"
+      "<CALL:6>DL1ABC<QSL_SENT:1>n<QSL_RCVD:1>n<EOR><CALL:6>DL1ABC<QSL_SENT:1>Q<QSL_RCVD:1>V<EOR>");
+  EXPECT_EQ(records("GQSL,EQSL"), (std::vector<std::string>{"S|R", "Y|Y", "N|N", "N|N"}));
+  EXPECT_EQ(w->losses().count(ImportLosses::kDropped, "QSL_SENT"), 1);
+  EXPECT_EQ(w->losses().count(ImportLosses::kDropped, "QSL_RCVD"), 1);
 }
 
 TEST_F(AdifRunTest, SerialsAreDroppedWithoutTheContestBoxes) {
