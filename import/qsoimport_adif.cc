@@ -26,6 +26,7 @@ enum class Store {
   kCall,
   kDate,
   kTime,
+  kZone,
   kBand,
   kDxcc,
   kIota,
@@ -68,8 +69,8 @@ constexpr TagRow kTags[] = {{"CALL", LogField::kCallsign, Store::kCall},
                             {"BAND", LogField::kBand, Store::kBand},
                             {"DXCC", LogField::kDxcc, Store::kDxcc},
                             {"CONT", LogField::kCn, Store::kText},
-                            {"CQZ", LogField::kZone, Store::kText},
-                            {"ITUZ", LogField::kItu, Store::kText},
+                            {"CQZ", LogField::kZone, Store::kZone},
+                            {"ITUZ", LogField::kItu, Store::kZone},
                             {"WAE", LogField::kWae, Store::kText},
                             {"PFX", LogField::kWpx, Store::kText},
                             {"IOTA", LogField::kIota, Store::kIota},
@@ -210,6 +211,13 @@ void QSOIMPORT::storeAdifTag(const AdifTagRow* row, const std::string& tag,
       time += ':';
       time += v.substr(std::min<std::size_t>(2, v.size()), 2);
       putText(row->field, time, tag);
+      break;
+    }
+    case Store::kZone: {
+      // The log's zones and the award tables have two digits: CQ zone 5 is "05".
+      const std::string zone = xbase::ALLTRIM(value);
+      const bool oneDigit = zone.size() == 1 && zone[0] >= '0' && zone[0] <= '9';
+      putText(row->field, oneDigit ? "0" + zone : value, tag);
       break;
     }
     case Store::kBand: {
