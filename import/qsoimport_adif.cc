@@ -147,9 +147,18 @@ const TagRow* tagRow(std::string_view tag) {
   return nullptr;
 }
 
-// The seconds of an ADIF time that the log's "HH:MM" cannot hold; "" when there are none.
-bool hasSeconds(std::string_view time) {
-  return time.size() > 4 && time.substr(4, 2) != "00" && time.substr(4, 2) != "0";
+// The digits of an ADIF time, HHMM or HHMMSS (colons, which some programs write, left out);
+// empty when the value is no time of the day.
+std::string timeDigits(std::string_view value) {
+  std::string digits;
+  for (char c : xbase::ALLTRIM(value))
+    if (c != ':') digits += c;
+  if ((digits.size() != 4 && digits.size() != 6) ||
+      digits.find_first_not_of("0123456789") != std::string::npos)
+    return {};
+  const auto two = [&](std::size_t at) { return (digits[at] - '0') * 10 + (digits[at + 1] - '0'); };
+  if (two(0) > 23 || two(2) > 59 || (digits.size() == 6 && two(4) > 59)) return {};
+  return digits;
 }
 
 }  // namespace
@@ -201,16 +210,23 @@ void QSOIMPORT::storeAdifTag(const AdifTagRow* row, const std::string& tag,
       if (cut) losses_.add(ImportLosses::kCut, tag, value);
       break;
     }
-    case Store::kDate:
-      put(row->field, Value(xbase::STOD(value)));
+    case Store::kDate: {
+      const xbase::Date date = xbase::STOD(value);
+      if (date.empty() && !xbase::ALLTRIM(value).empty())
+        losses_.add(ImportLosses::kDropped, tag, value);
+      put(row->field, Value(date));
       break;
+    }
     case Store::kTime: {
-      if (hasSeconds(value)) losses_.add(ImportLosses::kCut, tag, value);
-      const std::string_view v = value;
-      std::string time(v.substr(0, 2));
-      time += ':';
-      time += v.substr(std::min<std::size_t>(2, v.size()), 2);
-      putText(row->field, time, tag);
+      const std::string digits = timeDigits(value);
+      if (digits.empty()) {
+        if (!xbase::ALLTRIM(value).empty()) losses_.add(ImportLosses::kDropped, tag, value);
+        break;
+      }
+      // The log's "HH:MM" holds no seconds.
+      if (digits.size() == 6 && digits.substr(4) != "00")
+        losses_.add(ImportLosses::kCut, tag, value);
+      putText(row->field, digits.substr(0, 2) + ":" + digits.substr(2, 2), tag);
       break;
     }
     case Store::kZone: {

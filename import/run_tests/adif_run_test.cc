@@ -127,6 +127,23 @@ TEST_F(AdifRunTest, QslStatesInEitherCaseAndUnknownOnesNamed) {
   EXPECT_EQ(w->losses().count(ImportLosses::kDropped, "QSL_RCVD"), 1);
 }
 
+// A date or time that is no ADIF date or time leaves its field empty and is named in the
+// report; times written with colons are read by their digits.
+TEST_F(AdifRunTest, DatesAndTimesThatCannotBeReadAreNamed) {
+  import(
+      "<CALL:5>K1ABC<QSO_DATE:8>20241301<TIME_ON:4>1200<EOR>"
+      "<CALL:5>K1ABC<QSO_DATE:8>20240105<TIME_ON:5>12:30<TIME_OFF:8>12:45:00<EOR>"
+      "<CALL:5>K1ABC<QSO_DATE:8>20240105<TIME_ON:4>2400<EOR>"
+      "<CALL:5>K1ABC<QSO_DATE:8>20240105<TIME_ON:2>12<TIME_OFF:6>1260ab<EOR>"
+      "<CALL:5>K1ABC<QSO_DATE:8>20240105<TIME_ON:5>0930 <EOR>");
+  EXPECT_EQ(records("DATUM,AZEIT,EZEIT"),
+            (std::vector<std::string>{"|12:00|12:00", "2024-01-05|12:30|12:45", "2024-01-05||",
+                                      "2024-01-05||", "2024-01-05|09:30|09:30"}));
+  EXPECT_EQ(w->losses().count(ImportLosses::kDropped, "QSO_DATE"), 1);
+  EXPECT_EQ(w->losses().count(ImportLosses::kDropped, "TIME_ON"), 2);
+  EXPECT_EQ(w->losses().count(ImportLosses::kDropped, "TIME_OFF"), 1);
+}
+
 TEST_F(AdifRunTest, SerialsAreDroppedWithoutTheContestBoxes) {
   tick(*w->qslPage(), "QSLINCONTEST");
   tick(*w->qslPage(), "QSLOUTCONTEST");
