@@ -247,7 +247,8 @@ void QSOIMPORT::storeAdifTag(const AdifTagRow* row, const std::string& tag,
       put(row->field, Value(xbase::VAL(value)));
       break;
     case Store::kIota: {
-      std::string iota = value;
+      // The IOTA award lists its references in capitals.
+      std::string iota = xbase::UPPER(value);
       std::erase(iota, '-');
       putText(row->field, iota, tag);
       break;

@@ -97,12 +97,13 @@ TEST_F(AdifRunTest, TagsAreStoredByTheirRows) {
        "<ITUZ:2> 8<EOR>",
        "ZONE,ITU",
        {"05|08", "14|28", "05|08"}},
-      {"IOTA, points, QSL letters through the page, serials joined to the reports",
+      {"IOTA (in capitals, as the award lists it), points, QSL letters through the page, "
+       "serials joined to the reports",
        "<CALL:6>DL1ABC<IOTA:6>EU-005<POINTS:2>12<QSL_SENT:1>Y<QSL_RCVD:1>R"
        "<RST_RCVD:3>599<SRX:3>001<RST_SENT:2>59<STX:3>012<EOR>"
-       "<CALL:6>DL1ABC<QSL_SENT:1>R<QSL_RCVD:1>Y<RST_RCVD:2>57<EOR>",
+       "<CALL:6>DL1ABC<QSL_SENT:1>R<QSL_RCVD:1>Y<RST_RCVD:2>57<IOTA:6>na-001<EOR>",
        "IOTA,POINTS,GQSL,EQSL,ERPT,GRPT",
-       {"EU005|12|S|Y|599001|59012", "||Y|R|57|"}},
+       {"EU005|12|S|Y|599001|59012", "NA001||Y|R|57|"}},
       {"the first of two tags wins; a value is cut to its length; the tags of this "
        "program's own export come back",
        "<CALL:6>DL1ABC<CALL:6>DL2XYZ<NAME:3>Hansi<HOMEQTH:1>B<SPECIAL:4>TEST<QSONBR:2>77<EOR>",
