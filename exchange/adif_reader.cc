@@ -151,12 +151,38 @@ std::size_t headEnd(std::string_view record, std::size_t at) {
   return i < record.size() && record[i] == '>' ? i : std::string_view::npos;
 }
 
+// Whether what follows a value at `at` is what follows it in a file whose lengths are right:
+// the next tag, a blank or a line end, or the record's end.
+bool valueEndsAt(std::string_view record, std::size_t at) {
+  return at == record.size() || record[at] == '<' || blankOrTab(record[at]) || record[at] == '\r' ||
+         record[at] == '\n';
+}
+
+// The bytes of the first `count` UTF-8 characters of `record` from `at`; npos when the record
+// ends before them.
+std::size_t utf8Bytes(std::string_view record, std::size_t at, std::size_t count) {
+  std::size_t end = at;
+  for (; count > 0 && end < record.size(); --count) do
+      ++end;
+    while (end < record.size() && (static_cast<unsigned char>(record[end]) & 0xC0) == 0x80);
+  return count == 0 ? end - at : std::string_view::npos;
+}
+
 // The size of the value of `length` bytes at `at`. A length that cannot be right, running past
 // the record or ending inside the head of a tag after it (a file saved again in another
 // encoding), ends the value at the first tag head inside it instead, so that no tag after it is
-// lost; a value with "<" of a right length keeps them.
-std::size_t valueSize(std::string_view record, std::size_t at, std::size_t length) {
+// lost; a value with "<" of a right length keeps them. In a UTF-8 file a length that ends the
+// value inside its text, where the same number of characters ends it at a tag, a blank or a line
+// end, was counted in characters, as some programs count it.
+std::size_t valueSize(std::string_view record, std::size_t at, std::size_t length, bool utf8) {
   const std::size_t left = record.size() - at;
+  if (utf8 && length < left && !valueEndsAt(record, at + length)) {
+    const std::string_view bytes = record.substr(at, length);
+    if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; })) {
+      const std::size_t chars = utf8Bytes(record, at, length);
+      if (chars != std::string_view::npos && valueEndsAt(record, at + chars)) return chars;
+    }
+  }
   if (length <= left) {
     const std::size_t last = record.substr(at, length).rfind('<');
     if (last == std::string_view::npos) return length;
@@ -198,7 +224,7 @@ void readTags(std::string_view record, bool utf8, std::vector<AdifTag>& tags) {
     if (count == tags.size()) tags.emplace_back();
     AdifTag& tag = tags[count++];
     tagName(record, begin, colon, tag.name);
-    const std::size_t size = valueSize(record, p, length);
+    const std::size_t size = valueSize(record, p, length, utf8);
     valueText(record, p, size, utf8, tag.value);
     p += size;
   }

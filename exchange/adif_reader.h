@@ -5,7 +5,9 @@
 // text after the last "<EOR>" is no record. Tags are read forward, each value taken by its
 // declared length, so a "<" inside a value stays in the value. A length that cannot be right
 // (beyond the record, or ending inside the head of a later tag) ends the value at the first tag
-// inside it, so that the tags after it are kept; any input is read within its bounds.
+// inside it, so that the tags after it are kept; in a UTF-8 file, a length counted in characters
+// (as some programs write it) is taken as such where the bytes it counts end inside the text.
+// Any input is read within its bounds.
 #pragma once
 
 #include <functional>
