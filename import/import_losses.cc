@@ -12,6 +12,7 @@ constexpr const char* kHeadings[] = {
     "Values longer than their log field, cut to its width:",
     "Input fields the log has no column for, not imported:",
     "Values the input did not hold, filled in by the import:",
+    "Values with characters the log's tables (Windows-1252) cannot hold, written as \"?\":",
 };
 
 }  // namespace
@@ -46,7 +47,7 @@ int ImportLosses::count(Kind kind, std::string_view field) const {
 
 std::string ImportLosses::text() const {
   std::string out;
-  for (Kind kind : {kCut, kDropped, kFilled}) {
+  for (Kind kind : {kCut, kReplaced, kDropped, kFilled}) {
     std::string lines;
     for (const auto& [key, entry] : counts_) {
       if (key.first != kind) continue;
@@ -61,6 +62,17 @@ std::string ImportLosses::text() const {
     out += "\n" + lines;
   }
   return out;
+}
+
+bool cp1252Holds(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    if (!(text[at] & 0x80)) {
+      ++at;
+      continue;
+    }
+    if (xbase::cp1252Code(xbase::nextChar(text, at)) < 0) return false;
+  }
+  return true;
 }
 
 bool tooLong(const table::WorkArea& area, std::string_view field, std::string_view value) {

@@ -20,7 +20,8 @@ namespace qsoimport {
 
 class ImportLosses {
  public:
-  enum Kind { kCut, kDropped, kFilled };
+  // kReplaced: text with characters the log's code page has none for, written as "?".
+  enum Kind { kCut, kDropped, kFilled, kReplaced };
 
   ImportLosses() = default;
   // A copy counts on in its own entries.
@@ -83,6 +84,9 @@ class ImportLosses {
   Entry& entry(Kind kind, std::string_view field);
   static std::string shortened(std::string_view v);
 };
+
+// Whether every character of UTF-8 `text` has a byte in Windows-1252, the log's code page.
+bool cp1252Holds(std::string_view text);
 
 // Whether text `value`, without trailing blanks, is longer than `field` of `area` can hold.
 bool tooLong(const table::WorkArea& area, std::string_view field, std::string_view value);

@@ -116,6 +116,8 @@ void QSOIMPORT::putValue(LogField field, const Value& value, std::string_view so
   const FieldPositions::Slot at = outFields_.slot(*out, field);
   if (value.isString() && tooLong(at.info, value.asString()))
     losses_.add(ImportLosses::kCut, source, value.asString());
+  if (value.isString() && !cp1252Holds(value.asString()))
+    losses_.add(ImportLosses::kReplaced, source, value.asString());
   if (at.pos)
     FieldPositions::putAt(*out, at, value);
   else

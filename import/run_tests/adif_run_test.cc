@@ -145,6 +145,19 @@ TEST_F(AdifRunTest, DatesAndTimesThatCannotBeReadAreNamed) {
   EXPECT_EQ(w->losses().count(ImportLosses::kDropped, "TIME_OFF"), 1);
 }
 
+// The log's tables hold Windows-1252: a character beyond it (Polish, Cyrillic) is written as
+// "?", and the report names the value it changed.
+TEST_F(AdifRunTest, CharactersTheLogCannotHoldAreNamed) {
+  import(
+      "<CALL:5>SP1AB<NAME:7>\xC5\x81ukasz<COMMENT:15>\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2"
+      "\xD0\xB5\xD1\x82 73<QTH:9>K\xC3\xB6ln \xE2\x82\xAC<EOR>");
+  EXPECT_EQ(records("OP_NAME,BEM,ORT"), (std::vector<std::string>{"?ukasz|?????? 73|Köln €"}));
+  EXPECT_EQ(w->losses().count(ImportLosses::kReplaced, "NAME"), 1);
+  EXPECT_EQ(w->losses().count(ImportLosses::kReplaced, "COMMENT"), 1);
+  EXPECT_EQ(w->losses().count(ImportLosses::kReplaced, "QTH"), 0);
+  EXPECT_NE(w->losses().text().find("Windows-1252"), std::string::npos);
+}
+
 TEST_F(AdifRunTest, SerialsAreDroppedWithoutTheContestBoxes) {
   tick(*w->qslPage(), "QSLINCONTEST");
   tick(*w->qslPage(), "QSLOUTCONTEST");
