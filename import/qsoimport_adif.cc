@@ -304,8 +304,8 @@ void QSOIMPORT::runAdif() {
   const bool joinReceived = qsl && qsl->GETRECQSLCONTESTMODE();
   const bool joinSent = qsl && qsl->GETSENTQSLCONTESTMODE();
   table::WorkArea& out = *output_;
-  const auto join = [&](LogField report, const std::string& serial) {
-    outPut(report, Value(xbase::TRIM(outGet(report).asString()) + serial));
+  const auto join = [&](LogField report, const std::string& serial, const char* tag) {
+    putValue(report, Value(xbase::TRIM(outGet(report).asString()) + serial), tag);
   };
   int written = 0, counter = 1;
   std::vector<const TagRow*> rows;  // of the record's tags, each looked up once
@@ -330,13 +330,13 @@ void QSOIMPORT::runAdif() {
     }
     if (!received.empty()) {
       if (joinReceived)
-        join(LogField::kErpt, received);
+        join(LogField::kErpt, received, "SRX");
       else
         losses_.add(ImportLosses::kDropped, "SRX", received);
     }
     if (!sent.empty()) {
       if (joinSent)
-        join(LogField::kGrpt, sent);
+        join(LogField::kGrpt, sent, "STX");
       else
         losses_.add(ImportLosses::kDropped, "STX", sent);
     }

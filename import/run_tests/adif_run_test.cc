@@ -158,6 +158,14 @@ TEST_F(AdifRunTest, CharactersTheLogCannotHoldAreNamed) {
   EXPECT_NE(w->losses().text().find("Windows-1252"), std::string::npos);
 }
 
+// A report and its serial that together outgrow the report field are cut, and named.
+TEST_F(AdifRunTest, ASerialThatDoesNotFitItsReportIsNamed) {
+  import("<CALL:6>DL1ABC<MODE:2>CW<RST_RCVD:3>599<SRX:5>12345<RST_SENT:3>599<STX:4>1234<EOR>");
+  EXPECT_EQ(records("ERPT,GRPT"), (std::vector<std::string>{"5991234|5991234"}));
+  EXPECT_EQ(w->losses().count(ImportLosses::kCut, "SRX"), 1);
+  EXPECT_EQ(w->losses().count(ImportLosses::kCut, "STX"), 0);
+}
+
 TEST_F(AdifRunTest, SerialsAreDroppedWithoutTheContestBoxes) {
   tick(*w->qslPage(), "QSLINCONTEST");
   tick(*w->qslPage(), "QSLOUTCONTEST");
