@@ -392,6 +392,31 @@ int readAdifRecords(std::string_view file,
   return records;
 }
 
+bool utf16ToUtf8(std::string& file) {
+  if (file.size() < 2) return false;
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(file[at]); };
+  const bool little = byte(0) == 0xFF && byte(1) == 0xFE;
+  if (!little && !(byte(0) == 0xFE && byte(1) == 0xFF)) return false;
+  const auto unit = [&](std::size_t at) -> char32_t {
+    return little ? byte(at) | byte(at + 1) << 8 : byte(at) << 8 | byte(at + 1);
+  };
+  std::string out;
+  out.reserve(file.size());
+  for (std::size_t at = 2; at + 1 < file.size(); at += 2) {
+    char32_t c = unit(at);
+    if (c >= 0xD800 && c <= 0xDBFF && at + 3 < file.size() && unit(at + 2) >= 0xDC00 &&
+        unit(at + 2) <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (unit(at + 2) - 0xDC00);
+      at += 2;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    xbase::appendChar(out, c);
+  }
+  file = std::move(out);
+  return true;
+}
+
 bool adifEndsInsideRecord(std::string_view file) {
   std::size_t tail = 0;
   for (std::size_t at = file.size(); at > 0 && (at = file.rfind('<', at - 1)) != file.npos;) {

@@ -29,6 +29,11 @@ struct AdifTag {
 // not UTF-8 are read as Windows-1252.
 std::vector<AdifTag> adifTags(std::string_view record, bool utf8);
 
+// A file that begins with a UTF-16 byte order mark (some editors save "Unicode" text so) made
+// UTF-8 in place; a character it cannot decode becomes U+FFFD. False, and `file` unchanged, for
+// any other file.
+bool utf16ToUtf8(std::string& file);
+
 // Calls `onRecord` with the tags of each record of `file`, in file order, until it returns false.
 // Returns the number of records handed over.
 int readAdifRecords(std::string_view file,

@@ -300,6 +300,7 @@ void QSOIMPORT::runAdif() {
   if (!CREATEADIFDB() || !openOutput()) return;
   std::string bytes;
   const bool read = readAll(inputFile_, bytes);
+  utf16ToUtf8(bytes);
   const TABQSOIMPORTQSLCONV* qsl = qslPage();
   const bool joinReceived = qsl && qsl->GETRECQSLCONTESTMODE();
   const bool joinSent = qsl && qsl->GETSENTQSLCONTESTMODE();

@@ -166,6 +166,21 @@ TEST_F(AdifRunTest, ASerialThatDoesNotFitItsReportIsNamed) {
   EXPECT_EQ(w->losses().count(ImportLosses::kCut, "STX"), 0);
 }
 
+// A file saved as UTF-16 ("Unicode" in some editors), either byte order, reads as its text.
+TEST_F(AdifRunTest, AUtf16FileIsReadAsItsText) {
+  const std::u32string text = U"<EOH>\r\n<CALL:5>K1ABC <NAME:4>J\u00F6rg <EOR>\r\n";
+  for (const bool little : {true, false}) {
+    SCOPED_TRACE(little);
+    std::string file = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char32_t c : text) {
+      const char low = char(c & 0xFF), high = char(c >> 8);
+      file += little ? std::string{low, high} : std::string{high, low};
+    }
+    import(file);
+    EXPECT_EQ(records("CALLSIGN,OP_NAME"), (std::vector<std::string>{"K1ABC|Jörg"}));
+  }
+}
+
 TEST_F(AdifRunTest, SerialsAreDroppedWithoutTheContestBoxes) {
   tick(*w->qslPage(), "QSLINCONTEST");
   tick(*w->qslPage(), "QSLOUTCONTEST");
