@@ -56,7 +56,10 @@ void QSOIMPORT::SEPARATE_CALL(const std::string& text) {
 
 void QSOIMPORT::writeCountryField(LogField field, const Value& value) {
   if (!output()) return;
-  if (outBlank(field) || pageSettings().dxccOverride) outPut(field, value);
+  // An ADIF file has no page to untick the override on, and what it brings (the zone of a
+  // contest exchange, a station that moved from its call area) is the QSO's own.
+  const bool override = pageSettings().dxccOverride && mode_ != kAdif;
+  if (outBlank(field) || override) outPut(field, value);
 }
 
 void QSOIMPORT::CALL_CHECK() {

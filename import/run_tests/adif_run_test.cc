@@ -181,6 +181,15 @@ TEST_F(AdifRunTest, AUtf16FileIsReadAsItsText) {
   }
 }
 
+// A file without the DXCC tag (a contest log) gets its country from the callsign, but the zones,
+// continent and prefix it brings stay: the zone a station gave in its exchange is its zone, not
+// the one its country's table row names.
+TEST_F(AdifRunTest, TheAnalysisFillsButNeverReplacesWhatTheFileBrings) {
+  import("<CALL:5>K1ABC<CQZ:1>4<ITUZ:1>7<CONT:2>NA<PFX:3>KB1<EOR><CALL:5>K1ABC<EOR>");
+  EXPECT_EQ(records("DXCC,ZONE,ITU,CN,WPX"),
+            (std::vector<std::string>{"K|04|07|NA|KB1", "K|05|08|NA|K1"}));
+}
+
 TEST_F(AdifRunTest, SerialsAreDroppedWithoutTheContestBoxes) {
   tick(*w->qslPage(), "QSLINCONTEST");
   tick(*w->qslPage(), "QSLOUTCONTEST");
