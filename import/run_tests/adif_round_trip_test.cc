@@ -126,6 +126,46 @@ TEST_F(AdifRoundTripTest, AnExportWithEveryFlagComesBackAsTheLogHadIt) {
   EXPECT_EQ(records("QSONBR"), (std::vector<std::string>{"1", "2"}));
 }
 
+// QSOs as a digital-mode program, a contest logger and a callbook download write them, imported
+// and written out again by the exports' writer: every field where a ham looks for it.
+TEST_F(AdifRoundTripTest, QsosOfOtherProgramsGoOutWhereAHamLooksForThem) {
+  write("other.adi",
+        "Digital log <eoh>\n"
+        "<call:5>K1ABC <gridsquare:4>FN42 <mode:4>MFSK <submode:3>FT4 <rst_sent:3>-15 "
+        "<rst_rcvd:3>+02 <qso_date:8>20240105 <time_on:6>013045 <time_off:6>013145 "
+        "<freq:6>5.3575 <station_callsign:6>DL1ABC <eor>\n"
+        "<CALL:5>K1ABC<QSO_DATE:8>20231125<TIME_ON:4>0001<BAND:3>20M<MODE:2>CW<RST_SENT:3>599"
+        "<STX:1>7<RST_RCVD:3>599<SRX:2>12<CQZ:1>4<EOR>\n"
+        "<call:6>dl2abc<qso_date:8:d>20240110<time_on:4>1015<band:2>4m<mode:3>SSB<submode:3>USB"
+        "<name:4>J\xC3\xB6rg<qsl_rcvd:1>y<dxcc:3>230<iota:6>eu-005<cqz:2>14<eor>\n");
+  input("other.adi");
+  driver.expectMessageBox({"QSO Import", "QSOs written: 3"});
+  start();
+  ASSERT_TRUE(driver.expectationsMet());
+  std::vector<std::string> out;
+  {
+    table::WorkArea imported;
+    imported.use(path("Import.dbf"), "", {.shared = true});
+    const AdifEntities entities = AdifEntities::fromReferenceTables(folder.str() + "/");
+    AdifRecordWriter writer(imported, entities, radio::velModes());
+    for (imported.goTop(); !imported.eof(); imported.skip()) out.push_back(writer.record());
+  }
+  ASSERT_EQ(out.size(), 3u);
+  const std::vector<std::vector<std::string>> expected = {
+      {"<CALL:5>K1ABC <QSO_DATE:8:D>20240105 <TIME_ON:4>0130 <TIME_OFF:4>0131 ",
+       "<MODE:4>MFSK <SUBMODE:3>FT4 <FREQ:6>5.3575 <RST_RCVD:3>+02 <RST_SENT:3>-15 ",
+       "<GRIDSQUARE:4>FN42 ", "<BAND:3>60m "},
+      {"<QSO_DATE:8:D>20231125 <TIME_ON:4>0001 ",
+       "<MODE:2>CW <FREQ:6>14.000 <RST_RCVD:3>599 <SRX:2>12 <RST_SENT:3>599 <STX:1>7 ",
+       "<CQZ:2>04 ", "<BAND:3>20m "},
+      {"<CALL:6>DL2ABC ", "<MODE:3>SSB <SUBMODE:3>USB ", "<NAME:4>Jörg ", "<CQZ:2>14 ",
+       "<QSL_RCVD:1>Y ", "<BAND:2>4m ", "<DXCC:3>230 ", "<IOTA:6>EU-005 "},
+  };
+  for (std::size_t i = 0; i < out.size(); ++i)
+    for (const std::string& tags : expected[i])
+      EXPECT_NE(out[i].find(tags), std::string::npos) << tags << "\n" << out[i];
+}
+
 TEST_F(AdifRoundTripTest, AFileOfAnIndependentWriterIsReadInFull) {
   // Written from the ADIF format's description: a free header, the header fields, upper-, lower-
   // and mixed-case tags, data type indicators, application-defined and user-defined fields.
