@@ -27,6 +27,7 @@ enum class Store {
   kDate,
   kTime,
   kZone,
+  kCapitals,
   kBand,
   kDxcc,
   kIota,
@@ -68,7 +69,7 @@ constexpr TagRow kTags[] = {{"CALL", LogField::kCallsign, Store::kCall},
                             {"QSL_RCVD", LogField::kEqsl, Store::kRcvdQsl},
                             {"BAND", LogField::kBand, Store::kBand},
                             {"DXCC", LogField::kDxcc, Store::kDxcc},
-                            {"CONT", LogField::kCn, Store::kText},
+                            {"CONT", LogField::kCn, Store::kCapitals},
                             {"CQZ", LogField::kZone, Store::kZone},
                             {"ITUZ", LogField::kItu, Store::kZone},
                             {"WAE", LogField::kWae, Store::kText},
@@ -236,6 +237,10 @@ void QSOIMPORT::storeAdifTag(const AdifTagRow* row, const std::string& tag,
       putText(row->field, oneDigit ? "0" + zone : value, tag);
       break;
     }
+    case Store::kCapitals:
+      // The awards compare continents as the log holds them, in capitals.
+      putText(row->field, xbase::UPPER(value), tag);
+      break;
     case Store::kBand: {
       const int band = adifBand(value);
       if (band == 0 && !xbase::ALLTRIM(value).empty())

@@ -91,12 +91,13 @@ TEST_F(AdifRunTest, TagsAreStoredByTheirRows) {
        "CALLSIGN,DXCC,ITU,WAE,CN,ZONE",
        {"DL1ABC|DL|28|DL|EU|14", "IT9AB|I|28|I|EU|15", "K1ABC|K|08||NA|05", "DL1AB|DL|28|DL|EU|14",
         "Q1ABC|||||"}},
-      {"zones of one digit get the two digits the log's own zones and the awards have",
-       "<CALL:5>K1ABC<DXCC:3>291<CQZ:1>5<ITUZ:1>8<EOR>"
+      {"zones of one digit get the two digits, continents the capitals, that the log's own "
+       "values and the awards have",
+       "<CALL:5>K1ABC<DXCC:3>291<CQZ:1>5<ITUZ:1>8<CONT:2>na<EOR>"
        "<CALL:6>DL1ABC<DXCC:3>230<CQZ:2>14<ITUZ:2>28<EOR><CALL:5>K1ABC<DXCC:3>291<CQZ:2>05"
        "<ITUZ:2> 8<EOR>",
-       "ZONE,ITU",
-       {"05|08", "14|28", "05|08"}},
+       "ZONE,ITU,CN",
+       {"05|08|NA", "14|28|EU", "05|08|NA"}},
       {"IOTA (in capitals, as the award lists it), points, QSL letters through the page, "
        "serials joined to the reports",
        "<CALL:6>DL1ABC<IOTA:6>EU-005<POINTS:2>12<QSL_SENT:1>Y<QSL_RCVD:1>R"
