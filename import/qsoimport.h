@@ -230,8 +230,9 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   bool openOutput();
   // Closes the run's input, entity and output tables, each if open.
   void closeRunTables();
-  // "Import complete" with the counts; `cutOff`: the input ends inside a QSO it did not take.
-  void reportComplete(int written, int skipped, bool readToEnd, bool cutOff = false);
+  // "Import complete" with the counts; `note`, when given, says what the input lacked (shown
+  // with the warning icon).
+  void reportComplete(int written, int skipped, bool readToEnd, std::string_view note = {});
   void processLine();
   // The storing of an ADIF tag of row `row` of the tag table (null: a tag without a column).
   void storeAdifTag(const AdifTagRow* row, const std::string& tag, const std::string& value);

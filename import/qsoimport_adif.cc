@@ -378,7 +378,15 @@ void QSOIMPORT::runAdif() {
   });
   UPDATEQSONR("");
   closeRunTables();
-  if (!cancelled_) reportComplete(written, 0, read, adifEndsInsideRecord(bytes));
+  if (cancelled_) return;
+  std::string_view note;
+  if (adifEndsInsideRecord(bytes))
+    note =
+        "The input file ends inside a QSO (no <EOR> after its last fields); that QSO was not "
+        "imported.";
+  else if (written == 0)
+    note = "The input file holds no ADIF record (no <EOR>): is it an ADIF file?";
+  reportComplete(written, 0, read, note);
 }
 
 }  // namespace qsoimport

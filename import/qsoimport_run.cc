@@ -194,15 +194,12 @@ void QSOIMPORT::closeRunTables() {
   districts_.reset();
 }
 
-void QSOIMPORT::reportComplete(int written, int skipped, bool readToEnd, bool cutOff) {
+void QSOIMPORT::reportComplete(int written, int skipped, bool readToEnd, std::string_view note) {
   std::string text = "Import complete\n\nQSOs written: " + std::to_string(written);
   if (skipped > 0) text += "\nEmpty lines skipped: " + std::to_string(skipped);
   if (!readToEnd) text += "\nThe input file could not be read to its end.";
-  if (cutOff)
-    text +=
-        "\nThe input file ends inside a QSO (no <EOR> after its last fields); that QSO was "
-        "not imported.";
-  unsigned icon = cutOff ? gui::MB_ICONEXCLAMATION : gui::MB_ICONINFORMATION;
+  if (!note.empty()) text += "\n" + std::string(note);
+  unsigned icon = note.empty() ? gui::MB_ICONINFORMATION : gui::MB_ICONEXCLAMATION;
   if (!losses_.empty()) {
     // The whole list goes beside the output table; the box shows it too, as far as it is read.
     const std::string path = lossReportPath(outputFile_);

@@ -205,15 +205,16 @@ TEST_F(AdifRunTest, AFileWithoutRecordsWritesNoneAndStillCompletes) {
 }
 
 // A file cut short (a copy broken off, a program stopped while writing) keeps its whole QSOs,
-// and the box says that the last one was not imported; text after the last record without
-// tags is no QSO and says nothing.
+// and the box says that the last one was not imported; a file without any record (another
+// format chosen by mistake) says so too. Text after the last record without tags says nothing.
 TEST_F(AdifRunTest, AQsoCutOffAtTheEndOfTheFileIsNamed) {
-  const std::pair<std::string, bool> cases[] = {
-      {"<EOH><CALL:6>DL1ABC<EOR>\r\n<CALL:6>DL2ABC<QSO_DATE:8>2003", true},
-      {"<ADIF_VER:5>3.1.0<EOH><CALL:6>DL2ABC<QSO_DATE:8>20031225", true},
-      {"<EOH><CALL:6>DL1ABC<EOR>\r\nEnd of log\r\n", false},
+  const std::pair<std::string, const char*> cases[] = {
+      {"<EOH><CALL:6>DL1ABC<EOR>\r\n<CALL:6>DL2ABC<QSO_DATE:8>2003", "ends inside a QSO"},
+      {"<ADIF_VER:5>3.1.0<EOH><CALL:6>DL2ABC<QSO_DATE:8>20031225", "ends inside a QSO"},
+      {"<EOH><CALL:6>DL1ABC<EOR>\r\nEnd of log\r\n", nullptr},
+      {"Call,Date\r\nDL1ABC,20031225\r\n", "holds no ADIF record"},
   };
-  for (const auto& [file, cut] : cases) {
+  for (const auto& [file, note] : cases) {
     SCOPED_TRACE(file);
     write("in.csv", file);
     if (std::ifstream(path("Import.dbf")))
@@ -222,9 +223,11 @@ TEST_F(AdifRunTest, AQsoCutOffAtTheEndOfTheFileIsNamed) {
     start();
     EXPECT_TRUE(driver.expectationsMet());
     const std::string text = driver.messageBoxes().back().text();
-    EXPECT_EQ(text.find("ends inside a QSO") != std::string::npos, cut) << text;
+    for (const char* said : {"ends inside a QSO", "holds no ADIF record"})
+      EXPECT_EQ(text.find(said) != std::string::npos, note && std::string_view(note) == said)
+          << text;
     EXPECT_EQ(records("CALLSIGN"),
-              std::vector<std::string>(file.find("DL1ABC") != std::string::npos, "DL1ABC"));
+              std::vector<std::string>(file.find("<CALL:6>DL1ABC") != std::string::npos, "DL1ABC"));
   }
 }
 
