@@ -28,6 +28,7 @@ enum class Store {
   kTime,
   kZone,
   kCapitals,
+  kFreq,
   kBand,
   kDxcc,
   kIota,
@@ -55,7 +56,7 @@ constexpr TagRow kTags[] = {{"CALL", LogField::kCallsign, Store::kCall},
                             {"TIME_ON", LogField::kAzeit, Store::kTime},
                             {"TIME_OFF", LogField::kEzeit, Store::kTime},
                             {"MODE", LogField::kMode, Store::kText},
-                            {"FREQ", LogField::kFreq, Store::kText},
+                            {"FREQ", LogField::kFreq, Store::kFreq},
                             {"RST_RCVD", LogField::kErpt, Store::kText},
                             {"RST_SENT", LogField::kGrpt, Store::kText},
                             {"DOK", LogField::kDok, Store::kText},
@@ -235,6 +236,14 @@ void QSOIMPORT::storeAdifTag(const AdifTagRow* row, const std::string& tag,
       const std::string zone = xbase::ALLTRIM(value);
       const bool oneDigit = zone.size() == 1 && zone[0] >= '0' && zone[0] <= '9';
       putText(row->field, oneDigit ? "0" + zone : value, tag);
+      break;
+    }
+    case Store::kFreq: {
+      // A decimal comma (3,573), as some programs write a frequency, is the log's point: the
+      // band is found from the number.
+      std::string freq = value;
+      if (freq.find('.') == std::string::npos) std::replace(freq.begin(), freq.end(), ',', '.');
+      putText(row->field, freq, tag);
       break;
     }
     case Store::kCapitals:

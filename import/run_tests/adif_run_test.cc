@@ -84,6 +84,10 @@ TEST_F(AdifRunTest, TagsAreStoredByTheirRows) {
        "<CALL:6>DL1ABC<BAND:3>99m<FREQ:6>14.025<EOR>",
        "BAND,FREQ",
        {"20|14.000", "40|7.000", "20|14.025"}},
+      {"a frequency written with a decimal comma, as a German program may write it",
+       "<CALL:6>DL1ABC<FREQ:5>3,573<EOR><CALL:6>DL1ABC<FREQ:6>10,136<EOR>",
+       "BAND,FREQ",
+       {"80|3.573", "30|10.136"}},
       {"DXCC by entity number; an unknown number and no tag leave it to the analysis, and a "
        "record without the tag takes nothing of the one before",
        "<CALL:6>DL1ABC<DXCC:3>230<EOR><CALL:5>IT9AB<DXCC:3>248<EOR>"
