@@ -51,7 +51,7 @@ int timeZulu(std::string_view line) {
 
 // Position of the character that ends the spotter: the first ":" of the line when it stands
 // beyond position 7 and before the frequency's decimal point. A node that gives the spotter
-// seven columns cuts the ":" off a longer call ("DX de EA5WU-#    14010.0"); then the blank
+// seven columns cuts the ":" off a longer call ("DX de EA5XQ-#    14010.0"); then the blank
 // after the spotter ends it, when only blanks and digits lie between it and the decimal point.
 // 0 when neither fits.
 int spotterEnd(std::string_view line, int dot) {

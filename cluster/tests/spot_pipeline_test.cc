@@ -252,18 +252,18 @@ TEST(AddDxMessage, LinesAsNodesAndSkimmersSendThem) {
     std::vector<std::string> want;  // call, frequency, time, spotter, comment
   };
   const Case cases[] = {
-      {"DX de W3LPL:     14025.0  JA1ABC       CW 599                         1234Z FN20\r\n",
-       {"JA1ABC", "14.0250", "1234Z", "W3LPL", "CW 599"}},
+      {"DX de W3XYZ:     14025.0  JA1ABC       CW 599                         1234Z FN20\r\n",
+       {"JA1ABC", "14.0250", "1234Z", "W3XYZ", "CW 599"}},
       {"DX de K7ABC:      7074.0  JA1ABC       FT8 -12 dB                     2359Z AZ\r\n",
        {"JA1ABC", "7.0740", "2359Z", "K7ABC", "FT8 -12 DB"}},
-      {"DX de EA5WU-#:   14010.0  PY2XB          CW    18 dB  22 WPM  CQ      2259Z\r\n",
-       {"PY2XB", "14.0100", "2259Z", "EA5WU-#", "CW    18 DB  22 WPM  CQ"}},
+      {"DX de EA5XQ-#:   14010.0  PY2XB          CW    18 dB  22 WPM  CQ      2259Z\r\n",
+       {"PY2XB", "14.0100", "2259Z", "EA5XQ-#", "CW    18 DB  22 WPM  CQ"}},
       {"DX de DL1ABC-@:  14025.0  OH2AB/P      QRV 2300Z                      0001Z \r\n",
        {"OH2AB/P", "14.0250", "0001Z", "DL1ABC-@", "QRV 2300Z"}},
       {"DX de W1AW: 14025.0 JA1ABC CQ DX\r\n", {"JA1ABC", "14.0250", "", "W1AW", ""}},
       // A Latin-1 byte: upper-cased, it takes two bytes but stays one character.
-      {"DX de W3LPL:     14025.0  JA1ABC       73 Jos\xe9                        1234Z FN20\r\n",
-       {"JA1ABC", "14.0250", "1234Z", "W3LPL", "73 JOS\u00c9"}},
+      {"DX de W3XYZ:     14025.0  JA1ABC       73 Jos\xe9                        1234Z FN20\r\n",
+       {"JA1ABC", "14.0250", "1234Z", "W3XYZ", "73 JOS\u00c9"}},
       // The node cut the ":" off a spotter of seven characters.
       {"DX de DK8NE-#    14025.1  K1ABC        CW 21 dB 25 WPM CQ             1234Z\r\n",
        {"K1ABC", "14.0251", "1234Z", "DK8NE-#", "CW 21 DB 25 WPM CQ"}},

@@ -74,23 +74,23 @@ TEST(GetDxBand, TimeFollowedByALocatorOrBlanks) {
     const char* comment;
   };
   const Case cases[] = {
-      {"DX de W3LPL:     14025.0  JA1ABC       CW 599                         1234Z FN20\r\n",
+      {"DX de W3XYZ:     14025.0  JA1ABC       CW 599                         1234Z FN20\r\n",
        "1234Z", "CW 599"},
       {"DX de K1ABC-#:   14074.0  JA1ABC       FT8 -12 dB                     2359Z MA\r\n",
        "2359Z", "FT8 -12 dB"},
       {"DX de K7ABC:     14025.0  JA1ABC       CQ                             1234Z AZ\r\n",
        "1234Z", "CQ"},
-      {"DX de W3LPL:     14025.0  JA1ABC       QRV 2300Z DAILY                1234Z FN20\r\n",
+      {"DX de W3XYZ:     14025.0  JA1ABC       QRV 2300Z DAILY                1234Z FN20\r\n",
        "1234Z", "QRV 2300Z DAILY"},
-      {"DX de W3LPL:     14025.0  JA1ABC       CQ                             0001Z \r\n", "0001Z",
+      {"DX de W3XYZ:     14025.0  JA1ABC       CQ                             0001Z \r\n", "0001Z",
        "CQ"},
-      {"DX de W3LPL:     14025.0  JA1ABC       CQ                             0001Z\n", "0001Z",
+      {"DX de W3XYZ:     14025.0  JA1ABC       CQ                             0001Z\n", "0001Z",
        "CQ"},
       // A comment with a character of more than one byte before the time.
-      {"DX de W3LPL:     14025.0  JA1ABC       73 JOS\u00c9                        1234Z FN20\r\n",
+      {"DX de W3XYZ:     14025.0  JA1ABC       73 JOS\u00c9                        1234Z FN20\r\n",
        "1234Z", "73 JOS\u00c9"},
       // A "Z" that closes no time, and a short line, still give none.
-      {"DX de W3LPL:     14025.0  JA1ABC       CQ                             QRZ FN20\r\n", "",
+      {"DX de W3XYZ:     14025.0  JA1ABC       CQ                             QRZ FN20\r\n", "",
        ""},
       {"DX de DL1ABC:  14025.0 EA8XYZ hi 1234Z FN20\r\n", "", ""},
   };
@@ -119,11 +119,11 @@ TEST(GetDxBand, SpotterWhoseColonTheNodeCutOff) {
     int band;
   };
   const Case cases[] = {
-      {line("EA5WU-#", "14010.0", "PY2XB", "CW 18 dB 22 WPM CQ"), "EA5WU-#", "14.0100",
+      {line("EA5XQ-#", "14010.0", "PY2XB", "CW 18 dB 22 WPM CQ"), "EA5XQ-#", "14.0100",
        "CW 18 dB 22 WPM CQ", 20},
       {line("DL1ABC-#", "1840.5", "OH2AB", "QSL: VIA EA5XX"), "DL1ABC-", "1.8405", "QSL: VIA EA5XX",
        160},
-      {line("W3LPL", "14025.0", "JA1ABC", "QSL: VIA JA1XX"), "W3LPL", "14.0250", "QSL: VIA JA1XX",
+      {line("W3XYZ", "14025.0", "JA1ABC", "QSL: VIA JA1XX"), "W3XYZ", "14.0250", "QSL: VIA JA1XX",
        20},
   };
   for (const Case& c : cases) {
