@@ -234,6 +234,12 @@ AdifModePair adifModePair(std::string_view logMode) {
   const std::string m = upperTrimmed(logMode);
   if (const std::string_view mode = adifModeOfSubmode(m); !mode.empty())
     return {std::string(mode), m};
+  // The log's mode field holds eight characters: a mode longer than that (DIGITALVOICE) stands
+  // there cut, and goes out whole.
+  constexpr std::size_t kLogModeWidth = 8;
+  if (m.size() == kLogModeWidth && !isAdifMode(m))
+    for (std::string_view mode : kModes)
+      if (mode.size() > m.size() && mode.starts_with(m)) return {std::string(mode), {}};
   return {m, {}};
 }
 

@@ -36,6 +36,11 @@ TEST(AdifModes, PairsBothWays) {
   EXPECT_EQ(adifModePair("FT8").mode, "FT8");
   EXPECT_EQ(adifModePair("FT8").submode, "");
   EXPECT_EQ(adifModePair("SSB ").mode, "SSB");
+  // A mode the log's eight characters cut goes out whole.
+  EXPECT_EQ(adifModePair("DIGITALV").mode, "DIGITALVOICE");
+  EXPECT_EQ(adifModePair("DIGITALV").submode, "");
+  EXPECT_EQ(adifModePair("DIGI").mode, "DIGI");
+  EXPECT_EQ(adifModePair("CONTESTI").mode, "CONTESTI");
   EXPECT_EQ(logModeOf("MFSK", "FT4"), "FT4");
   EXPECT_EQ(logModeOf("mfsk", ""), "MFSK");
   EXPECT_TRUE(isAdifMode("MFSK"));
