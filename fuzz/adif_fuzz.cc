@@ -1,6 +1,8 @@
-// Feeds arbitrary bytes to the import's ADIF reader: every record and tag is read within bounds.
+// Feeds arbitrary bytes to the import's ADIF reader, also as a UTF-16 file made UTF-8 first, and
+// asks whether they end inside a record: every record and tag is read within bounds.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "exchange/adif_reader.h"
@@ -14,5 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   });
   // A byte becomes at most three in UTF-8: a value never reaches beyond its input.
   if (values > 3 * size) __builtin_trap();
+  (void)qsoimport::adifEndsInsideRecord(file);
+  std::string wide(file);
+  if (qsoimport::utf16ToUtf8(wide)) {
+    qsoimport::readAdifRecords(wide, [](const std::vector<qsoimport::AdifTag>&) { return true; });
+    (void)qsoimport::adifEndsInsideRecord(wide);
+  }
   return 0;
 }
