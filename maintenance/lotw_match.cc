@@ -17,11 +17,10 @@ constexpr int kCallWidth = 10;  // the log's CALLSIGN
 constexpr std::array<std::string_view, 4> kPhone = {"SSB", "AM", "FM", "DIGITALVOICE"};
 constexpr std::array<std::string_view, 3> kImage = {"SSTV", "FAX", "ATV"};
 
-// The ADIF mode of a mode text: its own name, or the mode a submode belongs to.
+// The ADIF mode of a mode text: its own name, the mode a submode belongs to, or the whole mode
+// the log's mode field cut (DIGITALV).
 std::string adifMode(std::string_view mode) {
-  const std::string name = xbase::UPPER(xbase::ALLTRIM(mode));
-  const std::string of(radio::adifModeOfSubmode(name));
-  return of.empty() ? name : of;
+  return radio::adifModePair(mode).mode;
 }
 
 template <std::size_t N>

@@ -430,6 +430,22 @@ TEST(LotwModeMatch, GroupsAndSubmodesAsTheServiceHasThem) {
   EXPECT_TRUE(lotwModeMatches("AM", r));
 }
 
+TEST(LotwModeMatch, AModeTheLogCutToEightCharactersIsStillItsMode) {
+  EXPECT_EQ(lotwModeGroup("DIGITALV"), "PHONE");
+  struct Case {
+    const char* mode;
+    const char* group;
+  };
+  for (const Case& c : {Case{"DIGITALVOICE", ""}, Case{"DIGITALVOICE", "PHONE"}}) {
+    SCOPED_TRACE(std::string(c.mode) + " " + c.group);
+    LotwRecord r;
+    r.mode = c.mode;
+    r.modeGroup = c.group;
+    EXPECT_TRUE(lotwModeMatches("DIGITALV", r));
+    EXPECT_FALSE(lotwModeMatches("DIGITAL", r));
+  }
+}
+
 TEST_F(LotwImportTest, AMissingNameOrAnUnreadableReportIsTold) {
   expectBox(BoxMatch{"LoTW Import", "No Input File Name specified !"});
   run("   ");
