@@ -98,7 +98,8 @@ std::optional<std::string> lotwHeaderCount(std::string_view header) {
   const std::string text = upper(header);
   const auto at = text.find("APP_LOTW_NUMREC");
   if (at == std::string::npos) return std::nullopt;
-  const auto lineEnd = header.find("\r\n", at);
+  // Reports come with CR LF or with LF alone.
+  const auto lineEnd = header.find_first_of("\r\n", at);
   if (lineEnd == std::string_view::npos) return std::string();
   const std::string_view line = header.substr(at, lineEnd - at);
   const auto close = line.find('>');

@@ -50,8 +50,8 @@ void forEachLotwField(std::string record,
                       const std::function<void(const std::string&, const std::string&)>& field);
 
 // The record count a report header gives: the text behind the first ">" after APP_LOTW_NUMREC
-// up to the line end. nullopt when the header lacks the keyword; "" when no CR LF follows it or
-// no ">" lies before the line end.
+// up to the line end (CR or LF). nullopt when the header lacks the keyword; "" when no line end
+// follows it or no ">" lies before the line end.
 std::optional<std::string> lotwHeaderCount(std::string_view header);
 
 // What the reader asks of its caller.

@@ -81,6 +81,24 @@ TEST(LotwReportReader, MalformedFieldsAreSkipped) {
 // Reports built to make the reader go back over what it read, each about 20 MB, read with every
 // field stored. Nothing is asserted about the time; a reader that is quadratic in any of them
 // does not finish.
+TEST(LotwReportReader, TheHeaderCountEndsAtTheLineEndOfEitherKind) {
+  struct Case {
+    const char* header;
+    std::optional<std::string> count;
+  };
+  const Case cases[] = {
+      {"<APP_LoTW_NUMREC:2>13\r\n<eoh>", "13"},
+      {"<APP_LoTW_NUMREC:2>13\n<eoh>", "13"},
+      {"<APP_LoTW_NUMREC:2>13\n\n<APP_LoTW_EOF>x\r\n<eoh>", "13"},
+      {"<APP_LoTW_NUMREC:2>13<eoh>", ""},
+      {"<PROGRAMID:4>LoTW\r\n<eoh>", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header);
+    EXPECT_EQ(lotwHeaderCount(c.header), c.count);
+  }
+}
+
 TEST(LotwReportReader, HostileReportsAreReadInOnePass) {
   constexpr std::size_t kSize = os::testing::kHostileSize;
   using os::testing::repeatedTo;
