@@ -426,6 +426,47 @@ TEST_F(LotwImportTest, MatchesByBandModeAndTimeWindowAndNeverGuesses) {
                                               booked, "N", "N", "N C", "N"}));
 }
 
+// A report as the service writes it: LF line ends, a long header, comments behind values, fields
+// the reader does not know, bands in either case, times of four and six digits.
+TEST_F(LotwImportTest, AReportAsTheServiceWritesItLandsOnItsQsos) {
+  writeLog({
+      {"Q1ABC", "20240110", "12:34", 20, "FT4"},       // 1: Q1ABC/P, MFSK/FT4, 14.08 MHz
+      {"Q1DEF", "20240111", "23:58", 2, "FM"},         // 2: the report says 00:02 the next day
+      {"Q1GHI", "20240112", "07:15", 70, "SSB"},       // 3: confirmed twice in the report
+      {"Q1JKL", "20240113", "18:00", 40, "CW"},        // 4: not in the report
+      {"Q1MNO", "20240114", "09:00", 20, "DIGITALV"},  // 5: DIGITALVOICE
+  });
+  auto qso = [](const std::string& call, const std::string& band, const std::string& freq,
+                const std::string& modes, const std::string& date, const std::string& time) {
+    return field("APP_LoTW_OWNCALL", "Q9OWN") + "\n" + field("STATION_CALLSIGN", "Q9OWN") + "\n" +
+           field("CALL", call) + "\n" + field("BAND", band) + "\n" + field("FREQ", freq) + "\n" +
+           modes + "\n" + field("QSO_DATE", date) + "\n" + field("TIME_ON", time) + "\n" +
+           field("APP_LoTW_QSO_TIMESTAMP", date + "T" + time + "Z") + "\n" +
+           field("QSL_RCVD", "Y") + "\n" + field("QSLRDATE", "20240301") +
+           "\n<APP_LoTW_RXQSL:19>2024-03-01 08:00:00 // QSL record matched/modified at LoTW\n" +
+           field("DXCC", "230") + "\n<eor>\n\n";
+  };
+  const std::string header =
+      "ARRL Logbook of the World Status Report\nGenerated at 2024-03-02 10:00:00\nfor Q9OWN\n"
+      "Query:\n    OWNCALL: Q9OWN\n\n<PROGRAMID:4>LoTW\n"
+      "<APP_LoTW_LASTQSL:19>2024-03-01 08:00:00\n\n<APP_LoTW_NUMREC:1>5\n\n<eoh>\n";
+  const std::string records =
+      qso("Q1ABC/P", "20m", "14.08012345",
+          field("MODE", "MFSK") + field("APP_LoTW_MODEGROUP", "DATA") + field("SUBMODE", "FT4"),
+          "20240110", "123456") +
+      qso("Q1DEF", "2M", "145.50000", mode("FM", "PHONE"), "20240112", "000200") +
+      qso("Q1GHI", "70CM", "432.2", mode("SSB", "PHONE"), "20240112", "0715") +
+      qso("Q1GHI", "70cm", "432.2", mode("SSB", "PHONE"), "20240112", "0715") +
+      qso("Q1MNO", "20M", "14.195", mode("DIGITALVOICE", "PHONE"), "20240114", "0900");
+  expectComplete("4 QSOs booked, 1 matched already, 0 not found.");
+  const Run r = run(report(header + records));
+  EXPECT_EQ(r.inFile, "5");
+  EXPECT_EQ(r.read, "5");
+  EXPECT_EQ(r.updated, "4");
+  const std::string booked = "R C 20240301";
+  EXPECT_EQ(rows(), (std::vector<std::string>{booked, booked, booked, "N", booked}));
+}
+
 TEST(LotwModeMatch, GroupsAndSubmodesAsTheServiceHasThem) {
   EXPECT_EQ(lotwModeGroup("CW"), "CW");
   EXPECT_EQ(lotwModeGroup("USB"), "PHONE");
