@@ -74,8 +74,10 @@ bool ColumnFind::replaceCurrent(const Column& c, const FindRequest& request,
   const std::uint32_t record = s->recNo();
   if (!t_.beforeChange() || !s->rlock(record)) return false;
   s->fieldPut(Value(c.field), *result);
+  // The band of the frequency now stored: a part replacement keeps the rest of the old one.
   if (c.field == "FREQ")
-    s->fieldPut(Value("BAND"), Value(double(radio::velBands().GETBAND(xbase::TRIM(with)))));
+    s->fieldPut(Value("BAND"),
+                Value(double(radio::velBands().GETBAND(xbase::ALLTRIM(result->asString())))));
   if (commitNow) s->commit();
   s->unlock(record);
   t_.afterChange(c.field, !commitNow);

@@ -99,6 +99,36 @@ TEST_F(LogFindWindowTest, ReplaceAllOnFreqSetsTheBandOfExactlyTheReplacedQsos) {
   EXPECT_EQ(stored(1, "BAND"), "40");
 }
 
+// A replacement of part of a frequency: BAND follows the frequency the QSO then holds, not the
+// replacement text alone.
+TEST_F(LogFindWindowTest, BandFollowsTheWrittenFrequencyAfterAPartReplacement) {
+  struct Case {
+    std::uint32_t record;
+    const char *find, *with, *freq, *band;
+  };
+  const Case cases[] = {
+      {2, "070", "195", "14.195", "20"},   // 14.070
+      {1, ".050", ".150", "7.150", "40"},  // 7.050
+      {4, "14", "21", "21.070", "15"},     // the begin: the text itself is a frequency
+      {6, "070", "95", "14.95", "0"},      // outside every band
+  };
+  auto w = open();
+  ASSERT_TRUE(toColumn(*w, "FREQ"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    w->server()->goTo(c.record);
+    EXPECT_TRUE(w->REPLLOG(c.find, c.with, true, false));
+    EXPECT_EQ(stored(c.record, "FREQ"), c.freq);
+    EXPECT_EQ(stored(c.record, "BAND"), c.band);
+  }
+  driver.expectMessageBox(gui::test::BoxMatch{}, gui::IDYES);
+  EXPECT_TRUE(w->REPLALLLOG("050", "010", true, false));
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(stored(3, "FREQ"), "7.010");
+  EXPECT_EQ(stored(3, "BAND"), "40");
+  EXPECT_EQ(stored(8, "BAND"), "20");  // not replaced
+}
+
 TEST_F(LogFindWindowTest, ReplaceWritesOnlyTheCurrentMatchAndAnInvalidDateIsKept) {
   auto w = open();
   ASSERT_TRUE(toColumn(*w, "BEM"));
