@@ -9,6 +9,7 @@
 #include "platform/lang/texts.h"
 #include "platform/table/dbserver.h"
 #include "platform/xbase/class_registry.h"
+#include "platform/xbase/numbers.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
@@ -27,7 +28,22 @@ ColumnFind::Column ColumnFind::column() const {
   c.field = std::string(g->fieldSym().name());
   const Value type = t_.server->fieldInfo(2, Value(c.field));  // DBS_TYPE
   c.type = type.isString() && !type.asString().empty() ? type.asString()[0] : 'C';
+  const Value width = t_.server->fieldInfo(3, Value(c.field));     // DBS_LEN
+  const Value decimals = t_.server->fieldInfo(4, Value(c.field));  // DBS_DEC
+  if (width.isNumber()) c.width = static_cast<int>(width.asNumber());
+  if (decimals.isNumber()) c.decimals = static_cast<int>(decimals.asNumber());
   return c;
+}
+
+bool ColumnFind::fits(const Column& c, const std::string& with) const {
+  if (c.type != 'N' || c.width <= 0 ||
+      xbase::STR(xbase::VAL(with), c.width, c.decimals).find('*') == std::string::npos)
+    return true;
+  gui::messageBox(t_.window,
+                  lang::pick("Die Zahl passt nicht in das Feld; der Wert bleibt.",
+                             "The number does not fit the field; the value is kept."),
+                  t_.title, gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  return false;
 }
 
 bool ColumnFind::refused(const Column& c) const {
@@ -88,7 +104,7 @@ bool ColumnFind::replaceOne(const FindRequest& request, const std::string& with)
   const Column c = column();
   table::DbServer* s = t_.server;
   if (refused(c)) return false;
-  if (c.field.empty() || !s) return true;
+  if (c.field.empty() || !s || !fits(c, with)) return true;
   s->suspendNotification();
   const Value before = s->fieldGet(Value(c.field));
   const bool written = replaceCurrent(c, request, with, true);
@@ -106,7 +122,7 @@ bool ColumnFind::replaceAll(const FindRequest& request, const std::string& with)
   const Column c = column();
   table::DbServer* s = t_.server;
   if (refused(c)) return false;
-  if (c.field.empty() || !s) return true;
+  if (c.field.empty() || !s || !fits(c, with)) return true;
   // The records are collected before the first write, so that a write that moves a record in
   // the order neither skips nor repeats one.
   s->suspendNotification();

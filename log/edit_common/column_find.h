@@ -55,9 +55,12 @@ class ColumnFind {
   struct Column {
     std::string field;
     char type = 0;
+    int width = 0, decimals = 0;
   };
   Column column() const;
   bool refused(const Column& c) const;
+  // False, after telling the operator, when `with` is a number wider than the numeric column.
+  bool fits(const Column& c, const std::string& with) const;
   // Writes the replacement into the current record under its lock; BAND follows FREQ.
   bool replaceCurrent(const Column& column, const FindRequest& request, const std::string& with,
                       bool commitNow);

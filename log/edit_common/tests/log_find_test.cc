@@ -188,3 +188,33 @@ TEST_F(LogFindWindowTest, TheFindWindowOpensInFrontWithTheFocusAndARepaintLeaves
 
 }  // namespace
 }  // namespace logbook
+namespace logbook {
+namespace {
+
+// A number wider than its field is refused with a message: the value stays, and the record is
+// left unlocked for the next edit and the other windows.
+TEST_F(LogFindWindowTest, ANumberTooWideForItsFieldIsRefusedAndTheValueKept) {
+  auto w = open();
+  ASSERT_TRUE(toColumn(*w, "POINTS"));
+  for (const char* with : {"1234567", "-100000"}) {
+    SCOPED_TRACE(with);
+    w->server()->goTo(2);
+    driver.expectMessageBox(gui::test::BoxMatch{}, gui::IDOK);
+    EXPECT_TRUE(w->REPLLOG("0", with, true, true));
+    driver.expectMessageBox(gui::test::BoxMatch{}, gui::IDOK);
+    EXPECT_TRUE(w->REPLALLLOG("0", with, true, true));
+    EXPECT_TRUE(driver.expectationsMet());
+    EXPECT_EQ(stored(2, "POINTS"), "0");
+    EXPECT_EQ(stored(testing::kQsos, "POINTS"), "0");
+  }
+  table::WorkArea other;
+  other.use(folder / "VELMARW.DBF", "", table::OpenOptions{.shared = true, .readOnly = false});
+  EXPECT_TRUE(other.rlock(2));
+  other.unlock();
+  w->server()->goTo(2);
+  EXPECT_TRUE(w->REPLLOG("0", "999999", true, true));  // the widest that fits
+  EXPECT_EQ(stored(2, "POINTS"), "999999");
+}
+
+}  // namespace
+}  // namespace logbook
