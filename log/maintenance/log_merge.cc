@@ -21,6 +21,7 @@
 #include "platform/table/work_area.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/error.h"
+#include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
 
 namespace logbook {
@@ -35,6 +36,8 @@ struct FieldPair {
   int source = 0;
   bool leftTrim = false;
   bool raw = false;
+  // A number of the source may not fit the log field (it is wider, or has other decimals).
+  bool mayOverflow = false;
 };
 
 // `ansiLog`: the log stores its text in Windows-1252, as the source's is read.
@@ -51,8 +54,9 @@ std::vector<FieldPair> pairFields(const table::WorkArea& log, const table::WorkA
     const auto* b = source.fieldInfo(from);
     if (!a || !b || a->type != b->type) continue;
     const bool leftTrim = name == "QTHREF";
-    pairs.push_back(
-        {to, from, leftTrim, ansiLog && !leftTrim && a->type == 'C' && a->width == b->width});
+    pairs.push_back({to, from, leftTrim,
+                     ansiLog && !leftTrim && a->type == 'C' && a->width == b->width,
+                     a->type == 'N' && (a->width < b->width || a->decimals != b->decimals)});
   }
   return pairs;
 }
@@ -356,6 +360,20 @@ bool blank(std::string_view bytes) {
   return bytes.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// The first field of `record` whose number the log field cannot hold; empty when all fit.
+std::string tooWideField(const table::RecordBytes& record, const table::WorkArea& log,
+                         const std::vector<FieldPair>& pairs) {
+  for (const FieldPair& p : pairs) {
+    if (!p.mayOverflow) continue;
+    const Value v = record.fieldGet(p.source);
+    const table::FieldDescriptor* f = log.fieldInfo(p.log);
+    if (v.isNumber() && f &&
+        xbase::STR(v.asNumber(), int(f->width), int(f->decimals)).find('*') != std::string::npos)
+      return f->name;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string mergeSourceTable(const std::string& typed) {
@@ -454,6 +472,10 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
       RunView::chooseLog8(*entries, std::move(entry));
     }
     picks.push_back(pick);
+    if (std::string field = tooWideField(record, target, pairs); !field.empty()) {
+      result.tooWide = {choosing.recNo(), std::move(field)};
+      return result;
+    }
   }
   run.reset();
   for (SourceQso& q : qsos) {  // their memory back before the orders take theirs

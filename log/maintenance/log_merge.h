@@ -43,6 +43,12 @@ struct MergeResult {
   // Writing the log failed (a full disk): the run ended there, and what was appended may be
   // missing from the disk or from the orders (the next open then finds them damaged).
   bool failed = false;
+  // A source number wider than its log field (its source record and the field): the run was
+  // refused before any QSO was appended.
+  struct {
+    std::uint32_t record = 0;
+    std::string field;
+  } tooWide;
 };
 
 // Appends the QSOs of `source` (read in record order; records marked as deleted never) to `log`

@@ -218,9 +218,19 @@ void LOG_VEREIN::LOG_VEREIN_START() {
     framework::SETGLOBAL(xbase::Symbol("GIQSOS"), xbase::Value(double(log.lastRec())));
   }
   old.close();
+  const bool german = settings::definitions().DEF_LANGUAGE == 1;
+  if (result.tooWide.record != 0) {
+    const std::string record = std::to_string(result.tooWide.record);
+    return refuseSource(
+        lang::text(1933),
+        german ? "Datensatz " + record + " der Quelle: die Zahl in " + result.tooWide.field +
+                     " passt nicht in das Log. Es wurde nichts angefügt."
+               : "Record " + record + " of the source: the number in " + result.tooWide.field +
+                     " does not fit the log. Nothing was appended.",
+        true);
+  }
   if (gui::Window* shell = owner()) xbase::sendIfPresent(*shell, xbase::Symbol("SHOW_SB"));
 
-  const bool german = settings::definitions().DEF_LANGUAGE == 1;
   std::string text =
       std::to_string(result.appended) + (german ? " QSOs angefügt" : " QSOs appended");
   // The log refused a QSO: the run ended there, and the count says how far it came.

@@ -47,6 +47,7 @@ struct Qso {
   std::string gqsl = "N", eqsl = "N";
   std::string dxcc = "DL";
   bool deleted = false;
+  double points = 0;  // not written when 0
 };
 
 class LogMergeTest : public ::testing::Test {
@@ -59,14 +60,16 @@ class LogMergeTest : public ::testing::Test {
   void TearDown() override { os::setWorkingFolder(previousWorking_); }
 
   // A table of the first `fields` log fields (field 2 named `callName`) holding `qsos`.
-  // `azeitWidth` (when given) widens or narrows AZEIT.
+  // `azeitWidth` (when given) widens or narrows AZEIT; `pointsWidth` is that of POINTS.
   void writeTable(const std::string& file, const std::vector<Qso>& qsos, int fields = 59,
-                  const char* callName = "CALLSIGN", std::uint32_t azeitWidth = 0) {
+                  const char* callName = "CALLSIGN", std::uint32_t azeitWidth = 0,
+                  std::uint32_t pointsWidth = 6) {
     std::vector<table::FieldSpec> specs;
     for (const table::FieldRow& r : data::logRecordFields()) {
       if (int(specs.size()) == fields) break;
       specs.push_back({std::string(r.name), r.type, r.width, r.decimals});
       if (azeitWidth && r.name == std::string_view("AZEIT")) specs.back().width = azeitWidth;
+      if (r.name == std::string_view("POINTS")) specs.back().width = pointsWidth;
     }
     specs[1].name = callName;
     ASSERT_TRUE(table::createTable(file, specs));
@@ -85,6 +88,7 @@ class LogMergeTest : public ::testing::Test {
       a.fieldPut("BEM", Value("from " + q.call));
       if (a.fieldPos("QTHREF")) a.fieldPut("QTHREF", Value(" 1"));
       if (a.fieldPos("AWARD15")) a.fieldPut("AWARD15", Value("A15"));
+      if (q.points != 0) a.fieldPut("POINTS", Value(q.points));
       if (q.deleted) a.deleteRecord();
     }
   }
@@ -609,6 +613,38 @@ TEST_F(LogMergeTest, ALogThatIsNotOpenTakesNothing) {
   const MergeResult r = mergeLog(missing, src, {});
   EXPECT_TRUE(r.refused);
   EXPECT_EQ(r.appended, 0u);
+}
+
+}  // namespace
+}  // namespace logbook
+
+namespace logbook {
+namespace {
+
+// A source whose numeric field is wider than the log's and holds a number the log cannot: the
+// run is refused before anything is appended, naming the QSO, and the log stays as it was.
+TEST_F(LogMergeTest, ANumberTooWideForTheLogRefusesTheSourceWhole) {
+  writeLog({{"OLD1"}});
+  std::vector<Qso> source = {{"DL1AB"}, {"DL2AB"}, {"DL3AB"}};
+  source[0].points = 50;
+  source[1].points = 1234567;
+  source[2].points = 7;
+  writeTable(folder / "SRC.DBF", source, 59, "CALLSIGN", 0, 8);
+  const std::vector<std::string> before = logRecords();
+  for (const bool newOnly : {false, true}) {
+    SCOPED_TRACE(newOnly);
+    MergeOptions options;
+    options.newOnly = newOnly;
+    const MergeResult r = merge(folder / "SRC.DBF", options);
+    EXPECT_EQ(r.appended, 0u);
+    EXPECT_EQ(r.tooWide.record, 2u);
+    EXPECT_EQ(r.tooWide.field, "POINTS");
+    EXPECT_EQ(logRecords(), before);
+  }
+  source[1].points = 999999;  // the widest the log holds
+  writeTable(folder / "SRC.DBF", source, 59, "CALLSIGN", 0, 8);
+  EXPECT_EQ(merge(folder / "SRC.DBF", {}).appended, 3u);
+  EXPECT_EQ(logField(3, "POINTS"), "999999");
 }
 
 }  // namespace

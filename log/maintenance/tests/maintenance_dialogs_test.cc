@@ -31,6 +31,19 @@ class MaintenanceDialogsTest : public testing::LogEditTest {
       if (i == 2) a.deleteRecord();
     }
   }
+  // A source whose POINTS is wider than the log's and holds a number the log cannot.
+  void writeWideSource() {
+    const std::string file = folder / "WIDE.DBF";
+    std::vector<table::FieldSpec> specs = table::structureOf(data::logFileDefinition());
+    for (table::FieldSpec& f : specs)
+      if (f.name == "POINTS") f.width = 8;
+    ASSERT_TRUE(table::createTable(file, specs));
+    table::WorkArea a;
+    a.use(file, "", table::OpenOptions{false, false});
+    a.append();
+    a.fieldPut("CALLSIGN", Value("ZZ7"));
+    a.fieldPut("POINTS", Value(1234567.0));
+  }
   template <class T>
   static T& child(gui::DialogWindow& d, const char* name) {
     return *dynamic_cast<T*>(dynamic_cast<gui::DataDialog&>(d).layout().control(Symbol(name)));
@@ -58,6 +71,11 @@ TEST_F(MaintenanceDialogsTest, MergeFromTheMenu) {
     source.setText(folder / "VELMARW");
     driver.expectMessageBox({"", radio::ERR_MSG(1732)});
     merge.LOG_VEREIN_START();
+
+    writeWideSource();
+    source.setText(folder / "WIDE");
+    driver.expectMessageBox({"", "Record 1 of the source: the number in POINTS"});
+    merge.LOG_VEREIN_START();  // refused, the dialog stays
 
     child<gui::RadioButton>(d, "LOGVEREINNEWRB").press();
     source.setText(folder / "SRC");
