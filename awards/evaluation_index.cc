@@ -67,6 +67,24 @@ class DecodedQso {
   const std::vector<int>& fields_;
 };
 
+// The mode group as one membership test of a "|"-framed list, with a submode counting where its
+// ADIF mode is a member, as inModeGroup has it: one comparison per name would not fit a full
+// group beside the other parts and the key into the index's expression space. A log mode holding
+// "|" could match across two names, so it is left to a name of its own that holds "|".
+std::string modeTest(const std::vector<std::string>& modes) {
+  std::string list, odd;
+  for (const std::string& mode : modes) {
+    if (mode.find('|') == std::string::npos)
+      list += "|" + mode;
+    else
+      odd += " .or. Trim(Mode)==" + xbase::quote(mode);
+  }
+  if (list.empty()) return odd.empty() ? "(.F.)" : "(" + odd.substr(6) + ")";
+  const std::string framed = xbase::quote(list + "|");
+  return "((('|'+Trim(Mode)+'|')$" + framed +
+         " .and. !('|'$Mode)) .or. ('|'+ADIF_MODE(Trim(Mode))+'|')$" + framed + odd + ")";
+}
+
 }  // namespace
 
 std::string conditionText(const LogSelection& s) {
@@ -78,15 +96,7 @@ std::string conditionText(const LogSelection& s) {
   if (!s.excludedModePrefix.empty())
     parts.push_back("left(mode," + std::to_string(s.excludedModePrefix.size()) + ")<>" +
                     xbase::quote(s.excludedModePrefix));
-  if (s.modes) {
-    std::string test;
-    // A submode counts where its ADIF mode is a member, as inModeGroup has it.
-    for (const std::string& mode : *s.modes)
-      test += (test.empty() ? "" : " .or. ") + ("Trim(Mode)==" + xbase::quote(mode));
-    for (const std::string& mode : *s.modes)
-      test += " .or. ADIF_MODE(Trim(Mode))==" + xbase::quote(mode);
-    parts.push_back("(" + (test.empty() ? ".F." : test) + ")");
-  }
+  if (s.modes) parts.push_back(modeTest(*s.modes));
   if (s.entityWidth > 0)
     parts.push_back("Left(_FIELD->dxcc," + std::to_string(s.entityWidth) +
                     ")==" + xbase::quote(s.entity));

@@ -42,7 +42,8 @@ struct EvaluationKey {
 };
 
 // The FOR text: "(Val(pwr) <= n)", "datum >= STOD('yyyymmdd')", "_FIELD->qthref == <literal>",
-// "(! empty(usstate))", "left(mode,n)<><literal>", "(Trim(Mode)==<literal> .or. ...)",
+// "(! empty(usstate))", "left(mode,n)<><literal>", the mode group as one test of a "|"-framed list
+// "((('|'+Trim(Mode)+'|')$'|CW|A1A|' ...)",
 // "Left(_FIELD->dxcc,n)==<literal>", "! Empty(_FIELD->dok)", "Empty(_FIELD->prefix)",
 // "_FIELD->band == n", "datum <= STOD('yyyymmdd')" and "_FIELD->Mode==<literal>" joined by
 // " .and. "; "" when nothing is tested. Texts

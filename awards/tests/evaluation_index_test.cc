@@ -39,7 +39,9 @@ TEST_F(EvaluationIndexTest, StoredTextsAdmitAndOrderAsTheNativeBuildUnderEveryDa
            {"4U1", 2, "20240101", "FT8", " ", ""},
            {"JA", 20, "20240102", "FT4"},
            {"JA", 40, "20240102", "JS8"},
-           {"JA", 15, "20240102", "RTTY"}});
+           {"JA", 15, "20240102", "RTTY"},
+           {"JA", 15, "20240102", "CW|RTTY"},
+           {"JA", 15, "20240103", "A|B"}});
   std::vector<Qso> states = {{"ny", 20, "19990101", "AM"},
                              {"NY", 20, "19990101", "AME"},
                              {"ca", 40, "19990101", "SSB", "E"},
@@ -126,6 +128,30 @@ TEST_F(EvaluationIndexTest, StoredTextsAdmitAndOrderAsTheNativeBuildUnderEveryDa
        }),
        {"USSTATE", true},
        true},
+      // Full groups of six beside every other part and the longest key.
+      {with([](LogSelection& s) {
+         s.maxPower = 1500;
+         s.floor = xbase::Date::fromYmd(1970, 1, 1);
+         s.homeQth = "1 ";
+         s.stateRequired = true;
+         s.modes = std::vector<std::string>{"CW", "A1A", "A2A", "J2A", "F1A", "F2A"};
+       }),
+       {"USSTATE", true},
+       true},
+      {with([](LogSelection& s) {
+         s.maxPower = 100;
+         s.floor = xbase::Date::fromYmd(1945, 11, 15);
+         s.homeQth = "1 ";
+         s.modes = std::vector<std::string>{"RTTY", "BPSK", "MFSKLONG", "A2B", "J2B", "F2B"};
+       }),
+       {"DXCC"},
+       true},
+      // A name that holds the list's frame matches only itself.
+      {with([](LogSelection& s) {
+         s.modes = std::vector<std::string>{"RTTY", "A|B"};
+       }),
+       {"DXCC"},
+       false},
   };
   // On one thread, and with the log's records scanned in two halves (the decoded and left out
   // records in the second).
@@ -153,6 +179,9 @@ TEST_F(EvaluationIndexTest, StoredTextsAdmitAndOrderAsTheNativeBuildUnderEveryDa
         EXPECT_EQ(walk(native), walk(stored));
         if (c.selection.modes && c.selection.modes->back() == "MFSK") {
           EXPECT_EQ(walk(native).size(), 3u);  // FT4, JS8, RTTY
+        }
+        if (c.selection.modes && c.selection.modes->back() == "A|B") {
+          EXPECT_EQ(walk(native).size(), 2u);  // RTTY, A|B
         }
         EXPECT_EQ(native.orderInfo()->forExpr, text);
       }
