@@ -176,7 +176,9 @@ bool DxccEvaluation::evaluate(table::WorkArea& log, table::WorkArea& result, int
           for (int band : bands) {
             if (!seekBand(code, band)) continue;
             for (; onBand(code, band); log.skip()) {
-              if (additionalVisit && log.fieldGet("DATUM").asDate() > endDate) continue;
+              // A row without an end date gives a credit without end.
+              if (additionalVisit && !endDate.empty() && log.fieldGet("DATUM").asDate() > endDate)
+                continue;
               if (confirmedHere()) {
                 confirmedQso = log.recNo();
                 pending.reset();

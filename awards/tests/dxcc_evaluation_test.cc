@@ -361,6 +361,19 @@ TEST_F(DxccEvaluationTest, AnAdditionalCodeVisitIsAProgressStepOfItsOwn) {
   EXPECT_EQ(reports_[0].caption, lang::text(2090));
 }
 
+TEST_F(DxccEvaluationTest, AnAdditionalCodeWithoutEndDateCountsInEverySelection) {
+  // A row entered without an end date: the credit has no end, in MixedAll as elsewhere.
+  writeReferences({{"VE", "Canada", 0, 1}}, {}, {{"VE", "VO", xbase::Date(), xbase::Date()}});
+  addQsos({{"VE", 20, "19890101"}, {"VO", 40, "20050601", "SSB", "E"}});
+  for (const int bandItem : {1, 2, 3, 4 + 4}) {
+    SCOPED_TRACE(bandItem);
+    ASSERT_TRUE(run(bandItem, 1));
+    const auto result = rows(bandItem == 3 ? "DXCCMBND.DBF" : "DXCC_DPL.DBF");
+    EXPECT_EQ(result.at("VE").at(bandItem == 3 ? "DSTATUS40" : "DSTATUS"), xbase::TRIM(kConfirmed));
+  }
+  EXPECT_EQ(counts(), "1/0 C1/0 W0/0 M0");  // on 40 m
+}
+
 TEST_F(DxccEvaluationTest, PowerAndHomeQthFilters) {
   addQsos({{"K", 20, "20000101", "SSB", "E", "", "150"},
            {"DL", 20, "20000101", "SSB", "E", "", ""},
