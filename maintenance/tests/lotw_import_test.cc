@@ -399,7 +399,7 @@ TEST_F(LotwImportTest, MatchesByBandModeAndTimeWindowAndNeverGuesses) {
       {"Q1NO", "20240209", "08:00", 20, "CW"},        // 12: the report does not confirm it
   });
   const std::string header =
-      "ARRL Logbook of the World Status Report\r\n<APP_LoTW_NUMREC:2>13\r\n<eoh>\r\n";
+      "LoTW Status Report\r\n<APP_LoTW_NUMREC:2>13\r\n<eoh>\r\n";
   const std::string records =
       lotwRecord("Q1MM", "20240201", "100012", "20M", mode("FT8", "DATA")) +
       lotwRecord("Q1MM", "20240201", "1000", "20M", mode("RTTY", "DATA") + field("SUBMODE", "")) +
@@ -447,7 +447,7 @@ TEST_F(LotwImportTest, AReportAsTheServiceWritesItLandsOnItsQsos) {
            field("DXCC", "230") + "\n<eor>\n\n";
   };
   const std::string header =
-      "ARRL Logbook of the World Status Report\nGenerated at 2024-03-02 10:00:00\nfor Q9OWN\n"
+      "LoTW Status Report\nGenerated at 2024-03-02 10:00:00\nfor Q9OWN\n"
       "Query:\n    OWNCALL: Q9OWN\n\n<PROGRAMID:4>LoTW\n"
       "<APP_LoTW_LASTQSL:19>2024-03-01 08:00:00\n\n<APP_LoTW_NUMREC:1>5\n\n<eoh>\n";
   const std::string records =
