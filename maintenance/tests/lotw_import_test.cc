@@ -398,8 +398,7 @@ TEST_F(LotwImportTest, MatchesByBandModeAndTimeWindowAndNeverGuesses) {
       {"Q1OLD", "20240208", "08:00", 20, "CW", "C"},  // 11: confirmed before
       {"Q1NO", "20240209", "08:00", 20, "CW"},        // 12: the report does not confirm it
   });
-  const std::string header =
-      "LoTW Status Report\r\n<APP_LoTW_NUMREC:2>13\r\n<eoh>\r\n";
+  const std::string header = "LoTW Status Report\r\n<APP_LoTW_NUMREC:2>13\r\n<eoh>\r\n";
   const std::string records =
       lotwRecord("Q1MM", "20240201", "100012", "20M", mode("FT8", "DATA")) +
       lotwRecord("Q1MM", "20240201", "1000", "20M", mode("RTTY", "DATA") + field("SUBMODE", "")) +
