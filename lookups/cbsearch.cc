@@ -2,6 +2,7 @@
 
 #include "framework/message_box.h"
 #include "lookups/online_lookups.h"
+#include "lookups/online_text.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
@@ -176,15 +177,16 @@ radio::CallbookFields CBSEARCH::onlineFields(radio::OnlineAnswer answer) {
   if (answer.accessRefused) {
     framework::showMessageBox({std::string(kOnlineServiceName),
                                "QRZ Access Error." + crlf(2) +
-                                   xbase::LEFT(answer.errorText, kMaxOnlineItem) + crlf(2) +
-                                   xbase::LEFT(answer.alertText, kMaxOnlineItem),
+                                   xbase::LEFT(onlineText(answer.errorText), kMaxOnlineItem) +
+                                   crlf(2) +
+                                   xbase::LEFT(onlineText(answer.alertText), kMaxOnlineItem),
                                framework::MB_ICONEXCLAMATION});
     return {};
   }
   if (!answer.fields) return {};
   radio::CallbookFields fields = std::move(*answer.fields);
   fields.resize(15);
-  for (std::string& f : fields) f = xbase::LEFT(f, kMaxOnlineItem);
+  for (std::string& f : fields) f = xbase::LEFT(onlineText(f), kMaxOnlineItem);
   return fields;
 }
 

@@ -212,6 +212,86 @@ TEST_F(CbsearchTest, OnlinePlainPageBoundedAndEndedByEndcb) {
   EXPECT_EQ(stub.requests().size(), sent);
 }
 
+// Answers as services write them: XML escapes its markup characters, names come in UTF-8 or, from
+// older hosts, in Windows-1252, and fields may be missing or the answer cut short.
+TEST_F(CbsearchTest, OnlineTextArrivesAsTheHamReadsIt) {
+  std::string answer;
+  bool cut = false;
+  HttpStub stub([&](const StubRequest& r) {
+    if (r.line.find("username=") != std::string::npos)
+      return HttpStub::reply(200, "<Session><Key>k1</Key></Session>");
+    StubAnswer whole = HttpStub::reply(200, answer);
+    if (cut) whole.bytes.resize(whole.bytes.size() - 10);
+    return whole;
+  });
+  CallbookXmlBaseGuard base(stub.base());
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_CD_QRZ_XML = true;
+  d.DEF_CD_QRZ_ID = "me";
+  d.DEF_CD_QRZ_PW = "s3cret";
+  struct Case {
+    const char* what;
+    std::string xml;
+    bool found;
+    std::string qth, opname, city, manager;
+  };
+  const std::string open = "<?xml version=\"1.0\" ?><QRZDatabase><Callsign><call>W9ZZQ</call>";
+  const Case cases[] = {
+      {"named entities",
+       open + "<fname>Mary &amp; Jo</fname><name>O&apos;Dell</name><addr1>1 &quot;Oak&quot; "
+              "&lt;Rd&gt;</addr1><addr2>Dover</addr2><qslmgr>via W9ZZX &amp; bureau</qslmgr>"
+              "</Callsign></QRZDatabase>",
+       true, "Mary & Jo O'Dell, 1 \"Oak\" <Rd>, Dover", "Mary", "Dover", "via W9ZZX & bureau"},
+      {"numeric entities",
+       open + "<fname>Ren&#233;</fname><name>M&#xFC;ller</name><addr1>A&#x26;B</addr1>"
+              "<addr2>K&#246;ln</addr2></Callsign>",
+       true, "René Müller, A&B, Köln", "René", "Köln", ""},
+      {"UTF-8 as sent", open + "<fname>Jürgen</fname><name>Łoś</name><addr2>Zürich</addr2></Callsign>",
+       true, "Jürgen Łoś, , Zürich", "Jürgen", "Zürich", ""},
+      {"Windows-1252 bytes",
+       open + "<fname>J\xFCrgen</fname><name>G\xF6\xDFl</name><addr2>Br\xFCnn</addr2></Callsign>",
+       true, "Jürgen Gößl, , Brünn", "Jürgen", "Brünn", ""},
+      {"not an entity", open + "<fname>AT&amp;T &#0; &bogus; &#xZZ; &</fname></Callsign>", true,
+       "AT&T &#0; &bogus; &#xZZ; & , , ", "AT&T", "", ""},
+      {"fields missing", open + "</Callsign>", true, " , , ", "", "", ""},
+      {"not found", "<QRZDatabase><Session><Error>Not found: W9ZZQ</Error></Session></QRZDatabase>",
+       false, "", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    answer = c.xml;
+    CBSEARCH e;
+    e.SEARCHQRZ("W9ZZQ");
+    ASSERT_EQ(e.HASQRZDATA(), c.found) << c.what;
+    EXPECT_EQ(item(e, "CB_QRZ_QTH"), c.qth) << c.what;
+    EXPECT_EQ(item(e, "CB_QRZ_OPNAME"), c.opname) << c.what;
+    EXPECT_EQ(item(e, "CB_QRZ_CITY"), c.city) << c.what;
+    EXPECT_EQ(item(e, "CB_QRZ_QSLMGR"), c.manager) << c.what;
+  }
+  EXPECT_TRUE(boxes_.empty());
+
+  // An answer cut short on the way is no answer, and is said as an outage, not a refusal.
+  cut = true;
+  {
+    CBSEARCH e;
+    e.SEARCHQRZ("W9ZZQ");
+    EXPECT_FALSE(e.HASQRZDATA());
+    EXPECT_NE(e.QRZOUTAGE(), "");
+    EXPECT_TRUE(boxes_.empty());
+  }
+  cut = false;
+
+  // The plain page is HTML and escapes the same way.
+  d.DEF_CD_QRZ_XML = false;
+  d.DEF_QRZ_URL = stub.base();
+  answer = "<html>csign<p>Ana&#239;s O&#39;Hara</p><p>12 Elm &amp; Main</p>"
+           "<p>Saint-L\xE9onard, QC H1R</p><p>Canada</p>";
+  CBSEARCH plain;
+  plain.SEARCHQRZ("VE2ZZV");
+  ASSERT_TRUE(plain.HASQRZDATA());
+  EXPECT_EQ(item(plain, "CB_QRZ_QTH"), "Anaïs O'Hara, 12 Elm & Main, Saint-Léonard, QC H1R");
+  EXPECT_EQ(item(plain, "CB_QRZ_CITY"), "Saint-Léonard");
+}
+
 // Takes the online answer for `call` once its look-up is over; false when it never ends.
 bool awaitOnline(CBSEARCH& e, const std::string& call) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
