@@ -3,17 +3,18 @@
 #include <optional>
 
 #include "lists/list_file.h"
+#include "platform/xbase/strings.h"
 
 namespace lists {
 namespace {
 
-constexpr std::size_t kCallWidth = 13;
-constexpr std::size_t kInfoWidth = 100;
+constexpr int kCallWidth = 13;
+constexpr int kInfoWidth = 100;
 
-std::string fixed(const std::string& line, std::size_t from, std::size_t width) {
-  std::string out = from < line.size() ? line.substr(from, width) : std::string();
-  out.resize(width, ' ');
-  return out;
+// Columns count characters, so that a UTF-8 list (or a Windows-1252 one: a byte that starts no
+// UTF-8 sequence is one character) keeps every text in its place.
+std::string fixed(const std::string& line, int from, int width) {
+  return xbase::PADR(xbase::SUBSTR(line, from + 1, width), width);
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ KorrinSource parseKorrinSource(const std::string& text) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (first) {
       first = false;
-      if (line.size() < kCallWidth || line[kCallWidth - 1] != ' ') {
+      if (xbase::LEN(line) < kCallWidth || xbase::SUBSTR(line, kCallWidth, 1) != " ") {
         source.outcome = KorrinSource::Outcome::kWrongFormat;
         source.entries.clear();
         return source;

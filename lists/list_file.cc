@@ -11,6 +11,9 @@ std::optional<std::string> readListFile(const std::string& path, std::string& re
   if (path.empty()) return std::nullopt;
   std::optional<std::string> text = os::readRegularFile(path, kMaxListFile);
   if (!text && errno != ENOENT) refusal = os::regularFileMessage(path, errno);
+  // Editors and spreadsheets that save UTF-8 put a byte-order mark first; it is no part of the
+  // first line.
+  if (text && text->starts_with("\xEF\xBB\xBF")) text->erase(0, 3);
   return text;
 }
 

@@ -100,12 +100,11 @@ class DigListImportTest : public ::testing::Test {
     w.fieldPut("CALL_AKT", xbase::Value(call));
     w.close();
   }
-  std::vector<std::string> calls() {
+  std::vector<std::string> calls(const char* field = "CALL_AKT") {
     std::vector<std::string> out;
     table::WorkArea w;
     w.use(folder / "dig_list.dbf", "", {true, true});
-    for (w.goTop(); !w.eof(); w.skip())
-      out.push_back(xbase::ALLTRIM(w.fieldGet("CALL_AKT").asString()));
+    for (w.goTop(); !w.eof(); w.skip()) out.push_back(xbase::ALLTRIM(w.fieldGet(field).asString()));
     w.close();
     return out;
   }
@@ -165,6 +164,30 @@ TEST_F(DigListImportTest, LinesWithTooFewFieldsAreCountedInAMessage) {
                "1;12;DL1AA\r\n2;13;DL2BB;Jo;X;D01;\r\n");
   EXPECT_TRUE(import(folder / "short.csv", BoxMatch{"", "1 lines with too few fields"}));
   EXPECT_EQ(calls(), std::vector<std::string>{"DL2BB"});
+}
+
+// Files as spreadsheets and other programs save them: a byte-order mark before the first line,
+// lines ended by LF alone, names in UTF-8 or in Windows-1252.
+TEST_F(DigListImportTest, FilesAsOtherProgramsSaveThemAreReadWhole) {
+  const std::string header = "\"LFDNR\";\"DIG_NR\";\"CALL\";\"VORNAME\";\"NAME\";\"DOK\";\"SIL\"";
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"mark, CR LF", "\xEF\xBB\xBF" + header + "\r\n1;4711;DL1ZZX;J\xC3\xBCrgen;X;A01;\r\n"},
+      {"mark, LF", "\xEF\xBB\xBF" + header + "\n1;4711;DL1ZZX;J\xC3\xBCrgen;X;A01;\n"},
+      {"Windows-1252", header + "\r\n1;4711;DL1ZZX;J\xFCrgen;X;A01;\r\n"},
+      {"mark, comma form", "\xEF\xBB\xBF" "1,x,4711,DL1ZZX,N,J\xC3\xBCrgen,M,A01,a,b,c,\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.write("list.csv", c.text);
+    ASSERT_TRUE(import(folder / "list.csv"));
+    EXPECT_EQ(calls(), std::vector<std::string>{"DL1ZZX"});
+    EXPECT_EQ(calls("DIGNR"), std::vector<std::string>{"4711"});
+    EXPECT_EQ(calls("VORNAME"), std::vector<std::string>{"Jürgen"});
+  }
 }
 
 }  // namespace

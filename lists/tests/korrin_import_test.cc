@@ -139,6 +139,39 @@ TEST_F(KorrinImportTest, AnImportReplacesTheListAndAWrongFileLeavesItAlone) {
   EXPECT_FALSE(os::fileExists(folder / "VXKORRIN_NEW.DBF"));
 }
 
+// Lists as editors save them: a byte-order mark, LF alone, accented address lines in UTF-8 or
+// Windows-1252. Columns count characters, so the five address lines stay in place.
+TEST_F(KorrinImportTest, ListsAsEditorsSaveThemKeepTheirColumns) {
+  auto lines = [](const std::string& mark, const std::string& end, const std::string& u,
+                  const std::string& ss) {
+    return mark + "KH6ZZX       QSL VIA W9ZZQ       " + end + "DL1ZZX       B" + u + "rgerstra" +
+           ss + "e 1      D-41061 M" + u + "nchen     " + std::string(40, ' ') +
+           "NRW, Deutschland  DE" + end;
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"mark, UTF-8, CR LF", lines("\xEF\xBB\xBF", "\r\n", "\xC3\xBC", "\xC3\x9F")},
+      {"UTF-8, LF", lines("", "\n", "\xC3\xBC", "\xC3\x9F")},
+      {"Windows-1252", lines("", "\r\n", "\xFC", "\xDF")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.write("list.txt", c.text);
+    ASSERT_TRUE(import(folder / "list.txt"));
+    buildIndexes();
+    EXPECT_EQ(managers("KH6ZZX"), std::vector<std::string>{"W9ZZQ|QSL VIA W9ZZQ"});
+    const std::vector<data::TesselManager> found = data::korrinManagers("DL1ZZX");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(xbase::TRIM(found[0].address[0]), "Bürgerstraße 1");
+    EXPECT_EQ(xbase::TRIM(found[0].address[1]), "D-41061 München");
+    EXPECT_EQ(xbase::TRIM(found[0].address[2]), "");
+    EXPECT_EQ(found[0].address[4], "NRW, Deutschland  DE");
+  }
+}
+
 // Both list readers refuse a name that is no plain file, say why, and never wait on a FIFO;
 // the dialog shows the refusal and leaves the list alone.
 TEST_F(KorrinImportTest, ANameThatIsNoPlainFileIsRefusedAndSaid) {
