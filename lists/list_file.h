@@ -11,8 +11,9 @@ namespace lists {
 // Larger is no list of this program's kinds.
 inline constexpr std::size_t kMaxListFile = std::size_t(256) << 20;
 
-// The file's bytes, without a leading UTF-8 byte-order mark; nullopt when it cannot be read. `refusal` then says why, except for an
-// empty name or a file that is not there (nothing to say: the import just does not start).
+// The file's bytes, without a leading UTF-8 byte-order mark; nullopt when it cannot be read.
+// `refusal` then says why, except for an empty name or a file that is not there (nothing to say:
+// the import just does not start).
 std::optional<std::string> readListFile(const std::string& path, std::string& refusal);
 
 }  // namespace lists

@@ -175,12 +175,11 @@ radio::CallbookFields CBSEARCH::HTTP_SEARCH(std::string_view call) {
 
 radio::CallbookFields CBSEARCH::onlineFields(radio::OnlineAnswer answer) {
   if (answer.accessRefused) {
-    framework::showMessageBox({std::string(kOnlineServiceName),
-                               "QRZ Access Error." + crlf(2) +
-                                   xbase::LEFT(onlineText(answer.errorText), kMaxOnlineItem) +
-                                   crlf(2) +
-                                   xbase::LEFT(onlineText(answer.alertText), kMaxOnlineItem),
-                               framework::MB_ICONEXCLAMATION});
+    framework::showMessageBox(
+        {std::string(kOnlineServiceName),
+         "QRZ Access Error." + crlf(2) + xbase::LEFT(onlineText(answer.errorText), kMaxOnlineItem) +
+             crlf(2) + xbase::LEFT(onlineText(answer.alertText), kMaxOnlineItem),
+         framework::MB_ICONEXCLAMATION});
     return {};
   }
   if (!answer.fields) return {};

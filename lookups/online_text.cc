@@ -21,8 +21,8 @@ char32_t entityChar(std::string_view name) {
   const bool hex = name[1] == 'x' || name[1] == 'X';
   const std::string_view digits = name.substr(hex ? 2 : 1);
   std::uint32_t code = 0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code,
-                                      hex ? 16 : 10);
+  auto [end, error] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return 0;
   // Control characters would break the one-line fields; surrogates are no characters.
   if (code < 0x20 || (code >= 0x7F && code < 0xA0) || (code >= 0xD800 && code < 0xE000) ||

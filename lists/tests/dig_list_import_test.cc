@@ -178,7 +178,9 @@ TEST_F(DigListImportTest, FilesAsOtherProgramsSaveThemAreReadWhole) {
       {"mark, CR LF", "\xEF\xBB\xBF" + header + "\r\n1;4711;DL1ZZX;J\xC3\xBCrgen;X;A01;\r\n"},
       {"mark, LF", "\xEF\xBB\xBF" + header + "\n1;4711;DL1ZZX;J\xC3\xBCrgen;X;A01;\n"},
       {"Windows-1252", header + "\r\n1;4711;DL1ZZX;J\xFCrgen;X;A01;\r\n"},
-      {"mark, comma form", "\xEF\xBB\xBF" "1,x,4711,DL1ZZX,N,J\xC3\xBCrgen,M,A01,a,b,c,\r\n"},
+      {"mark, comma form",
+       "\xEF\xBB\xBF"
+       "1,x,4711,DL1ZZX,N,J\xC3\xBCrgen,M,A01,a,b,c,\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -246,8 +246,9 @@ TEST_F(CbsearchTest, OnlineTextArrivesAsTheHamReadsIt) {
        open + "<fname>Ren&#233;</fname><name>M&#xFC;ller</name><addr1>A&#x26;B</addr1>"
               "<addr2>K&#246;ln</addr2></Callsign>",
        true, "René Müller, A&B, Köln", "René", "Köln", ""},
-      {"UTF-8 as sent", open + "<fname>Jürgen</fname><name>Łoś</name><addr2>Zürich</addr2></Callsign>",
-       true, "Jürgen Łoś, , Zürich", "Jürgen", "Zürich", ""},
+      {"UTF-8 as sent",
+       open + "<fname>Jürgen</fname><name>Łoś</name><addr2>Zürich</addr2></Callsign>", true,
+       "Jürgen Łoś, , Zürich", "Jürgen", "Zürich", ""},
       {"Windows-1252 bytes",
        open + "<fname>J\xFCrgen</fname><name>G\xF6\xDFl</name><addr2>Br\xFCnn</addr2></Callsign>",
        true, "Jürgen Gößl, , Brünn", "Jürgen", "Brünn", ""},
@@ -283,8 +284,9 @@ TEST_F(CbsearchTest, OnlineTextArrivesAsTheHamReadsIt) {
   // The plain page is HTML and escapes the same way.
   d.DEF_CD_QRZ_XML = false;
   d.DEF_QRZ_URL = stub.base();
-  answer = "<html>csign<p>Ana&#239;s O&#39;Hara</p><p>12 Elm &amp; Main</p>"
-           "<p>Saint-L\xE9onard, QC H1R</p><p>Canada</p>";
+  answer =
+      "<html>csign<p>Ana&#239;s O&#39;Hara</p><p>12 Elm &amp; Main</p>"
+      "<p>Saint-L\xE9onard, QC H1R</p><p>Canada</p>";
   CBSEARCH plain;
   plain.SEARCHQRZ("VE2ZZV");
   ASSERT_TRUE(plain.HASQRZDATA());
