@@ -54,7 +54,8 @@ class CBSEARCH : public xbase::Object {
   void SEARCHBUCK(std::string_view call);
   // Waits for the online answer, within the look-up's budget.
   void SEARCHQRZ(std::string_view call);
-  // The 15 online elements, or an empty vector. A refused login shows "QRZ Access Error.".
+  // The 15 online elements as readable text (online_text.h), or an empty vector. A refused login
+  // shows "QRZ Access Error.".
   radio::CallbookFields HTTP_SEARCH(std::string_view call);
   // SEARCHQRZ in two halves. STARTQRZ forgets the online answer and starts the look-up of
   // `call` on a worker thread, which posts `message` to `window` when it is done; false when
