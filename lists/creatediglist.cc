@@ -1,6 +1,7 @@
 #include "lists/creatediglist.h"
 
 #include "lists/dig_list_source.h"
+#include "lists/list_file.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/message_box.h"
 #include "platform/os/folders.h"
@@ -16,8 +17,9 @@ namespace {
 constexpr const char* kTitle = "Create DigListe Database";
 
 // Empties dig_list.dbf and writes the members; false (with the reason) when the table cannot be
-// had exclusively.
-bool writeMembers(const std::vector<DigMember>& members, std::string* reason) {
+// had exclusively. `unstorable` counts the members written with "?".
+bool writeMembers(const std::vector<DigMember>& members, std::string* reason,
+                  std::size_t* unstorable) {
   table::WorkArea area;
   xbase::Error e;
   const std::string file = os::resolvePath(os::joinNative(os::programFolder(), "dig_list.dbf"));
@@ -27,6 +29,7 @@ bool writeMembers(const std::vector<DigMember>& members, std::string* reason) {
   }
   area.zap();
   for (const DigMember& m : members) {
+    if (!storedExactly({m.number, m.call, m.firstName, m.dok, m.silentKey})) ++*unstorable;
     area.append();
     area.fieldPut("DIGNR", xbase::Value(m.number));
     area.fieldPut("CALL_AKT", xbase::Value(m.call));
@@ -74,18 +77,21 @@ void CREATEDIGLISTE::STARTPB() {
     return;
   }
   std::string reason;
-  const bool written = writeMembers(source.members, &reason);
+  std::size_t unstorable = 0;
+  const bool written = writeMembers(source.members, &reason, &unstorable);
   if (!written) {
     gui::messageBox(this, "Cannot open DIG_LIST.DBF\n" + reason, kTitle,
                     gui::MB_OK | gui::MB_ICONSTOP);
   } else {
     if (auto* shell = dynamic_cast<shell::WINSHELL*>(owner())) shell->CREATEINDEX();
-    if (source.skippedLines > 0)
-      gui::messageBox(this,
-                      std::to_string(source.members.size()) + " members imported; " +
-                          std::to_string(source.skippedLines) +
-                          " lines with too few fields were passed over.",
-                      kTitle, gui::MB_OK | gui::MB_ICONINFORMATION);
+    if (source.skippedLines > 0 || unstorable > 0) {
+      std::string said = std::to_string(source.members.size()) + " members imported";
+      if (source.skippedLines > 0)
+        said += "; " + std::to_string(source.skippedLines) +
+                " lines with too few fields were passed over";
+      if (unstorable > 0) said += "; " + unstorableNote(unstorable, "members");
+      gui::messageBox(this, said + ".", kTitle, gui::MB_OK | gui::MB_ICONINFORMATION);
+    }
   }
   endDialog(written ? 1 : 0);
 }

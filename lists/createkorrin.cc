@@ -1,6 +1,7 @@
 #include "lists/createkorrin.h"
 
 #include "lists/korrin_source.h"
+#include "lists/list_file.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/message_box.h"
 #include "platform/os/file_ops.h"
@@ -23,8 +24,9 @@ std::string inProgramFolder(const char* name) {
 }
 
 // Writes `entries` into a new table at `file`; false (with the reason) when it cannot be written.
+// `unstorable` counts the entries written with "?".
 bool writeList(const std::string& file, const std::vector<KorrinEntry>& entries,
-               std::string* reason) {
+               std::string* reason, std::size_t* unstorable) {
   xbase::Error e;
   if (!table::createTable(file, {{"CALLSIGN", 'C', 13}, {"INFO_TEXT", 'C', 100}}, &e)) {
     *reason = e.description;
@@ -36,6 +38,7 @@ bool writeList(const std::string& file, const std::vector<KorrinEntry>& entries,
     return false;
   }
   for (const KorrinEntry& entry : entries) {
+    if (!storedExactly({entry.callsign, entry.infoText})) ++*unstorable;
     area.append();
     area.fieldPut("CALLSIGN", xbase::Value(entry.callsign));
     area.fieldPut("INFO_TEXT", xbase::Value(entry.infoText));
@@ -84,7 +87,8 @@ void CREATEKORRIN::STARTPB() {
   control("BROWSEPB")->disable();
   const std::string fresh = createkorrin::inProgramFolder("VXKORRIN_NEW.DBF");
   std::string reason;
-  bool done = createkorrin::writeList(fresh, source.entries, &reason);
+  std::size_t unstorable = 0;
+  bool done = createkorrin::writeList(fresh, source.entries, &reason, &unstorable);
   if (done) {
     const int code = os::replaceFile(fresh, createkorrin::inProgramFolder("VXKORRIN.DBF"), "");
     if (code != 0) {
@@ -104,6 +108,9 @@ void CREATEKORRIN::STARTPB() {
   // The old index belongs to the old list; the index service builds the new one.
   os::deleteFile(createkorrin::inProgramFolder("VXKORRIN.CDX"));
   if (auto* shell = dynamic_cast<shell::WINSHELL*>(owner())) shell->CREATEINDEX();
+  if (unstorable > 0)
+    gui::messageBox(this, unstorableNote(unstorable, "entries") + ".", createkorrin::kTitle,
+                    gui::MB_OK | gui::MB_ICONINFORMATION);
   endDialog(1);
 }
 

@@ -2,7 +2,7 @@
 // published text file (lists/korrin_source.h). The new list is written under a temporary name and
 // put in the place of the old one only when it is complete, so a wrong file, a failed write or a
 // reader holding the old list leaves the old list whole. The shell's side-file index service then
-// builds VXKORRIN.CDX.
+// builds VXKORRIN.CDX. Entries holding characters the table cannot store are said in a message.
 #pragma once
 
 #include "lists/layouts/createkorrin_vo.h"

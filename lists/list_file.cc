@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "platform/os/regular_file.h"
+#include "platform/xbase/codepage.h"
 
 namespace lists {
 
@@ -15,6 +16,20 @@ std::optional<std::string> readListFile(const std::string& path, std::string& re
   // first line.
   if (text && text->starts_with("\xEF\xBB\xBF")) text->erase(0, 3);
   return text;
+}
+
+bool storedExactly(std::initializer_list<std::string_view> values) {
+  for (std::string_view value : values) {
+    bool lossy = false;
+    xbase::utf8ToCp1252(value, &lossy);
+    if (lossy) return false;
+  }
+  return true;
+}
+
+std::string unstorableNote(std::size_t count, std::string_view kind) {
+  return std::to_string(count) + " " + std::string(kind) +
+         " hold characters the list cannot store (written as \"?\")";
 }
 
 }  // namespace lists

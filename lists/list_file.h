@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace lists {
 
@@ -15,5 +17,12 @@ inline constexpr std::size_t kMaxListFile = std::size_t(256) << 20;
 // `refusal` then says why, except for an empty name or a file that is not there (nothing to say:
 // the import just does not start).
 std::optional<std::string> readListFile(const std::string& path, std::string& refusal);
+
+// Whether a table (Windows-1252) holds each of `values` exactly; a character it has not is
+// written as "?".
+bool storedExactly(std::initializer_list<std::string_view> values);
+
+// The words the imports say about entries written with "?", after `count` of `kind`.
+std::string unstorableNote(std::size_t count, std::string_view kind);
 
 }  // namespace lists

@@ -192,5 +192,27 @@ TEST_F(DigListImportTest, FilesAsOtherProgramsSaveThemAreReadWhole) {
   }
 }
 
+// The table holds Windows-1252: a name it cannot hold is written with "?" and said, and no member
+// is lost for it.
+TEST_F(DigListImportTest, CharactersTheTableCannotHoldAreSaid) {
+  folder.write("names.csv",
+               "1,x,4711,SP9ZZX,N,\xC5\x81ukasz,M,A01,a,b,c,\r\n"
+               "2,x,4712,DL1ZZX,N,J\xC3\xBCrgen,M,A02,a,b,c,\r\n"
+               "3,x,4713,UA3ZZV,N,\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD,M,A03,a,b,c,\r\n");
+  EXPECT_TRUE(import(folder / "names.csv",
+                     BoxMatch{"",
+                              "3 members imported; 2 members hold characters the list cannot "
+                              "store (written as \"?\")."}));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"SP9ZZX", "DL1ZZX", "UA3ZZV"}));
+  EXPECT_EQ(calls("VORNAME"), (std::vector<std::string>{"?ukasz", "Jürgen", "????"}));
+
+  // Together with lines passed over, both are said in one message.
+  folder.write("both.csv", "1,x,4711,SP9ZZX,N,\xC5\x81ukasz,M,A01,a,b,c,\r\n1,x,4712\r\n");
+  EXPECT_TRUE(import(folder / "both.csv",
+                     BoxMatch{"",
+                              "1 members imported; 1 lines with too few fields were passed "
+                              "over; 1 members hold characters"}));
+}
+
 }  // namespace
 }  // namespace lists

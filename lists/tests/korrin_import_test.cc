@@ -172,6 +172,24 @@ TEST_F(KorrinImportTest, ListsAsEditorsSaveThemKeepTheirColumns) {
   }
 }
 
+// The table holds Windows-1252: an entry it cannot hold exactly is written with "?" and said.
+TEST_F(KorrinImportTest, CharactersTheTableCannotHoldAreSaid) {
+  folder.write("list.txt",
+               "SP9ZZX       QSL VIA SP9ZZW      ul. \xC5\x81\xC3\xB3"
+               "dzka 1\r\n"
+               "DL1ZZX       QSL VIA DL2ZZX      M\xC3\xBCnchen\r\n");
+  EXPECT_TRUE(import(folder / "list.txt",
+                     BoxMatch{"",
+                              "1 entries hold characters the list cannot store (written as "
+                              "\"?\")."}));
+  buildIndexes();
+  EXPECT_EQ(managers("SP9ZZX"), std::vector<std::string>{"SP9ZZW|QSL VIA SP9ZZW"});
+  const std::vector<data::TesselManager> found = data::korrinManagers("SP9ZZX");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(xbase::TRIM(found[0].address[1]), "ul. ?ódzka 1");
+  EXPECT_EQ(managers("DL1ZZX"), std::vector<std::string>{"DL2ZZX|QSL VIA DL2ZZX"});
+}
+
 // Both list readers refuse a name that is no plain file, say why, and never wait on a FIFO;
 // the dialog shows the refusal and leaves the list alone.
 TEST_F(KorrinImportTest, ANameThatIsNoPlainFileIsRefusedAndSaid) {
