@@ -212,6 +212,76 @@ TEST_F(CbsearchTest, OnlinePlainPageBoundedAndEndedByEndcb) {
   EXPECT_EQ(stub.requests().size(), sent);
 }
 
+// Takes the online answer for `call` once its look-up is over; false when it never ends.
+bool awaitOnline(CBSEARCH& e, const std::string& call) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!e.TAKEQRZ(call)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+TEST_F(CbsearchTest, StartedLookUpsRunBesideTheCallerAndOnlyTheNewestCallIsAnswered) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  HttpStub stub([&](const StubRequest& r) {
+    if (r.line.find("/cb/SLOW") != std::string::npos) released.wait_for(std::chrono::seconds(5));
+    std::string call = r.line.substr(8, r.line.find(' ', 4) - 8);
+    return HttpStub::reply(200, "csign<p>OP " + call + "</p><p>A</p><p>TOWN, ST 1</p><p>X</p>");
+  });
+  settings::definitions().DEF_QRZ_URL = stub.base();
+  CBSEARCH e;
+  ASSERT_TRUE(e.STARTQRZ("SLOW", gui::kNoHandle, 0));
+  EXPECT_FALSE(e.TAKEQRZ("SLOW"));  // the server holds the answer: the caller goes on
+  ASSERT_TRUE(e.STARTQRZ("NEXT", gui::kNoHandle, 0));
+  ASSERT_TRUE(e.STARTQRZ("LAST", gui::kNoHandle, 0));  // replaces NEXT, which is never asked
+  release.set_value();
+  ASSERT_TRUE(awaitOnline(e, "LAST"));
+  EXPECT_TRUE(e.HASQRZDATA());
+  EXPECT_EQ(item(e, "CB_QRZ_OPNAME"), "OP");
+  EXPECT_EQ(item(e, "CB_QRZ_QTH"), "OP LAST, A, TOWN, ST 1");
+  ASSERT_EQ(stub.requests().size(), 2u);
+  EXPECT_EQ(stub.requests()[1].line, "GET /cb/LAST HTTP/1.1");
+
+  // An answer that is not for the call asked about is not taken.
+  ASSERT_TRUE(e.STARTQRZ("OTHER", gui::kNoHandle, 0));
+  ASSERT_TRUE(awaitOnline(e, "LAST"));
+  EXPECT_FALSE(e.HASQRZDATA());
+}
+
+TEST_F(CbsearchTest, ASilentServerIsAskedAndReportedOnceUntilTheSettingsChange) {
+  HttpStub stub([](const StubRequest&) { return StubAnswer{"", true}; });
+  OnlineBudgetGuard budget(std::chrono::milliseconds(300));
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_CD_QRZ_XML = true;
+  d.DEF_CD_QRZ_ID = "me";
+  d.DEF_CD_QRZ_PW = "s3cret";
+  CallbookXmlBaseGuard base(stub.base());
+  CBSEARCH e;
+  ASSERT_TRUE(e.STARTQRZ("W1AW", gui::kNoHandle, 0));
+  ASSERT_TRUE(awaitOnline(e, "W1AW"));
+  EXPECT_FALSE(e.HASQRZDATA());
+  EXPECT_TRUE(boxes_.empty());  // no answer is no refusal
+  const std::string why = e.QRZOUTAGE();
+  EXPECT_NE(why, "");
+  EXPECT_EQ(why.find("s3cret"), std::string::npos);
+  EXPECT_EQ(e.QRZOUTAGE(), "");  // told once
+
+  // Remembered for the session: neither this engine nor a new one asks again.
+  EXPECT_FALSE(e.STARTQRZ("DL1ABC", gui::kNoHandle, 0));
+  CBSEARCH again;
+  again.SEARCHQRZ("DL1ABC");
+  EXPECT_FALSE(again.HASQRZDATA());
+  EXPECT_EQ(again.QRZOUTAGE(), "");
+  EXPECT_EQ(stub.requests().size(), 1u);
+  // Other settings are tried afresh.
+  d.DEF_CD_QRZ_PW = "other";
+  CBSEARCH changed;
+  EXPECT_TRUE(changed.STARTQRZ("DL1ABC", gui::kNoHandle, 0));
+  changed.ENDCB();
+}
+
 // Answers as services write them: XML escapes its markup characters, names come in UTF-8 or, from
 // older hosts, in Windows-1252, and fields may be missing or the answer cut short.
 TEST_F(CbsearchTest, OnlineTextArrivesAsTheHamReadsIt) {
@@ -287,81 +357,13 @@ TEST_F(CbsearchTest, OnlineTextArrivesAsTheHamReadsIt) {
   answer =
       "<html>csign<p>Ana&#239;s O&#39;Hara</p><p>12 Elm &amp; Main</p>"
       "<p>Saint-L\xE9onard, QC H1R</p><p>Canada</p>";
+  // Asked beside the caller, as the windows ask.
   CBSEARCH plain;
-  plain.SEARCHQRZ("VE2ZZV");
+  ASSERT_TRUE(plain.STARTQRZ("VE2ZZV", gui::kNoHandle, 0));
+  ASSERT_TRUE(awaitOnline(plain, "VE2ZZV"));
   ASSERT_TRUE(plain.HASQRZDATA());
   EXPECT_EQ(item(plain, "CB_QRZ_QTH"), "Anaïs O'Hara, 12 Elm & Main, Saint-Léonard, QC H1R");
   EXPECT_EQ(item(plain, "CB_QRZ_CITY"), "Saint-Léonard");
-}
-
-// Takes the online answer for `call` once its look-up is over; false when it never ends.
-bool awaitOnline(CBSEARCH& e, const std::string& call) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!e.TAKEQRZ(call)) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
-
-TEST_F(CbsearchTest, StartedLookUpsRunBesideTheCallerAndOnlyTheNewestCallIsAnswered) {
-  std::promise<void> release;
-  std::shared_future<void> released = release.get_future().share();
-  HttpStub stub([&](const StubRequest& r) {
-    if (r.line.find("/cb/SLOW") != std::string::npos) released.wait_for(std::chrono::seconds(5));
-    std::string call = r.line.substr(8, r.line.find(' ', 4) - 8);
-    return HttpStub::reply(200, "csign<p>OP " + call + "</p><p>A</p><p>TOWN, ST 1</p><p>X</p>");
-  });
-  settings::definitions().DEF_QRZ_URL = stub.base();
-  CBSEARCH e;
-  ASSERT_TRUE(e.STARTQRZ("SLOW", gui::kNoHandle, 0));
-  EXPECT_FALSE(e.TAKEQRZ("SLOW"));  // the server holds the answer: the caller goes on
-  ASSERT_TRUE(e.STARTQRZ("NEXT", gui::kNoHandle, 0));
-  ASSERT_TRUE(e.STARTQRZ("LAST", gui::kNoHandle, 0));  // replaces NEXT, which is never asked
-  release.set_value();
-  ASSERT_TRUE(awaitOnline(e, "LAST"));
-  EXPECT_TRUE(e.HASQRZDATA());
-  EXPECT_EQ(item(e, "CB_QRZ_OPNAME"), "OP");
-  EXPECT_EQ(item(e, "CB_QRZ_QTH"), "OP LAST, A, TOWN, ST 1");
-  ASSERT_EQ(stub.requests().size(), 2u);
-  EXPECT_EQ(stub.requests()[1].line, "GET /cb/LAST HTTP/1.1");
-
-  // An answer that is not for the call asked about is not taken.
-  ASSERT_TRUE(e.STARTQRZ("OTHER", gui::kNoHandle, 0));
-  ASSERT_TRUE(awaitOnline(e, "LAST"));
-  EXPECT_FALSE(e.HASQRZDATA());
-}
-
-TEST_F(CbsearchTest, ASilentServerIsAskedAndReportedOnceUntilTheSettingsChange) {
-  HttpStub stub([](const StubRequest&) { return StubAnswer{"", true}; });
-  OnlineBudgetGuard budget(std::chrono::milliseconds(300));
-  settings::VEL_DEFINITIONS& d = settings::definitions();
-  d.DEF_CD_QRZ_XML = true;
-  d.DEF_CD_QRZ_ID = "me";
-  d.DEF_CD_QRZ_PW = "s3cret";
-  CallbookXmlBaseGuard base(stub.base());
-  CBSEARCH e;
-  ASSERT_TRUE(e.STARTQRZ("W1AW", gui::kNoHandle, 0));
-  ASSERT_TRUE(awaitOnline(e, "W1AW"));
-  EXPECT_FALSE(e.HASQRZDATA());
-  EXPECT_TRUE(boxes_.empty());  // no answer is no refusal
-  const std::string why = e.QRZOUTAGE();
-  EXPECT_NE(why, "");
-  EXPECT_EQ(why.find("s3cret"), std::string::npos);
-  EXPECT_EQ(e.QRZOUTAGE(), "");  // told once
-
-  // Remembered for the session: neither this engine nor a new one asks again.
-  EXPECT_FALSE(e.STARTQRZ("DL1ABC", gui::kNoHandle, 0));
-  CBSEARCH again;
-  again.SEARCHQRZ("DL1ABC");
-  EXPECT_FALSE(again.HASQRZDATA());
-  EXPECT_EQ(again.QRZOUTAGE(), "");
-  EXPECT_EQ(stub.requests().size(), 1u);
-  // Other settings are tried afresh.
-  d.DEF_CD_QRZ_PW = "other";
-  CBSEARCH changed;
-  EXPECT_TRUE(changed.STARTQRZ("DL1ABC", gui::kNoHandle, 0));
-  changed.ENDCB();
 }
 
 }  // namespace
