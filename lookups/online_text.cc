@@ -39,11 +39,12 @@ std::string onlineText(std::string_view raw) {
   std::size_t pos = 0;
   while (pos < raw.size()) {
     if (raw[pos] == '&') {
-      const std::size_t semicolon = raw.find(';', pos + 1);
-      if (semicolon != std::string_view::npos && semicolon - pos <= kLongestEntity) {
-        if (char32_t c = entityChar(raw.substr(pos + 1, semicolon - pos - 1))) {
+      // Only the next few characters are searched, so a run of "&" costs no more than its length.
+      const std::string_view name = raw.substr(pos + 1, kLongestEntity - 1);
+      if (const std::size_t semicolon = name.find(';'); semicolon != std::string_view::npos) {
+        if (char32_t c = entityChar(name.substr(0, semicolon))) {
           xbase::appendChar(out, c);
-          pos = semicolon + 1;
+          pos += semicolon + 2;
           continue;
         }
       }
