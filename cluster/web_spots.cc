@@ -34,6 +34,11 @@ bool startsWithCaseless(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && xbase::UPPER(text.substr(0, prefix.size())) == prefix;
 }
 
+// Nothing but blanks and the CR of a CR LF page.
+bool isBlank(std::string_view line) {
+  return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
 }  // namespace
 
 WebAddress webAddress(std::string_view setting) {
@@ -90,20 +95,23 @@ PageStep newPageLines(const std::vector<std::string>& remembered,
     return step;
   }
   std::size_t above = block.size();  // all lines unless the remembered one is found
-  if (!remembered.empty()) {
-    const std::string& first = remembered.front();
+  // Pages put a line end after their "<br>": a blank line marks no place, or nothing new
+  // would pass again.
+  const auto first = std::find_if_not(remembered.begin(), remembered.end(), isBlank);
+  if (first != remembered.end()) {
     const auto found = std::find_if(block.begin(), block.end(), [&first](const std::string& l) {
-      return l.compare(0, first.size(), first) == 0;
+      return l.compare(0, first->size(), *first) == 0;
     });
     if (found != block.end()) above = static_cast<std::size_t>(found - block.begin());
   }
-  for (std::size_t i = above; i > 0; --i) step.lines.push_back(block[i - 1]);
+  for (std::size_t i = above; i > 0; --i)
+    if (!isBlank(block[i - 1])) step.lines.push_back(block[i - 1]);
   step.remembered = block;
   return step;
 }
 
 std::string BLDDXSPOT(std::string_view source) {
-  if (source.empty()) return {};
+  if (isBlank(source)) return {};
   std::string line = replaceAll(std::string(source), "&lt;", "<");
   line = replaceAll(line, "&gt;", ">");
   line = replaceAll(line, "</A>", "");

@@ -41,13 +41,14 @@ struct PageStep {
   std::vector<std::string> remembered;  // ALASTPAGE afterwards
 };
 // `fetched` false (a failed fetch) keeps the remembered page and passes nothing. Otherwise the
-// lines above the first that begins with the remembered first line; when that line is gone, or
-// nothing is remembered yet, the whole block (the spot list drops spots it already holds).
+// lines above the first that begins with the remembered first line that is not blank; when that
+// line is gone, or nothing is remembered yet, the whole block (the spot list drops spots it
+// already holds). Blank lines (blanks, tabs and CRs only) are never passed.
 PageStep newPageLines(const std::vector<std::string>& remembered,
                       const std::vector<std::string>& block, bool fetched);
 
-// BLDDXSPOT: the 78-character spot line of one page line, "" for an empty line. Columns past
-// the end of the line read as empty.
+// BLDDXSPOT: the 78-character spot line of one page line, "" for an empty or blank line. Columns
+// past the end of the line read as empty.
 std::string BLDDXSPOT(std::string_view line);
 
 }  // namespace cluster

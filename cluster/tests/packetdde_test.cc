@@ -669,6 +669,36 @@ TEST_F(PacketDdeTest, APollIntervalFetchesAtOpeningAndOnEveryTick) {
   EXPECT_EQ(w->monitorLines().size(), 1u);  // the same page again
 }
 
+// A page as servers write it: a line end after each "<br>", lines ending CR LF, an empty line
+// between the spots. The spots that appear later keep arriving, and no blank line becomes one.
+TEST_F(PacketDdeTest, AServersPageWithLineEndsAfterItsBreaksKeepsPassingNewSpots) {
+  std::vector<std::string> spots;
+  net::testing::HttpStub stub([&spots](const net::testing::StubRequest&) {
+    std::string page = "<html><body><pre><br>\r\n";
+    for (const std::string& s : spots) page += s + "\r\n\r\n";
+    return net::testing::HttpStub::reply(200, page + "<br>\r\n</pre></body></html>\r\n");
+  });
+  auto& def = settings::definitions();
+  def.DEF_PRPROG = 5;
+  def.DEF_PR_URL = stub.base() + "/dxs/spots.html";
+  def.DEF_PR_URL_POLL = 0;
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  auto calls = [w] {
+    std::vector<std::string> out;
+    for (const std::string& l : w->monitorLines()) out.push_back(xbase::ALLTRIM(l.substr(27, 6)));
+    return out;
+  };
+  spots = {ddePageLine("JA1ZZA", "14025.0")};
+  fetch(*w);
+  spots.insert(spots.begin(), ddePageLine("W9ZZQ", "14026.0"));
+  fetch(*w);
+  spots.insert(spots.begin(), ddePageLine("JA1ZZV", "14027.0"));
+  fetch(*w);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"JA1ZZA", "W9ZZQ", "JA1ZZV"}));
+  ASSERT_TRUE(driver.close(*w));
+}
+
 // A page of more lines than are kept, some of them endless: what is kept is handed on, the
 // dropping said once, and a page longer than the client takes is said the same single time.
 TEST_F(PacketDdeTest, AnOverlongWebPageIsCutAndSaidOnce) {

@@ -79,5 +79,24 @@ TEST(WebSpots, MarkupIsRemovedBeforeTheColumns) {
   EXPECT_EQ(BLDDXSPOT("short").size(), 16u + 1 + 13 + 1 + 30 + 5 + 2);  // columns past the end
 }
 
+// Pages put a line end after their "<br>" and may end lines with CR LF: the blank lines of the
+// block are no spots and no mark of where the previous fetch stood.
+TEST(WebSpots, BlankLinesNeitherMarkThePlaceNorBecomeSpots) {
+  using Lines = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    Lines remembered, block, passed;
+  } cases[] = {
+      {"LF after <br>", {"", "A", "B", ""}, {"", "X", "Y", "A", "B", ""}, {"Y", "X"}},
+      {"CR LF", {"\r", "A\r", "B\r", ""}, {"\r", "X\r", "A\r", "B\r", ""}, {"X\r"}},
+      {"blank lines", {"  ", "A"}, {" ", "X", "", "A"}, {"X"}},
+      {"nothing on the page yet", {"", ""}, {"", "X", "Y", ""}, {"Y", "X"}},
+      {"first fetch", {}, {"", "A", "B", ""}, {"B", "A"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(newPageLines(c.remembered, c.block, true).lines, c.passed) << c.name;
+  for (const char* blank : {"\r", "   ", " \r", "\t"}) EXPECT_EQ(BLDDXSPOT(blank), "") << blank;
+}
+
 }  // namespace
 }  // namespace cluster
