@@ -7,7 +7,7 @@
 namespace cluster {
 namespace {
 
-constexpr std::string_view kAnchorStart = "<A";
+constexpr std::string_view kAnchorStart = "<A";  // either case, as HTML allows
 constexpr std::string_view kAnchorText = "blank\">";
 
 // Columns `from` to `to` (1-based, inclusive) of `text`; what lies past its end is left out.
@@ -32,6 +32,24 @@ std::string padded(std::string text, std::size_t width) {
 
 bool startsWithCaseless(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && xbase::UPPER(text.substr(0, prefix.size())) == prefix;
+}
+
+// ASCII letters upper-cased byte for byte, so that positions in it are positions in `text`.
+std::string asciiUpper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return upper;
+}
+
+// Every "</A>", in either case as HTML allows.
+std::string withoutAnchorEnds(std::string_view line) {
+  const std::string upper = asciiUpper(line);
+  std::string kept;
+  std::size_t from = 0;
+  for (std::size_t end; (end = upper.find("</A>", from)) != std::string::npos; from = end + 4)
+    kept.append(line, from, end - from);
+  return kept.append(line, from);
 }
 
 // Nothing but blanks and the CR of a CR LF page.
@@ -114,10 +132,10 @@ std::string BLDDXSPOT(std::string_view source) {
   if (isBlank(source)) return {};
   std::string line = replaceAll(std::string(source), "&lt;", "<");
   line = replaceAll(line, "&gt;", ">");
-  line = replaceAll(line, "</A>", "");
+  line = withoutAnchorEnds(line);
   if (const std::size_t marker = line.find(kAnchorText); marker != std::string::npos) {
     line = line.substr(marker + kAnchorText.size());
-    const std::size_t anchor = line.find(kAnchorStart);
+    const std::size_t anchor = asciiUpper(line).find(kAnchorStart);
     const std::size_t text = line.find(kAnchorText);
     const std::size_t anchorPos = anchor == std::string::npos ? 0 : anchor + 1;
     const std::size_t textPos = text == std::string::npos ? 0 : text + 1;

@@ -98,5 +98,23 @@ TEST(WebSpots, BlankLinesNeitherMarkThePlaceNorBecomeSpots) {
   for (const char* blank : {"\r", "   ", " \r", "\t"}) EXPECT_EQ(BLDDXSPOT(blank), "") << blank;
 }
 
+// Tag names are the same in either case: a page written in lower case loses its anchors too.
+TEST(WebSpots, AnchorsAreRemovedInEitherCase) {
+  const std::string plain = pageLine("DL1ZZX", "50313.0", "JA1ZZV", "FT8 -12", "0912");
+  const std::string want = BLDDXSPOT(plain);
+  ASSERT_EQ(want.substr(0, 41), "DX DE DL1ZZX:      50313.0 JA1ZZV        ");
+  struct {
+    const char *open, *close;
+  } cases[] = {{"<A HREF=\"/dx/JA1ZZV\" target=\"_blank\">", "</A>"},
+               {"<a href=\"/dx/JA1ZZV\" target=\"_blank\">", "</a>"},
+               {"<a HREF=\"/dx/JA1ZZV\" target=\"_blank\">", "</A>"}};
+  for (const auto& c : cases) {
+    // The spotter linked as well: all up to the first anchor text goes.
+    const std::string line = "<td><a href=\"/s\" target=\"_blank\">" + plain.substr(0, 23) +
+                             c.open + "JA1ZZV" + c.close + plain.substr(29);
+    EXPECT_EQ(BLDDXSPOT(line), want) << c.open;
+  }
+}
+
 }  // namespace
 }  // namespace cluster
