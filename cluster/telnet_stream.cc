@@ -10,9 +10,9 @@ constexpr unsigned char kIac = 255, kSb = 250, kSe = 240, kWill = 251, kDont = 2
 bool endsWithPrompt(std::string_view text) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   std::string tail;
-  for (char c : text.substr(text.size() > 6 ? text.size() - 6 : 0))
+  for (char c : text.substr(text.size() > 9 ? text.size() - 9 : 0))
     tail += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return tail.ends_with("login:") || tail.ends_with("call:");
+  return tail.ends_with("login:") || tail.ends_with("call:") || tail.ends_with("callsign:");
 }
 
 }  // namespace

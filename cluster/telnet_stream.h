@@ -18,8 +18,8 @@ class TelnetStream {
   // A line that grows past kMaxLine is handed on cut to kMaxLine; the rest until its end goes.
   std::vector<std::string> feed(std::string_view bytes);
   // True once, when the text so far on the current line (or a completed line) ends with
-  // "login:" or "call:" (any case, blanks after it allowed): the caller sends the callsign. A
-  // prompt still on the current line is dropped from it.
+  // "login:", "call:" or "callsign:" (any case, blanks after it allowed): the caller sends the
+  // callsign. A prompt still on the current line is dropped from it.
   bool takeLoginPrompt();
   // The half-received line, taken: what a cluster sent before it closed the connection.
   std::string takeRest();

@@ -53,6 +53,29 @@ TEST(TelnetStream, AnswersTheLoginPromptOnce) {
   EXPECT_TRUE(s.takeLoginPrompt());
 }
 
+// The prompts nodes ask with, each without a line end; a line that merely ends in a word with
+// a colon is none.
+TEST(TelnetStream, KnowsTheNodesLoginPrompts) {
+  struct {
+    const char* text;
+    bool prompt;
+  } cases[] = {
+      {"login: ", true},
+      {"Please enter your call: ", true},
+      {"Please enter your callsign: ", true},
+      {"Enter your CALLSIGN:", true},
+      {"Callsign:", true},
+      {"Your call:  ", true},
+      {"Welcome, callsign", false},
+      {"Password: ", false},
+  };
+  for (const auto& c : cases) {
+    TelnetStream s;
+    s.feed("\xff\xfd\x18\r\nWelcome to the node\r\n"s + c.text);
+    EXPECT_EQ(s.takeLoginPrompt(), c.prompt) << c.text;
+  }
+}
+
 TEST(TelnetStream, ReconnectWaits) {
   EXPECT_EQ(reconnectDelaySeconds(1), 10);
   EXPECT_EQ(reconnectDelaySeconds(2), 30);
