@@ -1,5 +1,9 @@
 #include "cluster/telnet_cluster.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -23,6 +27,22 @@ TelnetTarget telnetTarget() {
   if (target.login.empty()) target.login = xbase::ALLTRIM(settings::definitions().DEF_CALL);
   return target;
 }
+
+namespace {
+
+// A node sends nothing while the band is quiet, and a link that died meanwhile (a router
+// restarted, an address changed) would look connected for ever: the system asks the node after
+// two quiet minutes and gives the connection up when four asks, 30 s apart, go unanswered.
+void watchForADeadLink(int fd) {
+  const int on = 1, idle = kKeepAliveIdleSeconds, interval = kKeepAliveIntervalSeconds,
+            count = kKeepAliveProbes;
+  ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+  ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+  ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+  ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
+}
+
+}  // namespace
 
 struct TelnetCluster::Attempt {
   std::mutex mutex;  // guards what follows
@@ -97,6 +117,7 @@ void TelnetCluster::connectEnded() {
     return;
   }
   connection_.adopt(fd);
+  watchForADeadLink(fd);
   failures_ = 0;
   states_(State::kConnected, 0);
 }

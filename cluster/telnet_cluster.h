@@ -1,9 +1,10 @@
 // The monitor's own telnet DX-cluster client (packet mode 4 with a host set): it connects beside
 // the GUI thread (a host that does not answer never stops the windows), answers the login prompt
 // with the callsign, hands every received line + CR LF on, and after a drop or a failed connect
-// tries again after 10 s, 30 s, then every 60 s, on the window's timer. A cluster that sends
-// without a pause is read a slice at a time (the socket stays readable, so the loop comes back
-// after serving other work), and lines longer than the stream keeps are cut, said once per
+// tries again after 10 s, 30 s, then every 60 s, on the window's timer; a link that died without
+// a word is found by the system's keep-alive checks and tried again the same way. A cluster that
+// sends without a pause is read a slice at a time (the socket stays readable, so the loop comes
+// back after serving other work), and lines longer than the stream keeps are cut, said once per
 // connection. GUI thread only.
 #pragma once
 
@@ -20,6 +21,11 @@
 namespace cluster {
 
 inline constexpr int kTelnetPort = 23;
+// A connection that stays quiet is checked after kKeepAliveIdleSeconds, every
+// kKeepAliveIntervalSeconds, and given up after kKeepAliveProbes checks unanswered.
+inline constexpr int kKeepAliveIdleSeconds = 120;
+inline constexpr int kKeepAliveIntervalSeconds = 30;
+inline constexpr int kKeepAliveProbes = 4;
 
 // The keys PacketTelnetHost, PacketTelnetPort and PacketTelnetLogin of velmar_packet.
 struct TelnetTarget {

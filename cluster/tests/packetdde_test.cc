@@ -2,8 +2,12 @@
 // kept in $$DXSPOT.TXT, and "D&X Spots" opens the spot list and replays the monitor into it.
 #include "cluster/packetdde.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
@@ -478,6 +482,38 @@ TEST_F(PacketDdeTest, TheClusterTargetFromItsKeys) {
   EXPECT_EQ(target.host, "");  // no host: no own client
   EXPECT_EQ(target.port, 7300);
   EXPECT_EQ(target.login, "DL9XYZ");
+}
+
+// A node that says nothing for a while is asked whether it is still there, so a link that died
+// without a word (a router restarted) ends and is tried again instead of looking connected.
+TEST_F(PacketDdeTest, AQuietClusterLinkIsCheckedForLife) {
+  testing::StubCluster cluster({{"Welcome to the node\r\n"}});  // then it waits, silent
+  ASSERT_NE(cluster.port(), 0);
+  useTelnetCluster(cluster.port());
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  driver.waitUntil([w] { return w->telnetConnected(); }, 5000ms);
+  ASSERT_TRUE(w->telnetConnected());
+  int checked = 0;
+  for (int fd : gui::watchedDescriptors()) {
+    sockaddr_in peer{};
+    socklen_t size = sizeof peer;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) != 0 ||
+        peer.sin_family != AF_INET || ntohs(peer.sin_port) != cluster.port())
+      continue;
+    auto option = [fd](int level, int name) {
+      int value = 0;
+      socklen_t length = sizeof value;
+      return ::getsockopt(fd, level, name, &value, &length) == 0 ? value : -1;
+    };
+    EXPECT_EQ(option(SOL_SOCKET, SO_KEEPALIVE), 1);
+    EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPIDLE), kKeepAliveIdleSeconds);
+    EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPINTVL), kKeepAliveIntervalSeconds);
+    EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPCNT), kKeepAliveProbes);
+    ++checked;
+  }
+  EXPECT_EQ(checked, 1);
+  ASSERT_TRUE(driver.close(*w));
 }
 
 TEST_F(PacketDdeTest, AClusterNobodyAnswersIsTriedAgainLater) {
