@@ -60,6 +60,11 @@ bool isBlank(std::string_view line) {
 }  // namespace
 
 WebAddress webAddress(std::string_view setting) {
+  // An address pasted with a blank around it: no address holds one.
+  while (!setting.empty() && (setting.front() == ' ' || setting.front() == '\t'))
+    setting.remove_prefix(1);
+  while (!setting.empty() && (setting.back() == ' ' || setting.back() == '\t'))
+    setting.remove_suffix(1);
   WebAddress address;
   if (startsWithCaseless(setting, "HTTPS://")) {
     address.scheme = "https://";

@@ -12,7 +12,7 @@ namespace cluster {
 
 // The address to fetch and the one GETHOSTADDR reports: a leading "http://" or "https://" (any
 // case) is dropped from the host address and kept as the scheme; without one the scheme is
-// "http://".
+// "http://". Blanks around the setting are no part of it.
 struct WebAddress {
   std::string scheme = "http://";
   std::string host;  // CHOSTADDR

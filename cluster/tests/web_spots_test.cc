@@ -22,6 +22,9 @@ TEST(WebSpots, AddressKeepsItsScheme) {
   EXPECT_EQ(webAddress("HTTPS://example.org/a").url(), "https://example.org/a");
   EXPECT_EQ(webAddress("HTTPS://example.org/a").host, "example.org/a");
   EXPECT_EQ(webAddress("example.org/a").url(), "http://example.org/a");
+  // Pasted with blanks around it.
+  for (const char* pasted : {" http://example.org/a", "http://example.org/a  ", "\texample.org/a "})
+    EXPECT_EQ(webAddress(pasted).url(), "http://example.org/a") << pasted;
   EXPECT_EQ(clampedPollMinutes(5), 5u);
   EXPECT_EQ(clampedPollMinutes(4000000000u), 71582u);
 }
