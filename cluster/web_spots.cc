@@ -155,8 +155,10 @@ std::string BLDDXSPOT(std::string_view source) {
   std::string rest = line;
   if (const std::size_t gap = rest.rfind("   "); gap != std::string::npos) rest.resize(gap);
   rest = rtrim(rest);
+  // The last two words go, also when more than one blank parts them (a day padded to two).
   for (int word = 0; word < 2; ++word)
-    if (const std::size_t blank = rest.rfind(' '); blank != std::string::npos) rest.resize(blank);
+    if (const std::size_t blank = rest.rfind(' '); blank != std::string::npos)
+      rest = rtrim(rest.substr(0, blank));
   const std::string time = rest.size() > 4 ? rest.substr(rest.size() - 4) : rest;
 
   return padded("DX DE " + spotter + ":", 16) + frequency + " " + padded(call, 13) + " " +

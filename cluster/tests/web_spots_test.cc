@@ -119,5 +119,13 @@ TEST(WebSpots, AnchorsAreRemovedInEitherCase) {
   }
 }
 
+// The time stands before two words (a date such as "21 Dec", or " 1 Dec" with its day padded):
+// those two words go, however many blanks part them.
+TEST(WebSpots, TheTimeBeforeTheLastTwoWords) {
+  const std::string columns = pageLine("DL1ZZX", "7025.0", "JA1ZZV", "CW", "").substr(0, 66);
+  for (const char* tail : {" 0912 21 Dec   Japan", " 0912  1 Dec   Japan", " 0912  1  Dec   Japan"})
+    EXPECT_EQ(BLDDXSPOT(columns + tail).substr(71), "0912Z\r\n") << tail;
+}
+
 }  // namespace
 }  // namespace cluster
