@@ -61,9 +61,26 @@ std::vector<std::string> TelnetStream::feed(std::string_view bytes) {
       continue;
     }
     line_ += ch;
+    if (ch == ' ') splitAfterPrompt(lines);
   }
   checkPrompt(line_);
   return lines;
+}
+
+void TelnetStream::splitAfterPrompt(std::vector<std::string>& lines) {
+  constexpr std::string_view kSpot = "DX DE ";
+  if (line_.size() <= kSpot.size()) return;
+  const std::string_view text(line_);
+  const std::string_view start = text.substr(text.size() - kSpot.size());
+  for (std::size_t i = 0; i < kSpot.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(start[i])) != kSpot[i]) return;
+  std::string_view prompt = text.substr(0, text.size() - kSpot.size());
+  while (!prompt.empty() && prompt.back() == ' ') prompt.remove_suffix(1);
+  if (prompt.empty() || prompt.back() != '>') return;
+  std::string spot(start);
+  line_.resize(prompt.size());
+  endLine(lines);
+  line_ = std::move(spot);
 }
 
 void TelnetStream::endLine(std::vector<std::string>& lines) {

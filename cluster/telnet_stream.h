@@ -1,6 +1,7 @@
 // What a telnet DX cluster sends, turned into lines for the spot pipeline: telnet negotiation
-// and NUL bytes are dropped, lines end at CR LF, LF or CR, an over-long line is cut, and the
-// cluster's login prompt is recognised once, also without a line end.
+// and NUL bytes are dropped, lines end at CR LF, LF or CR (and after a node's prompt that a spot
+// follows), an over-long line is cut, and the cluster's login prompt is recognised once, also
+// without a line end.
 #pragma once
 
 #include <cstddef>
@@ -30,6 +31,9 @@ class TelnetStream {
 
  private:
   enum class Telnet { kText, kCommand, kOption, kSub, kSubCommand };
+  // A node's prompt ("... dxspider >") comes without a line end, and the next spot follows it
+  // on the same line: the prompt is ended there, so that the spot begins a line of its own.
+  void splitAfterPrompt(std::vector<std::string>& lines);
   void endLine(std::vector<std::string>& lines);
   void checkPrompt(std::string_view text);
 

@@ -484,6 +484,26 @@ TEST_F(PacketDdeTest, TheClusterTargetFromItsKeys) {
   EXPECT_EQ(target.login, "DL9XYZ");
 }
 
+// A node answers the login with its prompt and no line end; the spots that follow it, glued to
+// a prompt the same way later on, reach the monitor as spots.
+TEST_F(PacketDdeTest, SpotsThatFollowTheNodesPromptOnItsLineArrive) {
+  const std::string a = ddeSpotLine("JA1ZZA", "14025.0"), b = ddeSpotLine("JA1ZZB", "14026.0");
+  testing::StubCluster cluster(
+      {{"login: ", "Hello, this is GB7ZZZ\r\nDL1ZZX de GB7ZZZ 21-Dec-2026 0912Z dxspider >" + a +
+                       "DL1ZZX-4> " + b}});
+  ASSERT_NE(cluster.port(), 0);
+  useTelnetCluster(cluster.port());
+  settings::definitions().DEF_CALL = "DL1ZZX";
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  driver.waitUntil([&] { return cluster.dropped() == 1 && !w->telnetConnected(); }, 5000ms);
+  std::vector<std::string> spots;
+  for (const std::string& line : w->monitorLines())
+    if (line.starts_with("DX DE")) spots.push_back(line.substr(26, 6));
+  EXPECT_EQ(spots, (std::vector<std::string>{"JA1ZZA", "JA1ZZB"}));
+  ASSERT_TRUE(driver.close(*w));
+}
+
 // A node that says nothing for a while is asked whether it is still there, so a link that died
 // without a word (a router restarted) ends and is tried again instead of looking connected.
 TEST_F(PacketDdeTest, AQuietClusterLinkIsCheckedForLife) {

@@ -30,6 +30,31 @@ TEST(TelnetStream, DropsNegotiationAndNuls) {
   EXPECT_EQ(s.feed("\xfd\x03y\n"), (Lines{"xy"}));
 }
 
+// Nodes send their prompt without a line end; the spot that comes next is a line of its own.
+TEST(TelnetStream, ASpotAfterANodesPromptBeginsALine) {
+  const std::string spot =
+      "DX de W9ZZQ:     14025.0  JA1ZZV       CW                             0912Z";
+  struct {
+    std::vector<std::string> reads;
+    Lines lines;
+  } cases[] = {
+      {{"DL1ZZX de GB7ZZZ 21-Dec-2026 0912Z dxspider >" + spot + "\r\n"},
+       {"DL1ZZX de GB7ZZZ 21-Dec-2026 0912Z dxspider >", spot}},
+      {{"N9ZZQ-4> ", spot.substr(0, 3), spot.substr(3) + "\r\n"}, {"N9ZZQ-4>", spot}},
+      // Not after a prompt: the line stays whole.
+      {{"To ALL de K9ZZQ: see DX de W9ZZQ: wrong\r\n"},
+       {"To ALL de K9ZZQ: see DX de W9ZZQ: wrong"}},
+      {{"WWV de W9ZZQ <18Z>: SFI=150\r\n"}, {"WWV de W9ZZQ <18Z>: SFI=150"}},
+  };
+  for (const auto& c : cases) {
+    TelnetStream s;
+    Lines got;
+    for (const std::string& read : c.reads)
+      for (std::string& line : s.feed(read)) got.push_back(std::move(line));
+    EXPECT_EQ(got, c.lines) << c.reads[0];
+  }
+}
+
 TEST(TelnetStream, CutsOverLongLines) {
   TelnetStream s;
   const Lines lines = s.feed(std::string(1500, 'x') + "\r\nnext\r\n");
