@@ -10,10 +10,10 @@ namespace {
 constexpr std::string_view kAnchorStart = "<A";  // either case, as HTML allows
 constexpr std::string_view kAnchorText = "blank\">";
 
-// Columns `from` to `to` (1-based, inclusive) of `text`; what lies past its end is left out.
-std::string columns(std::string_view text, std::size_t from, std::size_t to) {
-  if (from > text.size()) return {};
-  return std::string(text.substr(from - 1, std::min(to, text.size()) - from + 1));
+// Columns `from` to `to` (1-based, inclusive) of `text`; what lies past its end is left out. A
+// column is a character: a UTF-8 one whole, a byte of an older code page one.
+std::string columns(std::string_view text, int from, int to) {
+  return xbase::SUBSTR(text, from, to - from + 1);
 }
 
 std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
@@ -25,9 +25,8 @@ std::string rtrim(std::string text) {
   return text;
 }
 
-std::string padded(std::string text, std::size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
-  return text;
+std::string padded(const std::string& text, int width) {
+  return xbase::LEN(text) < width ? xbase::PADR(text, width) : text;
 }
 
 bool startsWithCaseless(std::string_view text, std::string_view prefix) {
@@ -159,7 +158,7 @@ std::string BLDDXSPOT(std::string_view source) {
   for (int word = 0; word < 2; ++word)
     if (const std::size_t blank = rest.rfind(' '); blank != std::string::npos)
       rest = rtrim(rest.substr(0, blank));
-  const std::string time = rest.size() > 4 ? rest.substr(rest.size() - 4) : rest;
+  const std::string time = xbase::RIGHT(rest, 4);
 
   return padded("DX DE " + spotter + ":", 16) + frequency + " " + padded(call, 13) + " " +
          padded(comment, 30) + time + "Z\r\n";

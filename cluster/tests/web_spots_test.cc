@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/xbase/strings.h"
 #include "radio/spot_line.h"
 
 namespace cluster {
@@ -125,6 +126,38 @@ TEST(WebSpots, TheTimeBeforeTheLastTwoWords) {
   const std::string columns = pageLine("DL1ZZX", "7025.0", "JA1ZZV", "CW", "").substr(0, 66);
   for (const char* tail : {" 0912 21 Dec   Japan", " 0912  1 Dec   Japan", " 0912  1  Dec   Japan"})
     EXPECT_EQ(BLDDXSPOT(columns + tail).substr(71), "0912Z\r\n") << tail;
+}
+
+// Columns count characters: a comment in UTF-8, or in the Windows code page of an older page,
+// keeps its thirty characters whole and the line its 78.
+TEST(WebSpots, ColumnsCountCharactersNotBytes) {
+  struct {
+    const char* name;
+    std::string comment;  // 30 characters, the last a blank before the time
+    std::string kept;     // as the spot line holds it
+  } cases[] = {
+      {"UTF-8", "Gr\u00fc\u00dfe aus K\u00f6ln 73 de J\u00fcrgen \u00c4 ",
+       "Gr\u00fc\u00dfe aus K\u00f6ln 73 de J\u00fcrgen \u00c4 "},
+      {"Windows-1252",
+       "Gr\xfc\xdf"
+       "e aus K\xf6"
+       "ln 73 de J\xfc"
+       "rgen \xc4 ",
+       "Gr\xfc\xdf"
+       "e aus K\xf6"
+       "ln 73 de J\xfc"
+       "rgen \xc4 "},
+  };
+  for (const auto& c : cases) {
+    const std::string line =
+        "DL1ZZX         14025.0 JA1ZZV       " + c.comment + " 0912 21 Dec   Japan";
+    const std::string spot = BLDDXSPOT(line);
+    EXPECT_EQ(xbase::LEN(spot), 78) << c.name;
+    EXPECT_NE(spot.find(c.kept + "0912Z\r\n"), std::string::npos) << c.name << ": " << spot;
+    const radio::DxSpotInfo info = radio::GETDXBAND(spot, [](std::string_view) { return 20; });
+    EXPECT_EQ(info.time, "0912Z") << c.name;
+    EXPECT_EQ(xbase::LEN(info.comment), 29) << c.name;
+  }
 }
 
 }  // namespace
