@@ -126,8 +126,15 @@ PageStep newPageLines(const std::vector<std::string>& remembered,
     });
     if (found != block.end()) above = static_cast<std::size_t>(found - block.begin());
   }
-  for (std::size_t i = above; i > 0; --i)
-    if (!isBlank(block[i - 1])) step.lines.push_back(block[i - 1]);
+  // Without the remembered newest line (taken off the page, or more spots came than it shows),
+  // what the page held before is no news either.
+  const bool lost = first != remembered.end() && above == block.size();
+  for (std::size_t i = above; i > 0; --i) {
+    const std::string& line = block[i - 1];
+    if (isBlank(line)) continue;
+    if (lost && std::find(remembered.begin(), remembered.end(), line) != remembered.end()) continue;
+    step.lines.push_back(line);
+  }
   step.remembered = block;
   return step;
 }

@@ -42,8 +42,8 @@ struct PageStep {
 };
 // `fetched` false (a failed fetch) keeps the remembered page and passes nothing. Otherwise the
 // lines above the first that begins with the remembered first line that is not blank; when that
-// line is gone, or nothing is remembered yet, the whole block (the spot list drops spots it
-// already holds). Blank lines (blanks, tabs and CRs only) are never passed.
+// line is gone, the lines the remembered page did not hold; when nothing is remembered yet, the
+// whole block. Blank lines (blanks, tabs and CRs only) are never passed.
 PageStep newPageLines(const std::vector<std::string>& remembered,
                       const std::vector<std::string>& block, bool fetched);
 

@@ -83,9 +83,9 @@ TEST(WebSpots, MarkupIsRemovedBeforeTheColumns) {
   EXPECT_EQ(BLDDXSPOT("short").size(), 16u + 1 + 13 + 1 + 30 + 5 + 2);  // columns past the end
 }
 
-// Pages put a line end after their "<br>" and may end lines with CR LF: the blank lines of the
-// block are no spots and no mark of where the previous fetch stood.
-TEST(WebSpots, BlankLinesNeitherMarkThePlaceNorBecomeSpots) {
+// Where the previous fetch stood. Pages put a line end after their "<br>" and may end lines with
+// CR LF: the blank lines of the block are no spots and no mark of that place.
+TEST(WebSpots, OnlyWhatThePreviousFetchDidNotHoldPasses) {
   using Lines = std::vector<std::string>;
   struct Case {
     const char* name;
@@ -96,6 +96,9 @@ TEST(WebSpots, BlankLinesNeitherMarkThePlaceNorBecomeSpots) {
       {"blank lines", {"  ", "A"}, {" ", "X", "", "A"}, {"X"}},
       {"nothing on the page yet", {"", ""}, {"", "X", "Y", ""}, {"Y", "X"}},
       {"first fetch", {}, {"", "A", "B", ""}, {"B", "A"}},
+      // The remembered newest spot was taken off the page: only what the page did not hold.
+      {"newest taken off", {"A", "B", "C"}, {"X", "B", "C"}, {"X"}},
+      {"newest taken off, more came", {"A", "B", "C"}, {"Y", "X", "C"}, {"X", "Y"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(newPageLines(c.remembered, c.block, true).lines, c.passed) << c.name;
