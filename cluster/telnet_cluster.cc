@@ -42,6 +42,10 @@ void watchForADeadLink(int fd) {
   ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
 }
 
+bool isSpot(std::string_view line) {
+  return line.size() >= 6 && xbase::UPPER(line.substr(0, 6)) == "DX DE ";
+}
+
 }  // namespace
 
 struct TelnetCluster::Attempt {
@@ -118,7 +122,6 @@ void TelnetCluster::connectEnded() {
   }
   connection_.adopt(fd);
   watchForADeadLink(fd);
-  failures_ = 0;
   states_(State::kConnected, 0);
 }
 
@@ -135,7 +138,12 @@ void TelnetCluster::scheduleRetry() {
 void TelnetCluster::readable() {
   if (!connection_.isOpen()) return;
   const std::string bytes = connection_.readAvailable();
-  for (const std::string& line : stream_.feed(bytes)) lines_(line + "\r\n");
+  for (const std::string& line : stream_.feed(bytes)) {
+    // A node that takes the login and closes ("already connected") is not asked every 10 s:
+    // only a connection that brought a spot starts the waits afresh.
+    if (isSpot(line)) failures_ = 0;
+    lines_(line + "\r\n");
+  }
   if (stream_.takeCutNotice() && notices_) notices_(kCutNotice);
   if (stream_.takeLoginPrompt() && !target_.login.empty()) connection_.send(target_.login + "\r\n");
   if (connection_.isOpen()) return;

@@ -504,6 +504,36 @@ TEST_F(PacketDdeTest, SpotsThatFollowTheNodesPromptOnItsLineArrive) {
   ASSERT_TRUE(driver.close(*w));
 }
 
+// A node that takes the login and closes at once is asked less and less often, as one that
+// does not answer; once a connection brings spots again the waits start afresh.
+TEST_F(PacketDdeTest, ANodeThatRefusesTheLoginIsNotAskedEveryTenSeconds) {
+  const std::string refused = "Sorry, DL1ZZX is already connected\r\n";
+  testing::StubCluster cluster({{"login: ", refused},
+                                {"login: ", refused},
+                                {"login: ", ddeSpotLine("JA1ZZV", "14025.0")},
+                                {"login: ", refused}});
+  ASSERT_NE(cluster.port(), 0);
+  useTelnetCluster(cluster.port());
+  settings::definitions().DEF_CALL = "DL1ZZX";
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  struct Step {
+    int session;
+    const char* wait;
+  } steps[] = {{1, "10 s"}, {2, "30 s"}, {3, "10 s"}, {4, "30 s"}};
+  int waited = 0;
+  for (const Step& step : steps) {
+    driver.advance(waited * 1000);
+    driver.waitUntil([&] { return cluster.dropped() == step.session && !w->telnetConnected(); },
+                     5000ms);
+    driver.waitUntil([&] { return w->caption().find(step.wait) != std::string::npos; }, 5000ms);
+    EXPECT_NE(w->caption().find(step.wait), std::string::npos) << step.session;
+    waited = std::atoi(step.wait);
+  }
+  EXPECT_EQ(cluster.logins().size(), 4u);
+  ASSERT_TRUE(driver.close(*w));
+}
+
 // A node that says nothing for a while is asked whether it is still there, so a link that died
 // without a word (a router restarted) ends and is tried again instead of looking connected.
 TEST_F(PacketDdeTest, AQuietClusterLinkIsCheckedForLife) {
