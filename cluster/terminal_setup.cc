@@ -33,13 +33,14 @@ std::vector<std::string> setupLines(std::string_view fileBytes) {
   std::vector<std::string> lines;
   std::string line;
   for (std::size_t i = 0; i < fileBytes.size(); ++i) {
-    if (fileBytes[i] != '\r') {
+    // Editors on this system end lines with LF alone.
+    if (fileBytes[i] != '\r' && fileBytes[i] != '\n') {
       line += fileBytes[i];
       continue;
     }
     lines.push_back(std::move(line));
     line.clear();
-    if (i + 1 < fileBytes.size() && fileBytes[i + 1] == '\n') ++i;
+    if (fileBytes[i] == '\r' && i + 1 < fileBytes.size() && fileBytes[i + 1] == '\n') ++i;
   }
   return lines;
 }

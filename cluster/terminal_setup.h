@@ -15,8 +15,8 @@ namespace cluster::terminal {
 // capitals included, stays as it is.
 std::string convertEscapes(std::string_view text);
 
-// The lines of a set-up file: a CR ends a line and an LF right after it is skipped; a last line
-// without CR is no line. Bytes are kept unchanged.
+// The lines of a set-up file: a CR ends a line and an LF right after it is skipped; an LF alone
+// ends a line too; a last line without either is no line. Bytes are kept unchanged.
 std::vector<std::string> setupLines(std::string_view fileBytes);
 
 // A line the TNC receives: every line but text blocks ("#") and function keys ("%").

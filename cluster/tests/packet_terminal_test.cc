@@ -180,6 +180,22 @@ TEST_F(PacketTerminalTest, TheSetUpFileIsSentAndItsKeysRead) {
   ASSERT_TRUE(driver.close(*w));
 }
 
+// The set-up file as an editor on this system writes it, every line ending in LF alone: its
+// commands go to the TNC and its keys and texts are there, as with CR LF.
+TEST_F(PacketTerminalTest, ASetUpFileWithLineFeedsAloneIsSentAndRead) {
+  auto& def = settings::definitions();
+  def.DEF_INITDX = "tnc.ini";
+  folder.write("tnc.ini", "MYCALL DL1ZZX\n#73 de DL1ZZX\n\n%02TU@\nMONITOR ON\r\nunended");
+  driver.expectMessageBox({.text = "Send the TNC set-up file now?"}, gui::IDYES);
+  PACKET* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(pty.receive(26), "MYCALL DL1ZZX\r\rMONITOR ON\r");
+  EXPECT_EQ(w->textBlocks(), (std::vector<std::string>{"73 de DL1ZZX", "[PF02]TU"}));
+  ASSERT_TRUE(driver.pressKey(gui::VK_F1 + 1));
+  EXPECT_EQ(pty.receive(3), "TU\r");
+  ASSERT_TRUE(driver.close(*w));
+}
+
 TEST_F(PacketTerminalTest, FunctionKeysCarryTheQsoBeingEnteredAndItsDxButtonFollowsTheTerminal) {
   using E = EntryStandIn;
   xbase::defineClass<E>("CALLINPUT")

@@ -23,7 +23,8 @@ TEST(TerminalSetupTest, EscapesBecomeControlCharacters) {
 TEST(TerminalSetupTest, LinesEndAtCrAndAnUnendedLastLineIsNone) {
   using Lines = std::vector<std::string>;
   EXPECT_EQ(setupLines("MYCALL DL1ABC\r\n\r\nK\r\nTAIL"), (Lines{"MYCALL DL1ABC", "", "K"}));
-  EXPECT_EQ(setupLines("A\rB\r"), (Lines{"A", "B"}));  // a lone CR loses nothing
+  EXPECT_EQ(setupLines("A\rB\r"), (Lines{"A", "B"}));                   // a lone CR loses nothing
+  EXPECT_EQ(setupLines("A\nB\r\n\nC\nD"), (Lines{"A", "B", "", "C"}));  // so does a lone LF
   EXPECT_EQ(setupLines(std::string("X\\\\cr\0\r\n", 7)), (Lines{std::string("X\\\\cr\0", 6)}));
   EXPECT_TRUE(setupLines("").empty());
   struct {
