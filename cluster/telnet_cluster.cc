@@ -4,6 +4,7 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <cstdlib>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -22,6 +23,14 @@ TelnetTarget telnetTarget() {
   TelnetTarget target;
   target.host = xbase::ALLTRIM(reader.stored(kSection, "PacketTelnetHost"));
   target.port = static_cast<int>(xbase::VAL(reader.stored(kSection, "PacketTelnetPort")));
+  // Node lists write "host:port"; an IPv6 address holds more than one colon and stays whole.
+  if (const std::size_t colon = target.host.find(':');
+      colon != std::string::npos && colon == target.host.rfind(':') &&
+      colon + 1 < target.host.size() &&
+      target.host.find_first_not_of("0123456789", colon + 1) == std::string::npos) {
+    if (target.port == 0) target.port = std::atoi(target.host.c_str() + colon + 1);
+    target.host.resize(colon);
+  }
   if (target.port == 0) target.port = kTelnetPort;
   target.login = xbase::ALLTRIM(reader.upper(kSection, "PacketTelnetLogin"));
   if (target.login.empty()) target.login = xbase::ALLTRIM(settings::definitions().DEF_CALL);

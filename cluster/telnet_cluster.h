@@ -30,7 +30,7 @@ inline constexpr int kKeepAliveProbes = 4;
 
 // The keys PacketTelnetHost, PacketTelnetPort and PacketTelnetLogin of velmar_packet.
 struct TelnetTarget {
-  std::string host;        // empty: no own client
+  std::string host;        // empty: no own client; "host:port" gives the port as well
   int port = kTelnetPort;  // the telnet port when the key is empty or 0
   std::string login;  // the callsign sent at the prompt; the own callsign when the key is empty
 };
