@@ -46,7 +46,8 @@ std::vector<std::string> TelnetStream::feed(std::string_view bytes) {
       telnet_ = Telnet::kCommand;
       continue;
     }
-    if (c == 0) continue;
+    // A node that beeps for a spot sends BEL with the line, also before its "DX de".
+    if (c == 0 || c == '\a') continue;
     if (c == '\n' && lastWasCr_) {  // the LF of a CR LF
       lastWasCr_ = false;
       continue;

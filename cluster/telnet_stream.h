@@ -1,6 +1,6 @@
-// What a telnet DX cluster sends, turned into lines for the spot pipeline: telnet negotiation
-// and NUL bytes are dropped, lines end at CR LF, LF or CR (and after a node's prompt that a spot
-// follows), an over-long line is cut, and the cluster's login prompt is recognised once, also
+// What a telnet DX cluster sends, turned into lines for the spot pipeline: telnet negotiation,
+// NUL and BEL bytes are dropped, lines end at CR LF, LF or CR (and after a node's prompt that a
+// spot follows), an over-long line is cut, and the cluster's login prompt is recognised once, also
 // without a line end.
 #pragma once
 

@@ -502,12 +502,14 @@ TEST_F(PacketDdeTest, TheClusterTargetFromItsKeys) {
 }
 
 // A node answers the login with its prompt and no line end; the spots that follow it, glued to
-// a prompt the same way later on, reach the monitor as spots.
+// a prompt the same way later on or led by the node's beep, reach the monitor as spots.
 TEST_F(PacketDdeTest, SpotsThatFollowTheNodesPromptOnItsLineArrive) {
-  const std::string a = ddeSpotLine("JA1ZZA", "14025.0"), b = ddeSpotLine("JA1ZZB", "14026.0");
+  const std::string a = ddeSpotLine("JA1ZZA", "14025.0"), b = ddeSpotLine("JA1ZZB", "14026.0"),
+                    c = ddeSpotLine("JA1ZZC", "14027.0");
+  // The last one beeped for, BEL before its line.
   testing::StubCluster cluster(
       {{"login: ", "Hello, this is GB7ZZZ\r\nDL1ZZX de GB7ZZZ 21-Dec-2026 0912Z dxspider >" + a +
-                       "DL1ZZX-4> " + b}});
+                       "DL1ZZX-4> " + b + "\a\a" + c}});
   ASSERT_NE(cluster.port(), 0);
   useTelnetCluster(cluster.port());
   settings::definitions().DEF_CALL = "DL1ZZX";
@@ -517,7 +519,7 @@ TEST_F(PacketDdeTest, SpotsThatFollowTheNodesPromptOnItsLineArrive) {
   std::vector<std::string> spots;
   for (const std::string& line : w->monitorLines())
     if (line.starts_with("DX DE")) spots.push_back(line.substr(26, 6));
-  EXPECT_EQ(spots, (std::vector<std::string>{"JA1ZZA", "JA1ZZB"}));
+  EXPECT_EQ(spots, (std::vector<std::string>{"JA1ZZA", "JA1ZZB", "JA1ZZC"}));
   ASSERT_TRUE(driver.close(*w));
 }
 

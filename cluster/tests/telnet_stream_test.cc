@@ -25,6 +25,10 @@ TEST(TelnetStream, DropsNegotiationAndNuls) {
   EXPECT_EQ(s.feed(iac), (Lines{"DX de X"}));
   const std::string nul("A\0B\r\n", 5);
   EXPECT_EQ(s.feed(nul), (Lines{"AB"}));
+  // The beep of a node set to beep for spots, before the spot or after it.
+  EXPECT_EQ(
+      s.feed("\a\aDX de W9ZZQ: 14025.0 JA1ZZV 0912Z\r\nDX de W9ZZQ: 7025.0 JA1ZZV 0913Z\a\r\n"),
+      (Lines{"DX de W9ZZQ: 14025.0 JA1ZZV 0912Z", "DX de W9ZZQ: 7025.0 JA1ZZV 0913Z"}));
   // A command split between reads.
   EXPECT_EQ(s.feed("x\xff"), Lines{});
   EXPECT_EQ(s.feed("\xfd\x03y\n"), (Lines{"xy"}));
