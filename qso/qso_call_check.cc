@@ -122,6 +122,8 @@ void TABQSOIN::CALL_CHECK(bool changed) {
     }
     key = choice.key;
     if (choice.nvalid) analysis.NVALID_CALL = static_cast<std::uint8_t>(choice.nvalid);
+    analysis.LOOKUP_KEY = key;
+    analysis.LOOKUP_PART = decidingPart();
     showInfo(Info::kWpx, radio::FND_WPX(choice.wpxFromCall ? analysis.O_CALL : key));
     FND_PREFIX(key, false, 1);
     if (inProgramFolder("qslimage.dbf")) {

@@ -62,6 +62,8 @@ struct CallAnalysis {
   int STAR_MARK = 0;              // part with a leading "*": 0 none, 1 prefix, 2 call, 3 suffix
   std::uint8_t NVALID_CALL = 0;   // part that decided the entity: 1 prefix, 2 call, 3 suffix
   std::string CSAVECALL;          // callsign text of the last analysis
+  std::string LOOKUP_KEY;         // look-up key of the last analysis (W4ZZQ for W9ZZQ/4)
+  std::string LOOKUP_PART;        // the part it stands for, as NVALID_CALL names it
   bool ANALYSE_CALL = false;      // the callsign check runs its full analysis
   bool LGUS_CNTRY = false;        // an ex-USSR pseudo prefix was used for a QSO before 1994
   bool LDEL_CNTRY = false;        // the date choice met a country record with validity dates
@@ -180,6 +182,8 @@ class TABQSOIN : public QSOIN_VO, public QsoDataPage {
   void endCellList();
   // The information group of an entity not found: blank, no distance, no position, rows cleared.
   void showUnknownEntity();
+  // The part of the split callsign that NVALID_CALL names; empty when none.
+  std::string decidingPart() const;
 
   // ---- Operations of the log scan, matrix, previous-QSO search, look-ups and station lists ---
   // Band scan (qso_log_scan.cc). CAPTINIT resets BANDSTATUS to "N" on the search bands;

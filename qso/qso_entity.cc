@@ -70,7 +70,24 @@ bool TABQSOIN::DBL_DXCC(const std::string& ref) {
   return false;
 }
 
-void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*caller*/) {
+std::string TABQSOIN::decidingPart() const {
+  switch (analysis.NVALID_CALL) {
+    case 1:
+      return analysis.PREFIX_CALL;
+    case 2:
+      return analysis.O_CALL;
+    case 3:
+      return analysis.SUFFIX_CALL;
+    default:
+      return std::string();
+  }
+}
+
+void TABQSOIN::FND_PREFIX(const std::string& part, bool noAddDxcc, int caller) {
+  // The date re-check names the deciding part; where the analysis derived its key from that part
+  // (another call district, the fixed reference of /FJL or /A), the same key decides again.
+  const bool recheck = caller == 2 && !analysis.LOOKUP_KEY.empty() && part == analysis.LOOKUP_PART;
+  const std::string& lookupKey = recheck ? analysis.LOOKUP_KEY : part;
   EntryForm* form = entryForm();
   auto show = [this](Info display, const std::string& text) { showInfo(display, text); };
   const std::string dateText = textOf(QSO_DATUM_VAR);

@@ -77,3 +77,36 @@ TEST_F(ShippedTablesTest, AListedCallsignTakesItsOwnZones) {
 
 }  // namespace
 }  // namespace qso::testing
+
+namespace qso::testing {
+namespace {
+
+// A changed QSO date looks the entity up again, as the entry window does it: with the part of the
+// callsign that decided it. A part that stood for a derived key (another call district, a fixed
+// entity reference) must find the same entity again.
+TEST_F(ShippedTablesTest, ADateRecheckKeepsTheKeyTheCallGave) {
+  TABQSOIN& page = makePage();
+  const struct {
+    const char* typed;
+    const char* dxcc;
+  } cases[] = {{"UA9ZZX/1", "UA   "},   {"RA3ZZX/9", "UA9  "},   {"UA1ZZX/2", "UA2  "},
+               {"RA3ZZX/9/P", "UA9  "}, {"UA1ZZX/ANT", "CE9  "}, {"SV2ZZX/A", "SV/A "},
+               {"DM2ZZX/P", "Y2   "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    host().type("QSO_DATUM_VAR", "01.05.1990");
+    analyse(page, c.typed);
+    ASSERT_EQ(host().info["DXCC"], c.dxcc);
+    host().type("QSO_DATUM_VAR", "02.05.1990");
+    page.SET_LASTDATE(xbase::CTOD("02.05.1990"));
+    const int n = page.GET_NVALID_CALL();
+    page.FND_PREFIX(n == 1   ? page.GET_PREFIX_CALL()
+                    : n == 2 ? page.GET_O_CALL()
+                             : page.GET_SUFFIX_CALL(),
+                    false, 2);
+    EXPECT_EQ(host().info["DXCC"], c.dxcc);
+  }
+}
+
+}  // namespace
+}  // namespace qso::testing
