@@ -99,16 +99,18 @@ void TABQSOIN::CALL_CHECK(bool changed) {
     }
   }
 
+  // The parts are split afresh at every exit of the field, so a call/digit/suffix form is
+  // rearranged every time, not only when it is analysed; else its digit would be saved as the call.
+  CallParts parts{analysis.PREFIX_CALL, analysis.O_CALL, analysis.SUFFIX_CALL, analysis.STAR_MARK};
+  LookupKey choice = chooseLookupKey(parts);
+  analysis.PREFIX_CALL = parts.prefix;
+  analysis.O_CALL = parts.call;
+  analysis.SUFFIX_CALL = parts.suffix;
+
   std::string key;
   if (analysis.ANALYSE_CALL) {
     analysis.LGUS_CNTRY = false;
     analysis.LDEL_CNTRY = false;
-    CallParts parts{analysis.PREFIX_CALL, analysis.O_CALL, analysis.SUFFIX_CALL,
-                    analysis.STAR_MARK};
-    LookupKey choice = chooseLookupKey(parts);
-    analysis.PREFIX_CALL = parts.prefix;
-    analysis.O_CALL = parts.call;
-    analysis.SUFFIX_CALL = parts.suffix;
     if (choice.askUser) {
       choice.key = GETPREFIX();
       if (choice.key.empty())

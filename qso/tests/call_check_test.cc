@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/qsl_image_file.h"
+#include "qso/qso_record.h"
 #include "qso/tests/qso_page_fixture.h"
 
 namespace qso::testing {
@@ -72,6 +73,29 @@ TEST_F(CallCheckTest, CallDigitSuffixIsRearranged) {
   EXPECT_EQ(page.GET_PREFIX_CALL(), std::string(8, ' '));
   EXPECT_EQ(page.GET_SUFFIX_CALL(), "4/P");
   EXPECT_EQ(host().info["WPX"], "DL4  ");
+}
+
+// The entry window splits the callsign at every exit of the field; leaving it again with the same
+// call/digit/suffix form must not save the district digit as the callsign.
+TEST_F(CallCheckTest, RearrangedPartsHoldWhenTheFieldIsLeftAgain) {
+  TABQSOIN& page = makePage();
+  const struct {
+    const char* typed;
+    const char* call;
+    const char* suffix;
+  } cases[] = {{"W9ZZQ/4/P", "W9ZZQ", "4/P"},
+               {"UA9ZZX/1/M", "UA9ZZX", "1/M"},
+               {"JA1ZZV/6/MM", "JA1ZZV", "6/MM"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    newQso(page);
+    leave(page, c.typed);
+    leave(page, c.typed, false);
+    const std::shared_ptr<QSOEINGABE> record = page.GETQSODATEN();
+    EXPECT_EQ(record->text(QSOEINGABE::kCall), c.call);
+    EXPECT_EQ(record->text(QSOEINGABE::kPrefix), std::string(8, ' '));
+    EXPECT_EQ(record->text(QSOEINGABE::kSuffix), c.suffix);
+  }
 }
 
 TEST_F(CallCheckTest, CancelledPrefixChoiceBlanksTheEntity) {
