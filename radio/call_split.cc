@@ -91,6 +91,11 @@ CallParts splitCall(std::string_view text) {
     parts.suffix = withoutStars(parts.suffix);
     parts.starMark = 2;
   }
+  // As with one "/": a marked suffix decides, and its "*" must not be saved with it.
+  if (startsWithStar(parts.suffix)) {
+    parts.suffix = withoutStars(parts.suffix);
+    parts.starMark = 3;
+  }
   return parts;
 }
 

@@ -98,6 +98,27 @@ TEST_F(CallCheckTest, RearrangedPartsHoldWhenTheFieldIsLeftAgain) {
   }
 }
 
+// A "*" on the suffix of the two-"/" form marks it as deciding, as on the one-"/" form; no "*"
+// may reach the record, where the field itself has lost its stars.
+TEST_F(CallCheckTest, AMarkedSuffixOfTheLongFormDecidesAndLeavesNoStar) {
+  TABQSOIN& page = makePage();
+  host().type("QSO_DATUM_VAR", "01.06.2024");
+  const struct {
+    const char* typed;
+    const char* suffix;
+    const char* dxcc;
+    int nvalid;
+  } cases[] = {{"DL/W1AB/*UA", "UA", "UA   ", 3}, {"UA/DL1ABC/*P", "P", "UA   ", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    newQso(page);
+    leave(page, c.typed);
+    EXPECT_EQ(host().info["DXCC"], c.dxcc);
+    EXPECT_EQ(page.GET_NVALID_CALL(), c.nvalid);
+    EXPECT_EQ(page.GETQSODATEN()->text(QSOEINGABE::kSuffix), c.suffix);
+  }
+}
+
 TEST_F(CallCheckTest, CancelledPrefixChoiceBlanksTheEntity) {
   TABQSOIN& page = makePage();
   newQso(page);

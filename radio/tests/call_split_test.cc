@@ -29,8 +29,8 @@ TEST(SplitCall, PartsAndStarMarks) {
       {"A/B/C/D/E", {"A", "B", "C", 0}},
       {"*AB8/ABC*DEF/P*", {"AB8", "ABCDEF", "P", 1}},
       {"AB8/*ABCDEF/P*", {"AB8", "ABCDEF", "P", 2}},
-      {"AB8/ABCDEF/*P", {"AB8", "ABCDEF", "*P", 0}},  // a marked suffix of the long form stays
-      {"  DL1 ABC/p  ", {P8, "DL1 ABC", "p", 0}},     // inner blanks and case kept
+      {"AB8/ABCDEF/*P", {"AB8", "ABCDEF", "P", 3}},  // the long form's suffix marked too
+      {"  DL1 ABC/p  ", {P8, "DL1 ABC", "p", 0}},    // inner blanks and case kept
       {"*", {P8, "", S6, 0}},
   };
   for (const auto& c : cases) EXPECT_EQ(splitCall(c.text), c.parts) << c.text;
