@@ -99,18 +99,17 @@ void TABQSOIN::CALL_CHECK(bool changed) {
     }
   }
 
-  // The parts are split afresh at every exit of the field, so a call/digit/suffix form is
-  // rearranged every time, not only when it is analysed; else its digit would be saved as the call.
-  CallParts parts{analysis.PREFIX_CALL, analysis.O_CALL, analysis.SUFFIX_CALL, analysis.STAR_MARK};
-  LookupKey choice = chooseLookupKey(parts);
-  analysis.PREFIX_CALL = parts.prefix;
-  analysis.O_CALL = parts.call;
-  analysis.SUFFIX_CALL = parts.suffix;
-
   std::string key;
   if (analysis.ANALYSE_CALL) {
     analysis.LGUS_CNTRY = false;
     analysis.LDEL_CNTRY = false;
+    CallParts parts{analysis.PREFIX_CALL, analysis.O_CALL, analysis.SUFFIX_CALL,
+                    analysis.STAR_MARK};
+    LookupKey choice = chooseLookupKey(parts);
+    analysis.PREFIX_CALL = parts.prefix;
+    analysis.O_CALL = parts.call;
+    analysis.SUFFIX_CALL = parts.suffix;
+    analysis.ANALYSED_PARTS = parts;
     if (choice.askUser) {
       choice.key = GETPREFIX();
       if (choice.key.empty())
@@ -139,6 +138,12 @@ void TABQSOIN::CALL_CHECK(bool changed) {
       table.close();
       radio::DISPLAYQSLIMAGE(image);
     }
+  } else if (!analysis.ANALYSED_PARTS.call.empty()) {
+    // The same callsign as analysed, split afresh by the window: the parts stay as the analysis
+    // left them, or a call/digit/suffix form (W9ZZQ/4/P) would be saved with the digit as call.
+    analysis.PREFIX_CALL = analysis.ANALYSED_PARTS.prefix;
+    analysis.O_CALL = analysis.ANALYSED_PARTS.call;
+    analysis.SUFFIX_CALL = analysis.ANALYSED_PARTS.suffix;
   }
 
   if (analysis.ANALYSE_CALL && d.DEF_SRZ) {

@@ -17,6 +17,7 @@
 #include "qso/data_page_link.h"
 #include "qso/entry_form.h"
 #include "qso/layouts/qsoin_vo.h"
+#include "qso/qso_call_split.h"
 
 namespace radio {
 struct SpecialCallsign;
@@ -64,6 +65,7 @@ struct CallAnalysis {
   std::string CSAVECALL;          // callsign text of the last analysis
   std::string LOOKUP_KEY;         // look-up key of the last analysis (W4ZZQ for W9ZZQ/4)
   std::string LOOKUP_PART;        // the part it stands for, as NVALID_CALL names it
+  CallParts ANALYSED_PARTS;       // the parts as the last analysis left them
   bool ANALYSE_CALL = false;      // the callsign check runs its full analysis
   bool LGUS_CNTRY = false;        // an ex-USSR pseudo prefix was used for a QSO before 1994
   bool LDEL_CNTRY = false;        // the date choice met a country record with validity dates
