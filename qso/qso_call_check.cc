@@ -140,10 +140,11 @@ void TABQSOIN::CALL_CHECK(bool changed) {
     }
   } else if (!analysis.ANALYSED_PARTS.call.empty()) {
     // The same callsign as analysed, split afresh by the window: the parts stay as the analysis
-    // left them, or a call/digit/suffix form (W9ZZQ/4/P) would be saved with the digit as call.
-    analysis.PREFIX_CALL = analysis.ANALYSED_PARTS.prefix;
-    analysis.O_CALL = analysis.ANALYSED_PARTS.call;
-    analysis.SUFFIX_CALL = analysis.ANALYSED_PARTS.suffix;
+    // left them, or a call/digit/suffix form (W9ZZQ/4/P) would be saved with the digit as call;
+    // without the stars the window has taken from the field.
+    analysis.PREFIX_CALL = xbase::STRTRAN(analysis.ANALYSED_PARTS.prefix, "*", "");
+    analysis.O_CALL = xbase::STRTRAN(analysis.ANALYSED_PARTS.call, "*", "");
+    analysis.SUFFIX_CALL = xbase::STRTRAN(analysis.ANALYSED_PARTS.suffix, "*", "");
   }
 
   if (analysis.ANALYSE_CALL && d.DEF_SRZ) {

@@ -75,25 +75,31 @@ TEST_F(CallCheckTest, CallDigitSuffixIsRearranged) {
   EXPECT_EQ(host().info["WPX"], "DL4  ");
 }
 
-// The entry window splits the callsign at every exit of the field; leaving it again with the same
-// call/digit/suffix form must not save the district digit as the callsign.
-TEST_F(CallCheckTest, RearrangedPartsHoldWhenTheFieldIsLeftAgain) {
+// The entry window splits the callsign at every exit of the field, after which it takes every
+// "*" from the field; leaving it again with the same call must keep the analysed parts (not save
+// the district digit of W9ZZQ/4/P as the callsign) and must not bring back a star.
+TEST_F(CallCheckTest, AnalysedPartsHoldWhenTheFieldIsLeftAgain) {
   TABQSOIN& page = makePage();
+  const std::string none(8, ' '), noSuffix(6, ' ');
   const struct {
     const char* typed;
-    const char* call;
-    const char* suffix;
-  } cases[] = {{"W9ZZQ/4/P", "W9ZZQ", "4/P"},
-               {"UA9ZZX/1/M", "UA9ZZX", "1/M"},
-               {"JA1ZZV/6/MM", "JA1ZZV", "6/MM"}};
+    std::string prefix, call, suffix;
+  } cases[] = {{"W9ZZQ/4/P", none, "W9ZZQ", "4/P"},
+               {"UA9ZZX/1/M", none, "UA9ZZX", "1/M"},
+               {"JA1ZZV/6/MM", none, "JA1ZZV", "6/MM"},
+               {"*W9ZZQ/4/P", "W9ZZQ", "4", "P"},  // the marked prefix decides: no rearrangement
+               {"DL1*ABC", none, "DL1ABC", noSuffix}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     newQso(page);
-    leave(page, c.typed);
-    leave(page, c.typed, false);
+    for (bool changed : {true, false}) {
+      page.SEPARATE_CALL(c.typed);
+      host().type("QSO_CALL_VAR", xbase::STRTRAN(c.typed, "*", ""));
+      page.CALL_CHECK(changed);
+    }
     const std::shared_ptr<QSOEINGABE> record = page.GETQSODATEN();
+    EXPECT_EQ(record->text(QSOEINGABE::kPrefix), c.prefix);
     EXPECT_EQ(record->text(QSOEINGABE::kCall), c.call);
-    EXPECT_EQ(record->text(QSOEINGABE::kPrefix), std::string(8, ' '));
     EXPECT_EQ(record->text(QSOEINGABE::kSuffix), c.suffix);
   }
 }
