@@ -17,6 +17,7 @@
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
+#include "platform/xbase/codepage.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "radio/messages.h"
@@ -319,7 +320,9 @@ void EDIT_MARK::exportText(ExportFormat format, const std::string& name) {
   job.lotw = ticked("LE_MARK_LOTW_U");
   job.sortByManager = ticked("LE_MARK_SORT_ORDER_CB");
   if (auto* separator = edit_mark::as<gui::Edit>(control("LE_MARK_SEPARATOR"))) {
-    const std::string s = xbase::ALLTRIM(separator->currentText());
+    // The field holds one character, which may take several bytes of UTF-8: the file gets its
+    // one byte of Windows-1252.
+    const std::string s = xbase::utf8ToCp1252(xbase::ALLTRIM(separator->currentText()));
     if (!s.empty()) job.separator = s[0];
   }
   job.flags = fieldFlags();

@@ -64,8 +64,10 @@ template <class Record>
 std::string TextLineFormat::build(const Record& record, bool cp1252) const {
   std::string line;
   line.reserve(1024);
+  const std::string separator =
+      cp1252 ? std::string(1, separator_) : xbase::cp1252ToUtf8(std::string_view(&separator_, 1));
   for (std::size_t i = 0; i < columns_.size(); ++i) {
-    if (i > 0) line += separator_;
+    if (i > 0) line += separator;
     const Column& c = columns_[i];
     if (cp1252 && c.raw) {
       line += record.fieldGetRaw(c.pos);

@@ -19,7 +19,8 @@ namespace logbook {
 
 using ExportFlags = qsoimport::AdifFlags;
 
-// PREFIX, CALLSIGN, SUFFIX, then every flagged field in flag order, joined by `separator`:
+// PREFIX, CALLSIGN, SUFFIX, then every flagged field in flag order, joined by `separator` (a
+// Windows-1252 character):
 // text fields at their full stored width, dates in the current date format, BAND, POINTS and
 // QSONBR right-aligned in 3, 6 and 8 characters. Nothing is quoted.
 std::string exportTextLine(const table::WorkArea& record, const ExportFlags& flags, char separator);

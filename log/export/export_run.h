@@ -36,7 +36,7 @@ struct TextExport {
   bool markedOnly = true;  // only records whose SQSL holds the mode's mark
   bool lotw = false;       // mark every written QSO as uploaded to LoTW
   bool sortByManager = false;
-  char separator = ' ';
+  char separator = ' ';  // in Windows-1252, as the file holds it
   ExportFlags flags{};
   std::string logName;  // named in the ADIF header
 };

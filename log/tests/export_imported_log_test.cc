@@ -1,0 +1,298 @@
+// The export of marked QSOs from the log editor on a log shaped like one taken over from other
+// programs (lower case, portable calls, 60 m and 4 m, FT4/FT8, a QSO over midnight at the turn
+// of the year, blank fields, a deleted QSO, text beyond ASCII, a foreign mark), in a time zone
+// other than UTC: each file holds exactly the marked QSOs with the values as the receiving
+// program reads them, and the dBase copy is read by a reader of its own (the standard library's
+// bytes only) exactly as the log holds them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "log/edit/tests/logedit_fixture.h"
+#include "log/export/edit_mark.h"
+#include "platform/gui/buttons.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/test/driver.h"
+#include "platform/os/testing/python_script.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/xbase/settings.h"
+
+namespace logbook {
+namespace {
+
+using xbase::Symbol;
+using xbase::Value;
+
+struct ImportedQso {
+  std::map<std::string, Value> fields;
+  bool deleted = false;
+  bool mark = false;  // marked in the log editor
+};
+
+// Record r + 1 of the log is entry r.
+const std::vector<ImportedQso>& importedQsos() {
+  static const std::vector<ImportedQso> qsos = {
+      {{{"CALLSIGN", Value("dl1zzx")},
+        {"DATUM", Value(xbase::STOD("20251231"))},
+        {"AZEIT", Value("23:58")},
+        {"EZEIT", Value("00:03")},
+        {"MODE", Value("FT8")},
+        {"FREQ", Value("5.3575")},
+        {"BAND", Value(60.0)},
+        {"OP_NAME", Value("J\u00fcrgen")},
+        {"ORT", Value("K\u00f6ln")},
+        {"BEM", Value("\u00fcber Mitternacht")},
+        {"QSONBR", Value(1.0)}},
+       false,
+       true},
+      {{{"PREFIX", Value("EA8")},
+        {"CALLSIGN", Value("W9ZZQ")},
+        {"SUFFIX", Value("P")},
+        {"DATUM", Value(xbase::STOD("20260101"))},
+        {"AZEIT", Value("00:01")},
+        {"MODE", Value("FT4")},
+        {"FREQ", Value("70.154")},
+        {"BAND", Value(4.0)},
+        {"IOTA", Value("AF004")},
+        {"BEM", Value("Teneriffa")},
+        {"LOTW_STATE", Value("C")},
+        {"QSONBR", Value(2.0)}},
+       false,
+       true},
+      {{{"CALLSIGN", Value("JA1ZZV")}, {"SQSL", Value("M")}}, false, true},
+      {{{"CALLSIGN", Value("DL1ZZX")},
+        {"DATUM", Value(xbase::STOD("20260102"))},
+        {"AZEIT", Value("10:00")},
+        {"MODE", Value("SSB")},
+        {"BAND", Value(40.0)}},
+       true,
+       true},
+      {{{"CALLSIGN", Value("OE3ZZK")},
+        {"DATUM", Value(xbase::STOD("20260103"))},
+        {"QSLRDATE", Value(xbase::STOD("20260315"))},
+        {"POINTS", Value(12.0)},
+        {"SQSL", Value("M")}},
+       false,
+       false},
+  };
+  return qsos;
+}
+
+class ImportedLogExportTest : public testing::LogEditTest {
+ protected:
+  void SetUp() override {
+    const char* tz = std::getenv("TZ");
+    previousTz_ = tz ? std::optional<std::string>(tz) : std::nullopt;
+    ::setenv("TZ", "Europe/Berlin", 1);
+    ::tzset();
+    LogEditTest::SetUp();
+    writeImportedLog();
+  }
+  void TearDown() override {
+    LogEditTest::TearDown();
+    previousTz_ ? ::setenv("TZ", previousTz_->c_str(), 1) : ::unsetenv("TZ");
+    ::tzset();
+  }
+
+  void writeImportedLog() {
+    const std::string file = folder / "VELMARW.DBF";
+    std::filesystem::remove(file);
+    std::filesystem::remove(folder / "VELMARW.CDX");
+    ASSERT_TRUE(table::createTable(file, table::structureOf(data::logFileDefinition())));
+    table::WorkArea log;
+    log.use(file, "", table::OpenOptions{false, false});
+    for (const ImportedQso& q : importedQsos()) {
+      ASSERT_TRUE(log.append());
+      for (const auto& [name, value] : q.fields) log.fieldPut(name, value);
+      if (q.deleted) log.deleteRecord();
+    }
+    ASSERT_EQ(table::createOrders(log, "", data::logOrderSpecs()), table::CreateResult::kOk);
+  }
+
+  // Opens the log editor with every QSO of importedQsos() that carries `mark` marked.
+  std::shared_ptr<LOGEDIT> openMarked() {
+    auto w = open();
+    for (std::uint32_t r = 1; r <= importedQsos().size(); ++r) {
+      if (!importedQsos()[r - 1].mark) continue;
+      w->server()->goTo(r);
+      w->_LE_MARK();
+    }
+    return w;
+  }
+
+  // Runs the log editor's "Data Export" with the format button, file name and separator given.
+  void exportMarked(LOGEDIT& w, const char* format, const char* name,
+                    const std::string& separator = "") {
+    driver.expectDialog(Symbol("EDIT_MARK"), [&](gui::DialogWindow& shown) {
+      auto* d = dynamic_cast<EDIT_MARK*>(&shown);
+      ASSERT_TRUE(d);
+      dynamic_cast<gui::RadioButton*>(d->control(format))->press();
+      d->buttonClick(*d->control(format));
+      dynamic_cast<gui::Edit*>(d->control("LE_MARK_FILENAME"))->setText(name);
+      if (!separator.empty())
+        dynamic_cast<gui::Edit*>(d->control("LE_MARK_SEPARATOR"))->setText(separator);
+      d->buttonClick(*d->control("LE_MARK_START_PB"));
+    });
+    w._LE_LISTEN_FILE();
+    ASSERT_TRUE(driver.expectationsMet());
+  }
+
+  std::string read(const std::string& name) {
+    return os::testing::ScratchFolder::readFile(folder / name);
+  }
+  static std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+      out.push_back(text.substr(at, end - at));
+    return out;
+  }
+  static std::vector<std::string> split(const std::string& line, char separator) {
+    std::vector<std::string> out(1);
+    for (char c : line) {
+      if (c == separator)
+        out.emplace_back();
+      else
+        out.back().push_back(c);
+    }
+    return out;
+  }
+
+  // The record lines of the table's dump by log/tests/testdata/dbf_dump.py; the first entry is
+  // its header line. Empty when no python3 can run it.
+  std::vector<std::string> dump(const std::string& table) {
+    const std::string script =
+        os::testing::ScratchFolder::readFile(VELMAR_SOURCE_DIR "/log/tests/testdata/dbf_dump.py");
+    const std::string report = folder / "dump.txt";
+    const int status = os::testing::runPythonScript(script, table, report, folder.str());
+    if (status == -1) return {};
+    EXPECT_EQ(status, 0) << table;
+    std::istringstream in(os::testing::ScratchFolder::readFile(report));
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  }
+
+  xbase::DateFormatGuard germanDates_{"DD.MM.YYYY"};
+  std::optional<std::string> previousTz_;
+};
+
+// Columns of the text file, counted from 0: the three callsign columns, then the 55 fields.
+constexpr int kDate = 3, kBegin = 4, kEnd = 5, kMode = 6, kFreq = 7, kName = 12, kQth = 13,
+              kRemarks = 16, kBand = 19, kLotw = 39, kQslDate = 38, kPoints = 33;
+
+TEST_F(ImportedLogExportTest, TheTextFileHoldsTheMarkedQsosAsStored) {
+  auto w = openMarked();
+  exportMarked(*w, "LE_MARK_TEXT_RB", "MARKED", ";");
+  const std::vector<std::string> rows = lines(read("MARKED.TXT"));
+  ASSERT_EQ(rows.size(), 4u);  // the deleted QSO is shown, so it is marked and written
+  std::map<std::string, std::vector<std::string>> byCall;
+  for (const std::string& row : rows) {
+    const std::vector<std::string> columns = split(row, ';');
+    ASSERT_EQ(columns.size(), 58u) << row;
+    byCall[xbase::TRIM(columns[1])] = columns;
+  }
+  ASSERT_EQ(byCall.count("OE3ZZK"), 0u);  // its "M" is no mark of the log editor
+
+  struct Case {
+    const char* call;
+    int column;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"dl1zzx", 0, std::string(8, ' ')},
+      {"dl1zzx", 1, "dl1zzx    "},
+      {"dl1zzx", kDate, "31.12.2025"},
+      {"dl1zzx", kBegin, "23:58"},
+      {"dl1zzx", kEnd, "00:03"},
+      {"dl1zzx", kMode, "FT8     "},
+      {"dl1zzx", kFreq, "5.3575          "},
+      {"dl1zzx", kName, "J\xFCrgen         "},
+      {"dl1zzx", kQth, "K\xF6ln" + std::string(21, ' ')},
+      {"dl1zzx", kRemarks,
+       "\xFC"
+       "ber Mitternacht" +
+           std::string(34, ' ')},
+      {"dl1zzx", kBand, " 60"},
+      {"dl1zzx", kQslDate, "  .  .    "},
+      {"W9ZZQ", 0, "EA8     "},
+      {"W9ZZQ", 2, "P     "},
+      {"W9ZZQ", kDate, "01.01.2026"},
+      {"W9ZZQ", kMode, "FT4     "},
+      {"W9ZZQ", kFreq, "70.154          "},
+      {"W9ZZQ", kBand, "  4"},
+      {"W9ZZQ", kLotw, "C"},
+      {"JA1ZZV", kDate, "  .  .    "},
+      {"JA1ZZV", kBegin, "     "},
+      {"JA1ZZV", kBand, "  0"},
+      {"JA1ZZV", kPoints, "     0"},
+      {"DL1ZZX", kDate, "02.01.2026"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(byCall.count(c.call), 1u) << c.call;
+    EXPECT_EQ(byCall[c.call][c.column], c.expected) << c.call << " column " << c.column;
+  }
+  EXPECT_EQ(stored(1, "SQSL"), "#");  // the export changes no mark
+}
+
+TEST_F(ImportedLogExportTest, TheIotaMemFileHoldsOneLinePerMarkedQso) {
+  auto w = openMarked();
+  exportMarked(*w, "LE_MARK_IOTA_RB", "ISLANDS");
+  std::vector<std::string> rows = lines(read("ISLANDS.UPF"));
+  std::sort(rows.begin(), rows.end());
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "  -    DL1ZZX         ",
+                      "  -    JA1ZZV         ",
+                      "  -    dl1zzx         \xFC"
+                      "ber Mitternacht",
+                      "AF-004 EA8/W9ZZQ/P    Teneriffa",
+                  }));
+}
+
+// A separator beyond ASCII is the one character typed, in the file's code page.
+TEST_F(ImportedLogExportTest, ASeparatorBeyondAsciiIsWrittenAsOneCharacter) {
+  auto w = openMarked();
+  exportMarked(*w, "LE_MARK_TEXT_RB", "SECTION", "\u00a7");
+  const std::vector<std::string> rows = lines(read("SECTION.TXT"));
+  ASSERT_EQ(rows.size(), 4u);
+  for (const std::string& row : rows) EXPECT_EQ(split(row, '\xA7').size(), 58u) << row;
+}
+
+// The dBase copy holds the marked QSOs with every byte of their 59 fields and their deletion
+// marks as the log holds them, the mark "#" included.
+TEST_F(ImportedLogExportTest, TheDbaseCopyIsReadBackExactly) {
+  auto w = openMarked();
+  exportMarked(*w, "LE_MARK_DB_RB", "MARKDB");
+  ASSERT_TRUE(driver.close(*w));
+  const std::vector<std::string> log = dump(folder / "VELMARW.DBF");
+  if (log.empty()) GTEST_SKIP() << "no python3";
+  const std::vector<std::string> copy = dump(folder / "MARKDB.DBF");
+  ASSERT_EQ(copy.size(), 5u);
+  EXPECT_EQ(copy[0].substr(0, 10), "records 4 ");
+  EXPECT_NE(copy[0].find("fits True"), std::string::npos) << copy[0];
+  std::vector<std::string> expected;
+  for (std::size_t r = 0; r < importedQsos().size(); ++r)
+    if (importedQsos()[r].mark) expected.push_back(log[r + 1]);
+  // The log's marks went back when the editor closed: the copy holds "#" where the log now
+  // holds what it held before.
+  std::vector<std::string> got(copy.begin() + 1, copy.end());
+  for (std::string& line : got) {
+    const std::size_t at = line.find("|SQSL=#|");
+    ASSERT_NE(at, std::string::npos) << line;
+    const std::size_t r = &line - &got[0];
+    const std::size_t was = expected[r].find("|SQSL=");
+    line.replace(at, 8, expected[r].substr(was, 8));
+  }
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(copy[4][0], '*');  // the deleted QSO stays deleted in the copy
+}
+
+}  // namespace
+}  // namespace logbook
