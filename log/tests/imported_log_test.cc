@@ -1,9 +1,9 @@
-// The export of marked QSOs from the log editor on a log shaped like one taken over from other
-// programs (lower case, portable calls, 60 m and 4 m, FT4/FT8, a QSO over midnight at the turn
-// of the year, blank fields, a deleted QSO, text beyond ASCII, a foreign mark), in a time zone
-// other than UTC: each file holds exactly the marked QSOs with the values as the receiving
-// program reads them, and the dBase copy is read by a reader of its own (the standard library's
-// bytes only) exactly as the log holds them.
+// The export of marked QSOs from the log editor, and the sort of the log, on a log shaped like one
+// taken over from other programs (lower case, portable calls, 60 m and 4 m, FT4/FT8, a QSO over
+// midnight at the turn of the year, blank fields, a deleted QSO, text beyond ASCII, a foreign
+// mark), in a time zone other than UTC: each file holds exactly the marked QSOs with the values as
+// the receiving program reads them, and the dBase copy is read by a reader of its own (the standard
+// library's bytes only) exactly as the log holds them; after the sort every QSO is found by a seek.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 
 #include "log/edit/tests/logedit_fixture.h"
 #include "log/export/edit_mark.h"
+#include "log/maintenance/log_ordnen.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/test/driver.h"
@@ -292,6 +293,42 @@ TEST_F(ImportedLogExportTest, TheDbaseCopyIsReadBackExactly) {
   }
   EXPECT_EQ(got, expected);
   EXPECT_EQ(copy[4][0], '*');  // the deleted QSO stays deleted in the copy
+}
+
+// The sort from the menu: the deleted QSO is gone, the others stand by date and begin time
+// across the turn of the year (the QSO without date first), each numbered with its new record
+// number, and the rebuilt orders find every one of them.
+TEST_F(ImportedLogExportTest, AfterTheSortASeekFindsEveryQso) {
+  driver.expectDialog(Symbol("LOG_ORDNEN"), [&](gui::DialogWindow& d) {
+    auto& sort = dynamic_cast<LOG_ORDNEN&>(d);
+    sort.buttonClick(*sort.control("LOG_ORDNEN_START"));
+  });
+  ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("_ORDNEN")));
+  ASSERT_TRUE(driver.expectationsMet());
+  const std::vector<std::string> order = {"JA1ZZV", "dl1zzx", "W9ZZQ", "OE3ZZK"};
+  data::LOG_FILE log;
+  ASSERT_EQ(log.area().lastRec(), order.size());
+  for (std::uint32_t r = 1; r <= order.size(); ++r) {
+    EXPECT_EQ(stored(r, "CALLSIGN"), order[r - 1]) << r;
+    EXPECT_EQ(stored(r, "QSONBR"), std::to_string(r)) << r;
+  }
+  for (std::uint32_t r = 1; r <= order.size(); ++r) {
+    table::WorkArea& a = log.area();
+    a.setOrder(0);
+    a.goTo(r);
+    const std::string call = a.fieldGet("CALLSIGN").asString();
+    const xbase::Date date = a.fieldGet("DATUM").asDate();
+    const std::string byCallAndTime = call + xbase::DTOS(date) + a.fieldGet("AZEIT").asString();
+    const std::string byCallDxccAndTime =
+        call + a.fieldGet("DXCC").asString() + xbase::DTOS(date) + a.fieldGet("AZEIT").asString();
+    for (const auto& [tag, key] :
+         {std::pair{"log1", byCallAndTime}, {"log11", byCallDxccAndTime}}) {
+      ASSERT_TRUE(a.setOrder(tag));
+      EXPECT_EQ(a.orderKeyCount(), order.size()) << tag;
+      EXPECT_TRUE(a.seek(Value(key))) << tag << " " << key;
+      EXPECT_EQ(a.recNo(), r) << tag << " " << key;
+    }
+  }
 }
 
 }  // namespace
