@@ -343,6 +343,9 @@ std::uint32_t runDbaseExport(table::DbServer& server, const DbaseExport& job,
   table::TransferOptions options;
   if (job.markedOnly) options.condition = MarkTest{mark};
   if (job.mode == "E" || job.mode == "S") {
+    // The append reads the table file: what the caller's server holds unsaved (a value typed
+    // into the current QSO) goes there first, as the text formats read it through the server.
+    server.commit();
     const std::string source = job.mode == "E" ? data::logTablePath() : job.searchTable;
     std::uint32_t added = 0;
     xbase::Error error;

@@ -75,7 +75,8 @@ struct DbaseExport {
 // Creates the target with the log record's layout when it is missing, opens it exclusively and
 // appends: from the log table (mode "E") or the search table (mode "S") every record, or only
 // those with the mode's mark; in mode "Q" every record of `server` with its 58 fields other
-// than SQSL. Returns the number appended; raises the table layer's error when a table cannot
+// than SQSL. The server's pending changes are committed before a table file is read. Returns the
+// number appended; raises the table layer's error when a table cannot
 // be opened or created.
 std::uint32_t runDbaseExport(table::DbServer& server, const DbaseExport& job,
                              const ExportOwner& owner);

@@ -331,5 +331,17 @@ TEST_F(ImportedLogExportTest, AfterTheSortASeekFindsEveryQso) {
   }
 }
 
+// A value typed into the current QSO and not yet saved is in the text file: the dBase copy, which
+// is appended from the table file, holds it too.
+TEST_F(ImportedLogExportTest, AnEditNotYetSavedIsInEveryFormat) {
+  auto w = openMarked();
+  w->server()->goTo(2);
+  w->server()->fieldPut(Value("OP_NAME"), Value("Hans"));
+  exportMarked(*w, "LE_MARK_DB_RB", "MARKDB");
+  exportMarked(*w, "LE_MARK_TEXT_RB", "MARKED");
+  EXPECT_NE(read("MARKED.TXT").find(" Hans" + std::string(11, ' ')), std::string::npos);
+  EXPECT_EQ(stored(folder / "MARKDB.DBF", 2, "OP_NAME"), "Hans");
+}
+
 }  // namespace
 }  // namespace logbook
