@@ -272,5 +272,42 @@ TEST_F(LogPrintTest, AFormExpressionOverItsBudgetStopsWithTheErrorBoxAndChangesN
   EXPECT_EQ(folder.read("MYLOG.DBF"), log);
 }
 
+// The date fields follow the date style: the log's range, left as shown, is the range Start
+// hands over, and leaving a field untouched raises no message.
+TEST_F(LogPrintTest, TheDateFieldsKeepTheDateStylesSeparator) {
+  const Date first = Date::fromYmd(2024, 3, 1), last = Date::fromYmd(2024, 11, 23);
+  data::setQsoDates(first, last);
+  struct Case {
+    const char* format;
+    const char* first;
+    const char* last;
+  };
+  for (const Case& c : {Case{"DD.MM.YYYY", "01.03.2024", "23.11.2024"},
+                        Case{"MM/DD/YYYY", "03/01/2024", "11/23/2024"}}) {
+    SCOPED_TRACE(c.format);
+    xbase::DateFormatGuard style{c.format};
+    xbase::Array values{false, false, std::string(10, ' '), std::string(10, ' ')};
+    auto dialog = gui::create<LOGPRINTDATE>(shell.get());
+    dialog->PUTWERTE(values);
+    driver.expectDialog(Symbol("LOGPRINTDATE"), [&](gui::DialogWindow& d) {
+      auto* start = static_cast<gui::Edit*>(dialog->control("LD_START_DATE_SLE"));
+      auto* end = static_cast<gui::Edit*>(dialog->control("LD_END_DATE_SLE"));
+      EXPECT_EQ(start->currentText(), c.first);
+      EXPECT_EQ(end->currentText(), c.last);
+      EXPECT_EQ(dialog->control("LDSELDATE1TEXT")->caption(), c.first);
+      start->setFocus();
+      end->setFocus();
+      dialog->control("LD_START_PB")->setFocus();
+      dialog->buttonClick(*dialog->control("LD_START_PB"));
+      EXPECT_TRUE(d.result() == gui::IDOK);
+    });
+    dialog->show(gui::SW_SHOWNORMAL);
+    EXPECT_TRUE(driver.expectationsMet());
+    EXPECT_TRUE(values.at(2).asLogic());
+    EXPECT_EQ(xbase::CTOD(values.at(3).asString()), first);
+    EXPECT_EQ(xbase::CTOD(values.at(4).asString()), last);
+  }
+}
+
 }  // namespace
 }  // namespace logbook
