@@ -110,6 +110,17 @@ char exportMark(const std::string& mode) {
 
 namespace {
 
+// The LoTW state of the server's current record, written to a file, and what the owner is told.
+void markUploaded(table::DbServer& server, const std::string& mode, const ExportOwner& owner) {
+  if (mode == "E" || mode == "S") {
+    if (xbase::RTRIM(server.fieldGet(xbase::Value("LOTW_STATE")).asString()) != "C")
+      server.fieldPut(xbase::Value("LOTW_STATE"), xbase::Value("U"));
+    if (mode == "S" && owner.updateLogLotw) owner.updateLogLotw();
+  } else if (mode == "Q" && owner.setLotw2u) {
+    owner.setLotw2u(server.fieldGet(xbase::Value("QSONBR")).asNumber());
+  }
+}
+
 int writeTextExport(table::DbServer& server, const TextExport& job, const ExportOwner& owner) {
   errno = 0;
   File file(std::fopen(os::resolvePath(job.path).c_str(), job.replace ? "wb" : "ab"));
@@ -223,6 +234,7 @@ int writeTextExport(table::DbServer& server, const TextExport& job, const Export
   // LoTW marking needs each text before the record is left.
   const KeptTexts* texts = nullptr;
   std::vector<std::uint32_t> pending;
+  std::vector<std::uint32_t> written;  // the records to mark as uploaded to LoTW
   auto settle = [&] {
     if (texts || !formatter) return;
     texts = &formatter->texts();
@@ -279,20 +291,20 @@ int writeTextExport(table::DbServer& server, const TextExport& job, const Export
     }
     if (out.size() == before) continue;
     if (out.size() >= kBlock) flush();
-    if (!job.lotw) continue;
-    if (job.mode == "E" || job.mode == "S") {
-      if (xbase::RTRIM(server.fieldGet(xbase::Value("LOTW_STATE")).asString()) != "C")
-        server.fieldPut(xbase::Value("LOTW_STATE"), xbase::Value("U"));
-      if (job.mode == "S" && owner.updateLogLotw) owner.updateLogLotw();
-    } else if (job.mode == "Q" && owner.setLotw2u) {
-      owner.setLotw2u(server.fieldGet(xbase::Value("QSONBR")).asNumber());
-    }
+    if (job.lotw) written.push_back(server.recNo());
   }
   settle();
   flush();
 
   errno = 0;
   if (std::fclose(file.release()) != 0) noteFailure(errno);
+  // Only a file written whole has reached what it is uploaded from.
+  if (!failed) {
+    for (const std::uint32_t r : written) {
+      server.goTo(r);
+      markUploaded(server, job.mode, owner);
+    }
+  }
   server.commit();
   server.goTo(before);
   return failed;

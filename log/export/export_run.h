@@ -46,9 +46,10 @@ char exportMark(const std::string& mode);
 
 // Writes the records of `server` that its own filter lets through, in its current order, to
 // job.path; with markedOnly only those carrying the mode's mark. Returns 0, or the system error
-// number when the file cannot be created or opened: then nothing is written and the server is
-// untouched. The server's filter is never changed; it is back on its record afterwards with its
-// pending changes committed.
+// number when the file cannot be created or opened (then nothing is written and the server is
+// untouched) or not written whole. The written QSOs are marked as uploaded to LoTW only once the
+// file is whole. The server's filter is never changed; it is back on its record afterwards with
+// its pending changes committed.
 int runTextExport(table::DbServer& server, const TextExport& job, const ExportOwner& owner);
 
 // Whether `table` is the current log's table file, compared by the file it names (case and

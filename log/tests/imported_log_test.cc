@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -25,6 +27,7 @@
 #include "platform/os/testing/python_script.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/xbase/settings.h"
+#include "radio/messages.h"
 
 namespace logbook {
 namespace {
@@ -131,7 +134,8 @@ class ImportedLogExportTest : public testing::LogEditTest {
 
   // Runs the log editor's "Data Export" with the format button, file name and separator given.
   void exportMarked(LOGEDIT& w, const char* format, const char* name,
-                    const std::string& separator = "") {
+                    const std::string& separator = "", bool lotw = false,
+                    const std::function<void()>& beforeStart = {}) {
     driver.expectDialog(Symbol("EDIT_MARK"), [&](gui::DialogWindow& shown) {
       auto* d = dynamic_cast<EDIT_MARK*>(&shown);
       ASSERT_TRUE(d);
@@ -140,6 +144,8 @@ class ImportedLogExportTest : public testing::LogEditTest {
       dynamic_cast<gui::Edit*>(d->control("LE_MARK_FILENAME"))->setText(name);
       if (!separator.empty())
         dynamic_cast<gui::Edit*>(d->control("LE_MARK_SEPARATOR"))->setText(separator);
+      dynamic_cast<gui::CheckBox*>(d->control("LE_MARK_LOTW_U"))->setValue(Value(lotw));
+      if (beforeStart) beforeStart();
       d->buttonClick(*d->control("LE_MARK_START_PB"));
     });
     w._LE_LISTEN_FILE();
@@ -341,6 +347,28 @@ TEST_F(ImportedLogExportTest, AnEditNotYetSavedIsInEveryFormat) {
   exportMarked(*w, "LE_MARK_TEXT_RB", "MARKED");
   EXPECT_NE(read("MARKED.TXT").find(" Hans" + std::string(11, ' ')), std::string::npos);
   EXPECT_EQ(stored(folder / "MARKDB.DBF", 2, "OP_NAME"), "Hans");
+}
+
+// A file that takes nothing (a full disk) is reported, and no QSO counts as uploaded to LoTW:
+// none of them reached the file. A file written whole marks them.
+TEST_F(ImportedLogExportTest, AFailedWriteMarksNoQsoAsUploaded) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  std::filesystem::create_symlink("/dev/full", folder / "FULL.ADI");
+  auto w = openMarked();
+  for (const char* format : {"LE_MARK_ADIF_RB", "LE_MARK_TEXT_RB"}) {
+    SCOPED_TRACE(format);
+    std::filesystem::remove(folder / "FULL.TXT");
+    std::filesystem::create_symlink("/dev/full", folder / "FULL.TXT");
+    exportMarked(*w, format, "FULL", "", true, [&] {
+      driver.expectMessageBox({lang::text(1927), radio::ERR_MSG(1733, folder.str() + "/", "FULL",
+                                                                std::to_string(ENOSPC))});
+    });
+    for (std::uint32_t r = 1; r <= importedQsos().size(); ++r)
+      EXPECT_EQ(stored(r, "LOTW_STATE"), r == 2 ? "C" : "") << r;
+  }
+  exportMarked(*w, "LE_MARK_ADIF_RB", "WHOLE", "", true);
+  for (std::uint32_t r = 1; r <= importedQsos().size(); ++r)
+    EXPECT_EQ(stored(r, "LOTW_STATE"), r == 2 ? "C" : r == 5 ? "" : "U") << r;
 }
 
 }  // namespace
