@@ -326,7 +326,10 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
 DbaseCheck checkDbaseTarget(const std::string& folder, const std::string& name) {
   if (name.empty()) return DbaseCheck::kEmptyName;
   const std::string path = folder + name + ".DBF";
-  if (isActiveLogTable(path)) return DbaseCheck::kActiveLog;
+  // The log's own name is refused wherever the log lies: a copy under it beside the program is
+  // easily taken for the log.
+  if (name == xbase::RTRIM(data::GCLOGNAME()) || isActiveLogTable(path))
+    return DbaseCheck::kActiveLog;
   for (const char* reserved : {"ROUNDQSO", "VELMAR", "VEL_SRCH", "VELMARW", "LOG_SAVE"})
     if (xbase::UPPER(name) == reserved) return DbaseCheck::kReserved;
   if (!std::filesystem::exists(os::resolvePath(path))) return DbaseCheck::kOk;

@@ -60,8 +60,8 @@ bool isActiveLogTable(const std::string& table);
 enum class DbaseCheck { kOk, kActiveLog, kReserved, kEmptyName, kWrongStructure };
 
 // Whether `name` may be used as a dBase target in `folder` (with a trailing separator): not
-// empty, not the active log's table (compared by path), not a reserved name. An existing table
-// must have CALLSIGN, MODE and SPEZ as fields 2, 7 and 24.
+// empty, not the active log's name nor its table (compared by path), not a reserved name. An
+// existing table must have CALLSIGN, MODE and SPEZ as fields 2, 7 and 24.
 DbaseCheck checkDbaseTarget(const std::string& folder, const std::string& name);
 
 struct DbaseExport {

@@ -20,6 +20,7 @@
 
 #include "log/edit/tests/logedit_fixture.h"
 #include "log/export/edit_mark.h"
+#include "log/export/export_run.h"
 #include "log/maintenance/log_ordnen.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/edit.h"
@@ -369,6 +370,19 @@ TEST_F(ImportedLogExportTest, AFailedWriteMarksNoQsoAsUploaded) {
   exportMarked(*w, "LE_MARK_ADIF_RB", "WHOLE", "", true);
   for (std::uint32_t r = 1; r <= importedQsos().size(); ++r)
     EXPECT_EQ(stored(r, "LOTW_STATE"), r == 2 ? "C" : r == 5 ? "" : "U") << r;
+}
+
+// The dBase target takes no name of the log, also when the log lies in another folder than the
+// export (the program folder).
+TEST_F(ImportedLogExportTest, TheDbaseTargetTakesNoNameOfTheLog) {
+  const std::string programFolder = folder.str() + "/";
+  std::filesystem::create_directory(folder / "logs");
+  data::setLogLocation(folder / "logs/", "MYLOG");
+  EXPECT_EQ(checkDbaseTarget(programFolder, "MYLOG"), DbaseCheck::kActiveLog);
+  EXPECT_EQ(checkDbaseTarget(programFolder, "MYLOG2"), DbaseCheck::kOk);
+  data::setLogLocation(programFolder, "VELMARW");
+  EXPECT_EQ(checkDbaseTarget(programFolder, "VELMARW"), DbaseCheck::kActiveLog);
+  EXPECT_EQ(checkDbaseTarget(programFolder, "MYLOG"), DbaseCheck::kOk);
 }
 
 }  // namespace
