@@ -283,8 +283,8 @@ TEST_F(ImportedLogExportTest, TheDbaseCopyIsReadBackExactly) {
   if (log.empty()) GTEST_SKIP() << "no python3";
   const std::vector<std::string> copy = dump(folder / "MARKDB.DBF");
   ASSERT_EQ(copy.size(), 5u);
-  EXPECT_EQ(copy[0].substr(0, 10), "records 4 ");
-  EXPECT_NE(copy[0].find("fits True"), std::string::npos) << copy[0];
+  // The marked QSOs, their text in Windows-1252 as the header says, the file as long as that.
+  EXPECT_EQ(copy[0], "records 4 codepage 3 fits True");
   std::vector<std::string> expected;
   for (std::size_t r = 0; r < importedQsos().size(); ++r)
     if (importedQsos()[r].mark) expected.push_back(log[r + 1]);
