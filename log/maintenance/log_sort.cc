@@ -68,6 +68,34 @@ std::string baseOf(const std::string& cdx) {
   return cdx.substr(0, cdx.size() - 4);
 }
 
+// The memo file beside a table, in whichever letter case it lies; "" when it has none.
+std::string memoOf(const std::string& table) {
+  for (const char* ext : {".fpt", ".FPT", ".dbt", ".DBT"})
+    if (exists(baseOf(table) + ext)) return baseOf(table) + ext;
+  return {};
+}
+
+// The memo name a table takes under another name: the other base with the memo's extension.
+std::string memoFor(const std::string& table, const std::string& memo) {
+  return baseOf(table) + memo.substr(memo.size() - 4);
+}
+
+void eraseWithMemo(const std::string& table) {
+  erase(table);
+  for (std::string memo = memoOf(table); !memo.empty(); memo = memoOf(table))
+    if (!erase(memo)) break;
+}
+
+// Renames a table and its memo file (a log with memo fields); a memo that cannot follow takes
+// the table back, so the two always stand under one name.
+bool renameWithMemo(const std::string& from, const std::string& to) {
+  const std::string memo = memoOf(from);
+  if (!rename(from, to)) return false;
+  if (memo.empty() || rename(memo, memoFor(to, memo))) return true;
+  rename(to, from);
+  return false;
+}
+
 }  // namespace
 
 SortResult sortLog(const std::string& folder, const std::string& name,
@@ -79,14 +107,14 @@ SortResult sortLog(const std::string& folder, const std::string& name,
   data::RunMarker marker("sort");  // told at the next start when the run is cut short
 
   // A sort killed between its two renames left the log only as the parked table.
-  if (!exists(log) && exists(parked)) rename(parked, log);
+  if (!exists(log) && exists(parked)) renameWithMemo(parked, log);
 
   std::unique_ptr<table::WorkArea> area = holdExclusively(log, "log");
   if (!area) return exists(log) ? SortResult::kLogBusy : SortResult::kOpenFailed;
   area->clearIndex();
   if (exists(index) && !erase(index)) return SortResult::kLogBusy;
-  erase(sorted);
-  erase(parked);
+  eraseWithMemo(sorted);
+  eraseWithMemo(parked);
 
   area->setDeletedShown(false);
   table::SortOptions options;
@@ -103,20 +131,22 @@ SortResult sortLog(const std::string& folder, const std::string& name,
     written = copy != nullptr;
     copy.reset();  // writes what it holds back
     written = written && durable(sorted);
+    const std::string memo = memoOf(sorted);
+    written = written && (memo.empty() || durable(memo));
   }
 
   SortResult result = SortResult::kOk;
   if (!written) {
-    erase(sorted);
+    eraseWithMemo(sorted);
     result = SortResult::kSortFailed;
-  } else if (!rename(log, parked)) {
+  } else if (!renameWithMemo(log, parked)) {
     result = SortResult::kParkFailed;
-  } else if (!rename(sorted, log)) {
-    rename(parked, log);
+  } else if (!renameWithMemo(sorted, log)) {
+    renameWithMemo(parked, log);
     result = SortResult::kSortFailed;
   }
   if (rebuildIndex) rebuildIndex();
-  if (exists(log)) erase(parked);
+  if (exists(log)) eraseWithMemo(parked);
   return result;
 }
 

@@ -23,7 +23,8 @@ enum class SortResult {
 // table has more than 36 fields) is each QSO's record number after the sort. The index file is
 // erased and `rebuildIndex` (CREATELOGINDEX with packing) called whenever the log was opened.
 // Left-overs of an interrupted sort are cleared first: a parked log whose table is missing takes
-// the log's name back, otherwise both "x_y_z.dbf" and "x_y_z1.dbf" are erased.
+// the log's name back, otherwise both "x_y_z.dbf" and "x_y_z1.dbf" are erased. A memo file
+// beside a table goes with it through every rename and erase.
 SortResult sortLog(const std::string& folder, const std::string& name,
                    const std::function<void()>& rebuildIndex);
 

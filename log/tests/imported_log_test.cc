@@ -385,5 +385,47 @@ TEST_F(ImportedLogExportTest, TheDbaseTargetTakesNoNameOfTheLog) {
   EXPECT_EQ(checkDbaseTarget(programFolder, "MYLOG"), DbaseCheck::kOk);
 }
 
+// A log with a memo field beside the log record's (as a log carried over from another program
+// may have): after the sort each QSO still holds its own note, and no file of the sort is left.
+TEST_F(ImportedLogExportTest, TheSortKeepsEachQsosMemo) {
+  const std::string file = folder / "VELMARW.DBF";
+  std::filesystem::remove(file);
+  std::filesystem::remove(folder / "VELMARW.CDX");
+  std::vector<table::FieldSpec> specs = table::structureOf(data::logFileDefinition());
+  specs.push_back({"NOTIZ", 'M', 10, 0});
+  ASSERT_TRUE(table::createTable(file, specs));
+  const std::vector<std::pair<std::string, const char*>> qsos = {
+      {"DL1ZZX", "20260105"}, {"W9ZZQ", "20251231"}, {"JA1ZZV", "20260103"}};
+  {
+    table::WorkArea log;
+    log.use(file, "", table::OpenOptions{false, false});
+    for (const auto& [call, date] : qsos) {
+      ASSERT_TRUE(log.append());
+      log.fieldPut("CALLSIGN", Value(call));
+      log.fieldPut("DATUM", Value(xbase::STOD(date)));
+      log.fieldPut("NOTIZ", Value("Karte von " + call + " \u00fcber B\u00fcro"));
+    }
+    ASSERT_EQ(table::createOrders(log, "", data::logOrderSpecs()), table::CreateResult::kOk);
+  }
+  driver.expectDialog(Symbol("LOG_ORDNEN"), [&](gui::DialogWindow& d) {
+    auto& sort = dynamic_cast<LOG_ORDNEN&>(d);
+    sort.buttonClick(*sort.control("LOG_ORDNEN_START"));
+  });
+  ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("_ORDNEN")));
+  ASSERT_TRUE(driver.expectationsMet());
+  table::WorkArea log;
+  log.use(file, "", table::OpenOptions{true, true});
+  log.clearIndex();
+  std::vector<std::string> calls;
+  for (log.goTop(); !log.eof(); log.skip()) {
+    const std::string call = xbase::TRIM(log.fieldGet("CALLSIGN").asString());
+    calls.push_back(call);
+    EXPECT_EQ(log.fieldGet("NOTIZ").asString(), "Karte von " + call + " \u00fcber B\u00fcro");
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"W9ZZQ", "JA1ZZV", "DL1ZZX"}));
+  for (const auto& entry : std::filesystem::directory_iterator(folder.str()))
+    EXPECT_NE(xbase::LOWER(entry.path().stem().string()).rfind("x_y_z", 0), 0u) << entry.path();
+}
+
 }  // namespace
 }  // namespace logbook

@@ -165,5 +165,52 @@ TEST_F(LogSortTest, SideIndexesAreErasedOnlyWhenTheirTablesAreFree) {
     EXPECT_FALSE(fs::exists(folder / name)) << name;
 }
 
+// A log with memo fields: the memo file goes with its table through every rename, also when one
+// of them cannot be done, so each QSO keeps its note.
+TEST_F(LogSortTest, TheMemoFileStaysWithItsTable) {
+  std::vector<table::FieldSpec> specs = table::structureOf(data::logFileDefinition());
+  specs.push_back({"NOTIZ", 'M', 10, 0});
+  struct Case {
+    const char* blocker;  // a folder standing where a file of the sort would go
+    SortResult result;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"", SortResult::kOk, {"B2", "A1"}},
+      {"x_y_z1.fpt/keep", SortResult::kParkFailed, {"A1", "B2"}},
+      {"x_y_z.fpt/keep", SortResult::kSortFailed, {"A1", "B2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(*c.blocker ? c.blocker : "no blocker");
+    for (const char* name : {"LOG.DBF", "LOG.fpt", "LOG.cdx", "x_y_z.dbf", "x_y_z.fpt"})
+      fs::remove(folder / name);  // a sorted copy that could not take the log's name stays
+    ASSERT_TRUE(table::createTable(folder / "LOG.DBF", specs));
+    {
+      table::WorkArea a;
+      a.use(folder / "LOG.DBF", "", table::OpenOptions{false, false});
+      for (const auto& [call, date] : {std::pair{"A1", "20240102"}, {"B2", "20240101"}}) {
+        a.append();
+        a.fieldPut("CALLSIGN", Value(call));
+        a.fieldPut("DATUM", Value(xbase::STOD(date)));
+        a.fieldPut("NOTIZ", Value(std::string("note of ") + call));
+      }
+      ASSERT_EQ(table::createOrders(a, "", data::logOrderSpecs()), table::CreateResult::kOk);
+    }
+    if (*c.blocker) folder.write(c.blocker, "");
+    EXPECT_EQ(sort(), c.result);
+    table::WorkArea a;
+    a.use(folder / "LOG.DBF", "", table::OpenOptions{true, true});
+    a.clearIndex();
+    std::vector<std::string> calls;
+    for (a.goTop(); !a.eof(); a.skip()) {
+      calls.push_back(xbase::TRIM(a.fieldGet("CALLSIGN").asString()));
+      EXPECT_EQ(a.fieldGet("NOTIZ").asString(), "note of " + calls.back());
+    }
+    EXPECT_EQ(calls, c.calls);
+    a.close();
+    if (*c.blocker) fs::remove_all(folder / fs::path(c.blocker).parent_path());
+  }
+}
+
 }  // namespace
 }  // namespace logbook
