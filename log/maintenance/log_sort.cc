@@ -86,10 +86,10 @@ void eraseWithMemo(const std::string& table) {
     if (!erase(memo)) break;
 }
 
-// Renames a table and its memo file (a log with memo fields); a memo that cannot follow takes
+// Renames a table and, when it has memo fields, its memo file; a memo that cannot follow takes
 // the table back, so the two always stand under one name.
-bool renameWithMemo(const std::string& from, const std::string& to) {
-  const std::string memo = memoOf(from);
+bool renameWithMemo(const std::string& from, const std::string& to, bool memoFields = true) {
+  const std::string memo = memoFields ? memoOf(from) : std::string();
   if (!rename(from, to)) return false;
   if (memo.empty() || rename(memo, memoFor(to, memo))) return true;
   rename(to, from);
@@ -121,6 +121,10 @@ SortResult sortLog(const std::string& folder, const std::string& name,
   options.keys = {"DATUM", "AZEIT"};
   xbase::Error error;
   bool written = table::sortTo(*area, sorted, options, &error);
+  bool memoFields = false;  // a memo file beside a log without them is left where it is
+  for (int pos = 1; pos <= area->fcount(); ++pos)
+    if (const table::FieldDescriptor* f = area->fieldInfo(pos); f && f->type == 'M')
+      memoFields = true;
   area->close();
   if (written) {
     // Numbered after the sort: QSONBR must equal the record number the QSO now has.
@@ -139,14 +143,14 @@ SortResult sortLog(const std::string& folder, const std::string& name,
   if (!written) {
     eraseWithMemo(sorted);
     result = SortResult::kSortFailed;
-  } else if (!renameWithMemo(log, parked)) {
+  } else if (!renameWithMemo(log, parked, memoFields)) {
     result = SortResult::kParkFailed;
   } else if (!renameWithMemo(sorted, log)) {
-    renameWithMemo(parked, log);
+    renameWithMemo(parked, log, memoFields);
     result = SortResult::kSortFailed;
   }
   if (rebuildIndex) rebuildIndex();
-  if (exists(log)) eraseWithMemo(parked);
+  if (exists(log)) memoFields ? eraseWithMemo(parked) : void(erase(parked));
   return result;
 }
 

@@ -212,5 +212,13 @@ TEST_F(LogSortTest, TheMemoFileStaysWithItsTable) {
   }
 }
 
+// A memo file beside a log without memo fields belongs to nothing the sort touches: it stays.
+TEST_F(LogSortTest, AMemoFileOfNoMemoFieldStays) {
+  folder.write("LOG.fpt", "kept");
+  EXPECT_EQ(sort(), SortResult::kOk);
+  EXPECT_EQ(folder.read("LOG.fpt"), "kept");
+  EXPECT_EQ(log().size(), 5u);
+}
+
 }  // namespace
 }  // namespace logbook
