@@ -231,7 +231,8 @@ int writeTextExport(table::DbServer& server, const TextExport& job, const Export
 
   // While the formatter works, the walk notes the kept texts it meets; they are written once it
   // is done, before anything the walk formats itself (which uses the formatter's writer). The
-  // LoTW marking needs each text before the record is left.
+  // LoTW marking notes each record whose text is not empty: it needs each text as the walk meets
+  // it.
   const KeptTexts* texts = nullptr;
   std::vector<std::uint32_t> pending;
   std::vector<std::uint32_t> written;  // the records to mark as uploaded to LoTW
