@@ -329,7 +329,7 @@ DbaseCheck checkDbaseTarget(const std::string& folder, const std::string& name) 
   const std::string path = folder + name + ".DBF";
   // The log's own name is refused wherever the log lies: a copy under it beside the program is
   // easily taken for the log.
-  if (name == xbase::RTRIM(data::GCLOGNAME()) || isActiveLogTable(path))
+  if (name == xbase::ALLTRIM(data::GCLOGNAME()) || isActiveLogTable(path))
     return DbaseCheck::kActiveLog;
   for (const char* reserved : {"ROUNDQSO", "VELMAR", "VEL_SRCH", "VELMARW", "LOG_SAVE"})
     if (xbase::UPPER(name) == reserved) return DbaseCheck::kReserved;
