@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <string>
 
+#include "log/edit/tests/logedit_fixture.h"
 #include "log/export/edit_mark.h"
-#include "log/searchedit/tests/searchedit_fixture.h"
+#include "log/search/logsearch.h"
+#include "log/searchedit/searchedit.h"
+#include "platform/gui/buttons.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/test/driver.h"
 #include "platform/os/testing/scratch_folder.h"
 
@@ -17,11 +21,29 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
-class SearchExportTest : public testing::SearchEditTest {};
+class SearchExportTest : public testing::LogEditTest {
+ protected:
+  // The result editor on the QSOs of 2004-01-21 to 2004-01-24 (log records 20 to 23), found
+  // through the search window from the menu.
+  SEARCHEDIT* searchDays() {
+    EXPECT_TRUE(driver.chooseMenuItem(*shell, Symbol("_LOGSUCHE")));
+    auto* w = dynamic_cast<logsearch::LOGSEARCH*>(driver.find(Symbol("LOGSEARCH")));
+    if (!w) return nullptr;
+    dynamic_cast<gui::Edit*>(w->control("LS_ADATUM_VAR"))->setText("21.01.2004");
+    dynamic_cast<gui::Edit*>(w->control("LS_EDATUM_VAR"))->setText("24.01.2004");
+    dynamic_cast<gui::Button*>(w->control("LS_START"))->click();
+    return dynamic_cast<SEARCHEDIT*>(driver.find(Symbol("SEARCHEDIT")));
+  }
+};
 
 TEST_F(SearchExportTest, MarkedResultsGoToTheFileAndTheirLogQsosAreUploaded) {
-  changeLog(20, "LOTW_STATE", "C");
-  SEARCHEDIT* w = search(20, 23);
+  {
+    table::WorkArea log;
+    log.use(folder / "VELMARW.DBF", "", table::OpenOptions{false, false});
+    log.goTo(20);
+    log.fieldPut("LOTW_STATE", Value("C"));
+  }
+  SEARCHEDIT* w = searchDays();
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(w->server()->lastRec(), 4u);
   for (const std::uint32_t n : {1u, 2u}) {
@@ -50,7 +72,8 @@ TEST_F(SearchExportTest, MarkedResultsGoToTheFileAndTheirLogQsosAreUploaded) {
   };
   for (const Case& c : {Case{20, "C"}, Case{21, "U"}, Case{22, ""}, Case{23, ""}})
     EXPECT_EQ(stored(c.record, "LOTW_STATE"), c.state) << c.record;
-  EXPECT_EQ(result(*w, 2, "LOTW_STATE"), "U");
+  w->server()->goTo(2);
+  EXPECT_EQ(xbase::TRIM(w->server()->fieldGet(Value("LOTW_STATE")).asString()), "U");
 }
 
 }  // namespace
