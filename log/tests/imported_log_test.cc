@@ -3,7 +3,8 @@
 // midnight at the turn of the year, blank fields, a deleted QSO, text beyond ASCII, a foreign
 // mark), in a time zone other than UTC: each file holds exactly the marked QSOs with the values as
 // the receiving program reads them, and the dBase copy is read by a reader of its own (the standard
-// library's bytes only) exactly as the log holds them; after the sort every QSO is found by a seek.
+// library's bytes only) exactly as the log holds them; a file that takes nothing marks no QSO as
+// uploaded; after the sort every QSO is found by a seek and keeps its memo.
 #include <gtest/gtest.h>
 
 #include <algorithm>
