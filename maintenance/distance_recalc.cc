@@ -104,7 +104,8 @@ int recalculateDistances(table::WorkArea& log, const RecalcOptions& options,
     double ownLon = 0, ownLat = 0, lon = 0, lat = 0;
     radio::CALC_LOC(home->locator, ownLon, ownLat);
 
-    const std::string locator = text(log, "LOCATOR");
+    // Imported logs often hold the locator as it was typed, in small letters.
+    const std::string locator = xbase::UPPER(text(log, "LOCATOR"));
     const bool hasLocator = xbase::ALLTRIM(locator).size() >= 4;
     bool known = false;
     if (hasLocator && options.withLocator) {

@@ -114,12 +114,12 @@ class DistanceRecalcTest : public ::testing::Test {
     }
   }
 
-  void writeLog() {
+  void writeLog(const std::vector<DistanceRow>& rows = kDistanceLog) {
     ASSERT_TRUE(
         table::createTable(folder / "MYLOG.DBF", table::structureOf(data::logFileDefinition())));
     table::WorkArea a;
     a.use(folder / "MYLOG.DBF", "", table::OpenOptions{false, false});
-    for (const DistanceRow& r : kDistanceLog) {
+    for (const DistanceRow& r : rows) {
       a.append();
       a.fieldPut("CALLSIGN", Value(std::string("Q1ABC")));
       a.fieldPut("QTHREF", Value(r.qthref));
@@ -217,6 +217,14 @@ TEST_F(DistanceRecalcTest, ARecordLockedElsewhereKeepsItsValue) {
   other.close();
   EXPECT_EQ(points()[0], -1);
   EXPECT_EQ(points()[5], from("JN58  ", "JO41  "));
+}
+
+TEST_F(DistanceRecalcTest, ALowerCaseLocatorFromAnImportGivesTheDistanceOfItsSquare) {
+  // Logs taken over from other programs often hold the locator as it was typed.
+  writeLog({{"1 ", "jo41qm", "DL"}, {"1 ", "Jo41", "DL"}, {"1 ", "jn58td", "DL"}});
+  run(true, false, false, false);
+  EXPECT_EQ(points(), (std::vector<int>{from("JO31  ", "JO41QM"), from("JO31  ", "JO41  "),
+                                        from("JO31  ", "JN58TD")}));
 }
 
 }  // namespace
