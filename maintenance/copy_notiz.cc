@@ -48,11 +48,15 @@ bool copyNotiz(const std::string& folder) {
   if (!from.tryUse(oldTable.string(), "__NOTE__", {.shared = true, .readOnly = true}, &error) ||
       !to.tryUse(fresh, "QSONOTIZ", {.shared = false}, &error))
     return false;
+  // Every record, a note marked deleted too: it keeps its mark, so that it neither comes back
+  // nor is lost before a pack.
+  from.setDeletedShown(true);
   for (from.goTop(); !from.eof(); from.skip()) {
     to.append();
     // The first field is the callsign whatever an old version named it.
     to.fieldPut("CALLSIGN", from.fieldGet(1));
     to.fieldPut("QSOTEXT", from.fieldGet("QSOTEXT"));
+    if (from.deleted()) to.deleteRecord();
   }
   to.close();
   from.close();

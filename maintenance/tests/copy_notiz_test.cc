@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -16,8 +18,10 @@ namespace {
 
 // A dBase III notes table "qsonotiz.dbf" (CALL C10, QSOTEXT M10) with its DBT memo file, as
 // older versions wrote them.
+// Records whose number is in `deleted` (1-based) carry the deletion mark.
 void writeOldNotes(const os::testing::ScratchFolder& dir,
-                   const std::vector<std::pair<std::string, std::string>>& notes) {
+                   const std::vector<std::pair<std::string, std::string>>& notes,
+                   const std::vector<std::size_t>& deleted = {}) {
   auto le = [](std::uint32_t v, int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -38,7 +42,10 @@ void writeOldNotes(const os::testing::ScratchFolder& dir,
     memo.resize((memo.size() + 511) / 512 * 512, '\0');
     dbt += memo;
     std::string blockText = std::to_string(block);
-    records += " " + xbase::PADR(call, 10) + std::string(10 - blockText.size(), ' ') + blockText;
+    const bool gone =
+        std::find(deleted.begin(), deleted.end(), records.size() / 21 + 1) != deleted.end();
+    records += (gone ? "*" : " ") + xbase::PADR(call, 10) +
+               std::string(10 - blockText.size(), ' ') + blockText;
   }
   dbt.replace(0, 4, le(static_cast<std::uint32_t>(dbt.size() / 512), 4));
   std::string header(32, '\0');
@@ -72,6 +79,22 @@ TEST(CopyNotiz, OldDbtNotesBecomeFptNotesAndTheOldFilesStay) {
                                                                     {"K1ZZ", "QSL via bureau"}}));
   // Without a DBT file there is nothing to convert.
   EXPECT_FALSE(copyNotiz(dir.str()));
+}
+
+TEST(CopyNotiz, ANoteMarkedDeletedStaysDeletedWithItsText) {
+  os::testing::ScratchFolder dir;
+  writeOldNotes(dir, {{"DL1ZZX", "kept"}, {"W9ZZQ", "deleted"}, {"JA1ZZV", "kept too"}}, {2});
+  ASSERT_TRUE(copyNotiz(dir.str()));
+  table::WorkArea notes;
+  notes.use(dir / "qsonotiz.dbf", "", {true, true});
+  std::vector<std::tuple<std::string, std::string, bool>> read;
+  for (notes.goTop(); !notes.eof(); notes.skip())
+    read.emplace_back(xbase::ALLTRIM(notes.fieldGet("CALLSIGN").asString()),
+                      notes.fieldGet("QSOTEXT").asString(), notes.deleted());
+  EXPECT_EQ(
+      read,
+      (std::vector<std::tuple<std::string, std::string, bool>>{
+          {"DL1ZZX", "kept", false}, {"W9ZZQ", "deleted", true}, {"JA1ZZV", "kept too", false}}));
 }
 
 }  // namespace
