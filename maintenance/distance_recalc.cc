@@ -104,13 +104,14 @@ int recalculateDistances(table::WorkArea& log, const RecalcOptions& options,
     double ownLon = 0, ownLat = 0, lon = 0, lat = 0;
     radio::CALC_LOC(home->locator, ownLon, ownLat);
 
-    // Imported logs often hold the locator as it was typed, in small letters.
-    const std::string locator = xbase::UPPER(text(log, "LOCATOR"));
-    const bool hasLocator = xbase::ALLTRIM(locator).size() >= 4;
+    // Imported logs often hold the locator as it was typed, in small letters or after a blank;
+    // a text that is no locator has no position to measure to.
+    const std::string locator = xbase::UPPER(xbase::ALLTRIM(text(log, "LOCATOR")));
+    const bool hasLocator = locator.size() >= 4;
     bool known = false;
     if (hasLocator && options.withLocator) {
-      radio::CALC_LOC(locator, lon, lat);
-      known = true;
+      known = radio::LOC_CHK(locator, 0);
+      if (known) radio::CALC_LOC(locator, lon, lat);
     } else if (!hasLocator && options.withoutLocator) {
       const std::string dxcc = xbase::TRIM(text(log, "DXCC"));
       if (const EntityPositions::Position* p = dxcc.empty() ? nullptr : entities.find(dxcc)) {

@@ -4,6 +4,11 @@
 #include <string>
 
 #include "data/log_location.h"
+#include "data/log_file.h"
+#include "data/log_index.h"
+#include "platform/table/create.h"
+#include "platform/table/work_area.h"
+#include <iostream>
 #include "maintenance/backup_format.h"
 #include "maintenance/logbackup.h"
 #include "maintenance/logrestore.h"
@@ -172,6 +177,61 @@ TEST_F(BackupDialogsTest, AMediumWithoutTheKindsMarkerIsNotABackupInEitherLangua
         },
         "LOGRESTINFOTXT");
   }
+}
+
+TEST_F(BackupDialogsTest, ProbeRealLogRoundTrip) {
+  const fs::path logs = folder.path() / "Logbücher" / "Mein Log";
+  fs::create_directories(logs);
+  const std::string table = (logs / "DL1ZZX.dbf").string();
+  ASSERT_TRUE(table::createTable(table, table::structureOf(data::logFileDefinition())));
+  {
+    table::WorkArea a;
+    a.use(table, "", table::OpenOptions{false, false});
+    for (int i = 0; i < 40; ++i) {
+      a.append();
+      a.fieldPut("CALLSIGN", xbase::Value(std::string(i % 2 ? "W9ZZQ" : "jа1zzv")));
+      a.fieldPut("QSONBR", xbase::Value(double(i + 1)));
+      a.fieldPut("BEM", xbase::Value(std::string("Grüße aus Köln")));
+      a.fieldPut("DATUM", xbase::Value(xbase::Date::fromYmd(2019 + i % 3, 12, 31)));
+      if (i == 5) a.deleteRecord();
+    }
+  }
+  data::setLogLocation(logs.string() + "/", "DL1ZZX");
+  ASSERT_TRUE(data::CREATELOGINDEX(nullptr, false));
+  const std::string dbf = folder.read("Logbücher/Mein Log/DL1ZZX.dbf");
+  const std::string cdx = folder.read("Logbücher/Mein Log/DL1ZZX.cdx");
+  ASSERT_FALSE(cdx.empty());
+  const std::string save = (folder.path() / "Sicherung März 2026").string();
+  std::string info = run<LOGBACKUP>(
+      "LOGBACKUP",
+      [&](LOGBACKUP& d) {
+        d.control("LOGBKLWSLE")->setCaption(save);
+        d.buttonClick(*d.control("LOGBKSTARTPB"));
+      },
+      "LOGBKINFOTXT");
+  EXPECT_EQ(info, lang::text(2226));
+  for (const auto& e : fs::directory_iterator(folder.path())) std::cout << e.path() << "\n";
+  // Changed after the backup.
+  {
+    table::WorkArea a;
+    a.use(table, "", table::OpenOptions{false, false});
+    a.goTo(2);
+    a.fieldPut("CALLSIGN", xbase::Value(std::string("DL1ZZX")));
+  }
+  info = run<LOGRESTORE>(
+      "LOGRESTORE",
+      [&](LOGRESTORE& d) {
+        d.control("LOGRESTSRCLWSLE")->setCaption(save);
+        driver.expectDialog(xbase::Symbol("LOGRESTCF"), [](gui::DialogWindow& w) {
+          static_cast<LOGRESTCF&>(w).DUPLICATEOKPB();
+        });
+        d.buttonClick(*d.control("LOGRESTSTARTPB"));
+      },
+      "LOGRESTINFOTXT");
+  EXPECT_EQ(info, "Restore ended successfully.");
+  for (const auto& e : fs::directory_iterator(logs)) std::cout << e.path() << "\n";
+  EXPECT_EQ(folder.read("Logbücher/Mein Log/DL1ZZX.dbf") == dbf, true);
+  EXPECT_EQ(folder.read("Logbücher/Mein Log/DL1ZZX.cdx") == cdx, true);
 }
 
 }  // namespace

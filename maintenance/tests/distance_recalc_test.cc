@@ -219,12 +219,29 @@ TEST_F(DistanceRecalcTest, ARecordLockedElsewhereKeepsItsValue) {
   EXPECT_EQ(points()[5], from("JN58  ", "JO41  "));
 }
 
-TEST_F(DistanceRecalcTest, ALowerCaseLocatorFromAnImportGivesTheDistanceOfItsSquare) {
-  // Logs taken over from other programs often hold the locator as it was typed.
-  writeLog({{"1 ", "jo41qm", "DL"}, {"1 ", "Jo41", "DL"}, {"1 ", "jn58td", "DL"}});
-  run(true, false, false, false);
-  EXPECT_EQ(points(), (std::vector<int>{from("JO31  ", "JO41QM"), from("JO31  ", "JO41  "),
-                                        from("JO31  ", "JN58TD")}));
+TEST_F(DistanceRecalcTest, ALocatorAsAnImportHoldsItGivesItsDistanceOrNone) {
+  // Logs taken over from other programs hold the locator as it was typed, and sometimes a text
+  // that is no locator at all: that gives no distance, and the value there stays.
+  const struct {
+    const char* locator;
+    int expected;
+  } cases[] = {
+      {"jo41qm", from("JO31  ", "JO41QM")},
+      {"Jo41", from("JO31  ", "JO41  ")},
+      {" JO41", from("JO31  ", "JO41  ")},
+      {"jn58td", from("JO31  ", "JN58TD")},
+      {"----", 500},
+      {"ZZ99", 500},
+      {"JO41Z9", 500},
+      {"?? ??", 500},
+  };
+  std::vector<DistanceRow> rows;
+  for (const auto& c : cases) rows.push_back({"1 ", c.locator, "DL", 500});
+  writeLog(rows);
+  run(true, true, true, false);
+  const std::vector<int> got = points();
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(got[i], cases[i].expected) << "[" << cases[i].locator << "]";
 }
 
 }  // namespace
