@@ -3,12 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "data/log_location.h"
 #include "data/log_file.h"
 #include "data/log_index.h"
-#include "platform/table/create.h"
-#include "platform/table/work_area.h"
-#include <iostream>
+#include "data/log_location.h"
 #include "maintenance/backup_format.h"
 #include "maintenance/logbackup.h"
 #include "maintenance/logrestore.h"
@@ -18,6 +15,8 @@
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
+#include "platform/table/create.h"
+#include "platform/table/work_area.h"
 #include "settings/settings.h"
 
 namespace maintenance {
@@ -179,7 +178,10 @@ TEST_F(BackupDialogsTest, AMediumWithoutTheKindsMarkerIsNotABackupInEitherLangua
   }
 }
 
-TEST_F(BackupDialogsTest, ProbeRealLogRoundTrip) {
+// A log with its orders in a folder whose names hold blanks and letters outside ASCII, saved to
+// such a folder and restored over itself after a change: the table and its rebuilt index are the
+// ones saved, byte for byte.
+TEST_F(BackupDialogsTest, ALogInFoldersWithBlanksAndUmlautsComesBackByteForByte) {
   const fs::path logs = folder.path() / "Logbücher" / "Mein Log";
   fs::create_directories(logs);
   const std::string table = (logs / "DL1ZZX.dbf").string();
@@ -189,7 +191,7 @@ TEST_F(BackupDialogsTest, ProbeRealLogRoundTrip) {
     a.use(table, "", table::OpenOptions{false, false});
     for (int i = 0; i < 40; ++i) {
       a.append();
-      a.fieldPut("CALLSIGN", xbase::Value(std::string(i % 2 ? "W9ZZQ" : "jа1zzv")));
+      a.fieldPut("CALLSIGN", xbase::Value(std::string(i % 2 ? "W9ZZQ" : "ja1zzv")));
       a.fieldPut("QSONBR", xbase::Value(double(i + 1)));
       a.fieldPut("BEM", xbase::Value(std::string("Grüße aus Köln")));
       a.fieldPut("DATUM", xbase::Value(xbase::Date::fromYmd(2019 + i % 3, 12, 31)));
@@ -210,7 +212,6 @@ TEST_F(BackupDialogsTest, ProbeRealLogRoundTrip) {
       },
       "LOGBKINFOTXT");
   EXPECT_EQ(info, lang::text(2226));
-  for (const auto& e : fs::directory_iterator(folder.path())) std::cout << e.path() << "\n";
   // Changed after the backup.
   {
     table::WorkArea a;
@@ -229,9 +230,9 @@ TEST_F(BackupDialogsTest, ProbeRealLogRoundTrip) {
       },
       "LOGRESTINFOTXT");
   EXPECT_EQ(info, "Restore ended successfully.");
-  for (const auto& e : fs::directory_iterator(logs)) std::cout << e.path() << "\n";
-  EXPECT_EQ(folder.read("Logbücher/Mein Log/DL1ZZX.dbf") == dbf, true);
-  EXPECT_EQ(folder.read("Logbücher/Mein Log/DL1ZZX.cdx") == cdx, true);
+  // Compared as truth values: a difference of binary files prints nothing useful.
+  EXPECT_TRUE(folder.read("Logbücher/Mein Log/DL1ZZX.dbf") == dbf);
+  EXPECT_TRUE(folder.read("Logbücher/Mein Log/DL1ZZX.cdx") == cdx);
 }
 
 }  // namespace
