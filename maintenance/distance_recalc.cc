@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "data/additional_dxcc.h"
+#include "platform/os/file_ops.h"
 #include "platform/xbase/error.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
@@ -25,9 +26,10 @@ std::string text(const table::WorkArea& area, const char* field) {
   return v.isString() ? v.asString() : std::string();
 }
 
+// The name is matched without regard to case, as every other reader of the tables matches it.
 bool openShared(table::WorkArea& area, const std::string& file) {
   xbase::Error error;
-  return std::filesystem::exists(file) &&
+  return os::fileExists(file) &&
          area.tryUse(file, "", table::OpenOptions{.shared = true, .readOnly = true}, &error);
 }
 

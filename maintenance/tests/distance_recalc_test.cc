@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/table/dbserver.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
 #include "radio/locator.h"
 #include "shell/app.h"
 
@@ -242,6 +244,16 @@ TEST_F(DistanceRecalcTest, ALocatorAsAnImportHoldsItGivesItsDistanceOrNone) {
   const std::vector<int> got = points();
   for (std::size_t i = 0; i < std::size(cases); ++i)
     EXPECT_EQ(got[i], cases[i].expected) << "[" << cases[i].locator << "]";
+}
+
+TEST_F(DistanceRecalcTest, EntityTablesNamedInCapitalsAreFound) {
+  // As a program folder copied from another system holds them.
+  for (const char* name : {"lan.dbf", "la1n.dbf", "la2.dbf"})
+    std::filesystem::rename(folder / name, folder / xbase::UPPER(name));
+  writeLog();
+  run(false, true, false, false);
+  EXPECT_EQ(points()[1], fromEntity("JO31  ", -100, 40));
+  EXPECT_EQ(points()[2], fromEntity("JO31  ", 12.5, 42));
 }
 
 }  // namespace
