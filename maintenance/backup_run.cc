@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "maintenance/volume_copier.h"
+#include "platform/os/file_ops.h"
 #include "platform/os/paths.h"
 #include "platform/os/regular_file.h"
 
@@ -84,8 +85,8 @@ class Run {
       return BackupOutcome::kNothingDone;
     }
     if (!ask(prompts_.readyDrive)) return BackupOutcome::kNothingDone;
-    std::error_code ec;
-    if (fs::exists(job_.target / markerName, ec) && !ask(prompts_.replaceExisting)) {
+    // Names on a medium are compared without regard to case: "VELSAVE.TXT" is this marker too.
+    if (os::fileExists((job_.target / markerName).string()) && !ask(prompts_.replaceExisting)) {
       return BackupOutcome::kNothingDone;
     }
     if (job_.removable && prompts_.format) prompts_.format(volume_);

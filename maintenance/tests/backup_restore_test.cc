@@ -101,6 +101,44 @@ TEST(Backup, AnExistingMarkerIsAskedAboutOnlyForItsKind) {
   EXPECT_EQ(asked, 1);
 }
 
+// A medium written where names are kept in capitals holds the same backup: it is asked about
+// all the same, and No leaves its marker and pieces as they were.
+TEST(Backup, AMarkerInCapitalsIsAskedAboutToo) {
+  ScratchFolder dir;
+  dir.write("log/VELMARW.dbf", "new log");
+  dir.write("prog/qsonotiz.dbf", tableBytes(40));
+  dir.write("prog/qsonotiz.fpt", bytesOf(10));
+  const struct {
+    BackupKind kind;
+    const char* marker;
+    const char* piece;
+  } cases[] = {{BackupKind::kLog, "VELSAVE.TXT", "VELMARW.001"},
+               {BackupKind::kNotes, "VELSAVEN.TXT", "QSO_DBF.001"},
+               {BackupKind::kConfig, "CONFSAVE.TXT", "$VEL_CFG.001"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.marker);
+    ScratchFolder medium;
+    medium.write(c.marker, "old marker");
+    medium.write(c.piece, "old piece");
+    BackupJob job;
+    job.kind = c.kind;
+    job.target = medium.path();
+    job.logFile = dir.path() / "log/VELMARW.dbf";
+    job.programFolder = dir.path() / "prog";
+    job.configFolder = dir.path() / "prog/VelCfg";
+    int asked = 0;
+    BackupPrompts no;
+    no.replaceExisting = [&] {
+      ++asked;
+      return false;
+    };
+    EXPECT_EQ(runBackup(job, no), BackupOutcome::kNothingDone);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(namesIn(medium.path()), (std::vector<std::string>{c.piece, c.marker}));
+    EXPECT_EQ(medium.read(c.piece), "old piece");
+  }
+}
+
 TEST(Backup, CancelAtTheFirstVolumeWritesNothing) {
   ScratchFolder dir;
   dir.write("log/LOG.dbf", "x");
