@@ -150,8 +150,9 @@ BackupOutcome runBackup(const BackupJob& job, const BackupPrompts& prompts) {
       return run.start({{base, job.logFile, size}}, markerRecord(base, size), kLogMarker);
     }
     case BackupKind::kNotes: {
-      fs::path table = job.programFolder / "qsonotiz.dbf";
-      fs::path memo = job.programFolder / "qsonotiz.fpt";
+      // In whatever case they are named: a restore onto a fresh folder names them in capitals.
+      fs::path table = os::resolvePath((job.programFolder / "qsonotiz.dbf").string());
+      fs::path memo = os::resolvePath((job.programFolder / "qsonotiz.fpt").string());
       std::uint64_t tableSize = sizeOf(table);
       std::uint64_t memoSize = tableSize ? sizeOf(memo) : 0;
       return run.start({{kNotesTableBase, table, tableSize}, {kNotesMemoBase, memo, memoSize}},

@@ -139,6 +139,21 @@ TEST(Backup, AMarkerInCapitalsIsAskedAboutToo) {
   }
 }
 
+// Notes restored onto a fresh program folder are named in capitals; they are saved all the same.
+TEST(Backup, NotesNamedInCapitalsAreSaved) {
+  ScratchFolder dir;
+  dir.write("prog/QSONOTIZ.DBF", tableBytes(700, 1));
+  dir.write("prog/QSONOTIZ.FPT", bytesOf(600, 2));
+  BackupJob job;
+  job.kind = BackupKind::kNotes;
+  job.programFolder = dir.path() / "prog";
+  job.target = dir.path() / "save";
+  EXPECT_EQ(runBackup(job, {}), BackupOutcome::kFinished);
+  EXPECT_EQ(dir.read("save/velsaven.txt"), notesMarker(700, 600));
+  EXPECT_TRUE(dir.read("save/qso_dbf.001") == tableBytes(700, 1));
+  EXPECT_TRUE(dir.read("save/qso_fpt.001") == bytesOf(600, 2));
+}
+
 TEST(Backup, CancelAtTheFirstVolumeWritesNothing) {
   ScratchFolder dir;
   dir.write("log/LOG.dbf", "x");
