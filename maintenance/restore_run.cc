@@ -321,10 +321,10 @@ RestoreResult restoreConfig(const RestoreJob& job, const RestorePrompts& prompts
   // The header's size is the sum of the files packed behind it; else the marker is not whole.
   if (head.size != total) return {RestoreOutcome::kDamaged, {}};
   std::string packedName = head.name + ".INP";
-  RestoreOutcome o =
-      run.join({head.name, packedName, head.size}, findNoCase(job.destination, packedName));
+  // Joined, read and removed under one name: one left behind may be spelt in another case.
+  const fs::path packed = findNoCase(job.destination, packedName);
+  RestoreOutcome o = run.join({head.name, packedName, head.size}, packed);
   if (o != RestoreOutcome::kSucceeded) return {o, {}};
-  fs::path packed = job.destination / packedName;
   bool ok = true;
   {
     std::ifstream in(packed, std::ios::binary);

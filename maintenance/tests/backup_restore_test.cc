@@ -329,6 +329,17 @@ TEST(Restore, ConfigAsksOncePerExistingFile) {
   EXPECT_EQ(t.dir.read("back/qso.bro"), bytesOf(90, 5));
 }
 
+// A packed file left behind by a restore cut short, in whatever case, is joined over, read and
+// removed like the packed file of the run.
+TEST(Restore, ConfigOverAPackedFileLeftBehind) {
+  RoundTrip t;
+  ASSERT_EQ(runBackup(t.job(BackupKind::kConfig), {}), BackupOutcome::kFinished);
+  t.dir.write("back/$VEL_CFG.INP", "left behind");
+  EXPECT_EQ(runRestore(t.restore(BackupKind::kConfig), {}).outcome, RestoreOutcome::kSucceeded);
+  EXPECT_EQ(t.dir.read("back/standard.cfg"), bytesOf(300, 3));
+  EXPECT_EQ(namesIn(t.back), (std::vector<std::string>{"other.cfg", "qso.bro", "standard.cfg"}));
+}
+
 TEST(Restore, ThreeMediaAskedInOrderAndARepeatedMediumAskedAgain) {
   ScratchFolder dir;
   std::string log = tableBytes(2 * 512 + 100);
