@@ -39,6 +39,7 @@ struct Texts {
   const char* badName;
   const char* converting;
   const char* damaged;
+  const char* badNewName;
 };
 constexpr Texts kGerman{"Fehler",
                         "Dies ist keine VELMAR Backup-Diskette!",
@@ -57,7 +58,8 @@ constexpr Texts kGerman{"Fehler",
                         "Die Sicherung nennt eine Datei außerhalb des Zielordners.",
                         "Die QSO-Notizen werden konvertiert.",
                         "Die Sicherung ist nicht vollständig oder gehört zu einer anderen. "
-                        "Es wurde nichts ersetzt."};
+                        "Es wurde nichts ersetzt.",
+                        "Der neue Dateiname ist kein gültiger Dateiname. Es wurde nichts ersetzt."};
 constexpr Texts kEnglish{"Error",
                          "This is not a VELMAR backup diskette!",
                          "This diskette contains QSO-notice data!",
@@ -75,7 +77,8 @@ constexpr Texts kEnglish{"Error",
                          "The backup names a file outside the destination folder.",
                          "The QSO notice file is being converted.",
                          "The backup is not whole or belongs to another one. "
-                         "Nothing was replaced."};
+                         "Nothing was replaced.",
+                         "The new file name is not a valid file name. Nothing was replaced."};
 
 const Texts& texts() {
   return settings::definitions().DEF_LANGUAGE == 1 ? kGerman : kEnglish;
@@ -189,10 +192,12 @@ void LOGRESTORE::LOGRESTSTARTPB() {
     case RestoreOutcome::kNotABackup:
     case RestoreOutcome::kNotesBackup:
     case RestoreOutcome::kBadName:
+    case RestoreOutcome::kBadNewName:
     case RestoreOutcome::kDamaged:
       info("");
       gui::messageBox(this,
                       result.outcome == RestoreOutcome::kBadName       ? t.badName
+                      : result.outcome == RestoreOutcome::kBadNewName  ? t.badNewName
                       : result.outcome == RestoreOutcome::kDamaged     ? t.damaged
                       : result.outcome == RestoreOutcome::kNotesBackup ? t.notesBackup
                                                                        : t.notABackup,

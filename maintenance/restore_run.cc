@@ -289,7 +289,7 @@ RestoreResult restoreTables(const RestoreJob& job, const RestorePrompts& prompts
   if (present(findNoCase(job.destination, targets.front().fileName))) {
     auto chosen = prompts.resolveConflict ? prompts.resolveConflict(table) : std::optional(table);
     if (!chosen) return {RestoreOutcome::kCancelled, {}};
-    if (!os::isSafeFileName(*chosen)) return {RestoreOutcome::kBadName, {}};
+    if (!os::isSafeFileName(*chosen)) return {RestoreOutcome::kBadNewName, {}};
     table = *chosen;
     targets.front().fileName = table + ".DBF";
     if (targets.size() > 1)

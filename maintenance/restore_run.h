@@ -37,6 +37,7 @@ enum class RestoreOutcome {
   kNotABackup,   // no readable marker of the kind
   kNotesBackup,  // the log kind met an old notes backup
   kBadName,      // the marker names a file outside the destination folder
+  kBadNewName,   // the name given in the conflict dialog is no bare file name
   kCancelled,    // conflict dialog closed, or a later volume cancelled: "Restore aborted."
   kDamaged,      // the marker or a piece does not describe a whole file (size 0, sizes that do
                  // not add up, a table whose header disagrees, a link or special file): nothing

@@ -129,6 +129,32 @@ TEST_F(BackupDialogsTest, BackupThenRestoreUnderAnotherNameAfterAConflict) {
   EXPECT_EQ(folder.read("logs/MYLOG.dbf"), "current");
 }
 
+TEST_F(BackupDialogsTest, ANewNameThatIsNoFileNameIsRefusedAndReplacesNothing) {
+  folder.write("save/velsave.txt", markerRecord("MYLOG", 40));
+  folder.write("save/MYLOG.001", testing::tableBytes(40));
+  folder.write("logs/MYLOG.dbf", "current");
+  for (const char* typed : {"", "   ", "../MYLOG", "a/b", "C:MYLOG"}) {
+    SCOPED_TRACE(typed);
+    const std::string info = run<LOGRESTORE>(
+        "LOGRESTORE",
+        [&](LOGRESTORE& d) {
+          d.control("LOGRESTSRCLWSLE")->setCaption((folder.path() / "save").string());
+          driver.expectDialog(xbase::Symbol("LOGRESTCF"), [&](gui::DialogWindow& w) {
+            auto& cf = static_cast<LOGRESTCF&>(w);
+            cf.control("DUPLICATEFNSLE")->setCaption(typed);
+            cf.DUPLICATEOKPB();
+          });
+          driver.expectMessageBox(
+              {"Error", "The new file name is not a valid file name. Nothing was replaced."});
+          d.buttonClick(*d.control("LOGRESTSTARTPB"));
+        },
+        "LOGRESTINFOTXT");
+    EXPECT_TRUE(driver.expectationsMet());
+    EXPECT_EQ(info, "");
+    EXPECT_EQ(folder.read("logs/MYLOG.dbf"), "current");
+  }
+}
+
 TEST_F(BackupDialogsTest, AnEmptyTargetRestoresIntoTheWorkingFolderLikeALogWithoutFolder) {
   data::setLogLocation("", "MYLOG");
   const std::string working = os::workingFolder();
