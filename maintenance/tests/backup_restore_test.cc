@@ -74,6 +74,16 @@ TEST(Backup, ALogThatIsNoPlainFileIsRefused) {
   }
 }
 
+// Prompts that answer No to replacing a backup on the medium, counting the questions.
+BackupPrompts refusingToReplace(int& asked) {
+  BackupPrompts no;
+  no.replaceExisting = [&asked] {
+    ++asked;
+    return false;
+  };
+  return no;
+}
+
 TEST(Backup, AnExistingMarkerIsAskedAboutOnlyForItsKind) {
   ScratchFolder dir;
   dir.write("prog/VelCfg/a.cfg", "alpha");
@@ -86,11 +96,7 @@ TEST(Backup, AnExistingMarkerIsAskedAboutOnlyForItsKind) {
   job.configFiles = configFilesOf(job.configFolder);
   job.target = dir.path() / "save";
   int asked = 0;
-  BackupPrompts no;
-  no.replaceExisting = [&] {
-    ++asked;
-    return false;
-  };
+  const BackupPrompts no = refusingToReplace(asked);
   EXPECT_EQ(runBackup(job, no), BackupOutcome::kNothingDone);
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(dir.read("save/confsave.txt"), "old");
@@ -127,11 +133,7 @@ TEST(Backup, AMarkerInCapitalsIsAskedAboutToo) {
     job.programFolder = dir.path() / "prog";
     job.configFolder = dir.path() / "prog/VelCfg";
     int asked = 0;
-    BackupPrompts no;
-    no.replaceExisting = [&] {
-      ++asked;
-      return false;
-    };
+    const BackupPrompts no = refusingToReplace(asked);
     EXPECT_EQ(runBackup(job, no), BackupOutcome::kNothingDone);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(namesIn(medium.path()), (std::vector<std::string>{c.piece, c.marker}));

@@ -2,9 +2,7 @@
 // letters, portable calls, 60 m and 4 m, FT4 and FT8, dates across years, deleted records.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "maintenance/tests/refresh_fixture.h"
 
@@ -13,13 +11,6 @@ namespace {
 
 using testing::RefreshTest;
 using testing::Row;
-
-std::string fileBytes(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The record `recno` (1-based) of a dBase table file, deletion flag included.
 std::string recordBytes(const std::string& bytes, int recno) {
@@ -68,12 +59,12 @@ TEST_F(RefreshTest, ARunWithNoOptionChangesOnlyTheFieldsEveryRunCorrects) {
     a.goTo(3);
     a.deleteRecord();
   }
-  const std::string before = fileBytes(file);
+  const std::string before = os::testing::ScratchFolder::readFile(file);
   REFRESHLOGFILE& w = open();
   expectSummary();
   start(w, file);
   ASSERT_TRUE(driver.expectationsMet());
-  const std::string after = fileBytes(file);
+  const std::string after = os::testing::ScratchFolder::readFile(file);
   folder.write("BEFORE.DBF", before);
   table::WorkArea a, b;
   a.use(file, "", table::OpenOptions{true, true});
