@@ -60,7 +60,9 @@ void QSLIMAGEUPDATE::editFocusChange(gui::Window& edit, bool gained) {
   gui::Window* field = control("QSLIMAGEPATHSLE");
   if (gained || &edit != field) return;
   const std::string folder = xbase::ALLTRIM(field->caption());
-  if (xbase::LEN(folder) > 1 && !folder.ends_with('\\')) field->setCaption(folder + "\\");
+  // Either separator ends a folder: the picker and a typed native path give '/'.
+  if (xbase::LEN(folder) > 1 && !folder.ends_with('\\') && !folder.ends_with('/'))
+    field->setCaption(folder + "\\");
   takeFolder();
 }
 

@@ -156,7 +156,11 @@ TEST_F(QslImageEditorTest, TheFolderGetsItsSeparatorWhenTheFieldIsLeftAndIsStore
   gui::Window* field = w->control("QSLIMAGEPATHSLE");
   EXPECT_EQ(field->caption(), "C:\\QSL\\");
   const std::pair<const char*, const char*> cases[] = {
-      {"  D:\\Cards ", "D:\\Cards\\"}, {"D", "D"}, {"E:\\", "E:\\"}};
+      {"  D:\\Cards ", "D:\\Cards\\"},
+      {"D", "D"},
+      {"E:\\", "E:\\"},
+      // A folder typed the native way already ends in its separator.
+      {"/home/dl1zzx/QSL Karten/", "/home/dl1zzx/QSL Karten/"}};
   for (const auto& [typed, shown] : cases) {
     field->setFocus();
     field->setCaption(typed);
