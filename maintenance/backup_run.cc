@@ -40,9 +40,11 @@ std::uint64_t sizeOf(const fs::path& path) {
   return ec ? 0 : size;
 }
 
-// Packs the listed files into `packed`; returns the records of those packed whole.
-std::vector<MarkerEntry> pack(const fs::path& folder, const std::vector<MarkerEntry>& files,
-                              const fs::path& packed) {
+// Packs the listed files into `packed`; returns the records of those packed whole, or nothing
+// when the packed file itself could not be written whole (its folder is full).
+std::optional<std::vector<MarkerEntry>> pack(const fs::path& folder,
+                                             const std::vector<MarkerEntry>& files,
+                                             const fs::path& packed) {
   std::vector<MarkerEntry> records;
   std::ofstream out(packed, std::ios::binary | std::ios::trunc);
   for (const auto& f : files) {
@@ -52,8 +54,11 @@ std::vector<MarkerEntry> pack(const fs::path& folder, const std::vector<MarkerEn
     if (!read) continue;
     const std::string& bytes = *read;
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) return std::nullopt;
     records.push_back({f.name, bytes.size()});
   }
+  out.close();
+  if (out.fail()) return std::nullopt;
   return records;
 }
 
@@ -160,9 +165,11 @@ BackupOutcome runBackup(const BackupJob& job, const BackupPrompts& prompts) {
     }
     case BackupKind::kConfig: {
       fs::path packed = job.programFolder / kPackedFile;
-      std::vector<MarkerEntry> records = pack(job.configFolder, job.configFiles, packed);
-      BackupOutcome o =
-          run.start({{kConfigBase, packed, sizeOf(packed)}}, configMarker(records), kConfigMarker);
+      const std::optional<std::vector<MarkerEntry>> records =
+          pack(job.configFolder, job.configFiles, packed);
+      const BackupOutcome o = records ? run.start({{kConfigBase, packed, sizeOf(packed)}},
+                                                  configMarker(*records), kConfigMarker)
+                                      : BackupOutcome::kSourceUnreadable;
       std::error_code ec;
       fs::remove(packed, ec);
       return o;

@@ -40,7 +40,7 @@ enum class BackupOutcome {
   kTooLarge,          // a file does not fit the size field; nothing written
   kMediumFull,        // a folder medium ran full (2224)
   kAborted,           // cancelled at a later volume (2225)
-  kSourceUnreadable,  // a source could not be opened or read whole
+  kSourceUnreadable,  // a source could not be opened or read whole, or not packed whole
   kFinished,          // 2226
 };
 

@@ -524,6 +524,27 @@ class SmallMedia {
   void (*oldHandler_)(int) = nullptr;
 };
 
+// The packed configuration file cannot be written whole (its folder is full): the run says so
+// and writes nothing to the medium, rather than a backup whose marker promises more than it holds.
+TEST(Backup, AConfigurationThatCannotBePackedWholeWritesNothing) {
+  ScratchFolder dir;
+  dir.write("prog/VelCfg/standard.cfg", bytesOf(700, 3));
+  BackupJob job;
+  job.kind = BackupKind::kConfig;
+  job.programFolder = dir.path() / "prog";
+  job.configFolder = dir.path() / "prog/VelCfg";
+  job.configFiles = configFilesOf(job.configFolder);
+  job.target = dir.path() / "save";
+  BackupOutcome outcome;
+  {
+    SmallMedia full(600);  // room for the marker, not for the packed file
+    outcome = runBackup(job, {});
+  }
+  EXPECT_EQ(outcome, BackupOutcome::kSourceUnreadable);
+  EXPECT_FALSE(fs::exists(job.target / "confsave.txt"));
+  EXPECT_FALSE(fs::exists(job.programFolder / "$$vxcfg$.inp"));
+}
+
 TEST(DisketteSet, NotesAcrossThreeMediaAndBack) {
   ScratchFolder dir;
   dir.write("prog/qsonotiz.dbf", tableBytes(1300, 1));
