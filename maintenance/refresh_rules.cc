@@ -85,17 +85,19 @@ std::string storedText(table::DbServer& log, const LogField& field) {
     if (const table::FieldDescriptor* f = area.fieldInfo(pos); f && f->type == 'C')
       if (const std::string_view bytes = area.fieldBytes(pos); plainAscii(bytes))
         return std::string(bytes);
-    if (pos) {
-      const Value v = area.fieldGet(pos);
-      return v.isString() ? v.asString() : std::string();
-    }
+    // A log of an older layout lacks some fields: they read as empty.
+    if (!pos) return {};
+    const Value v = area.fieldGet(pos);
+    return v.isString() ? v.asString() : std::string();
   }
   const Value v = log.fieldGet(Value(field.name));
   return v.isString() ? v.asString() : std::string();
 }
 
 Value storedValue(table::DbServer& log, const LogField& field) {
-  return field.pos && log.used() ? log.area().fieldGet(field.pos) : log.fieldGet(Value(field.name));
+  if (!log.used()) return log.fieldGet(Value(field.name));
+  const int pos = field.pos ? field.pos : log.area().fieldPos(field.name);
+  return pos ? log.area().fieldGet(pos) : Value();
 }
 
 LogFields LogFields::of(table::DbServer& log) {
@@ -185,12 +187,14 @@ void putChanged(table::DbServer& log, const LogField& field, const Value& value)
 }
 
 void putChanged(table::DbServer& log, const Value& field, const Value& value) {
-  if (value.isString() && log.used()) {
+  if (log.used()) {
     table::WorkArea& area = log.area();
     const int pos = field.isNumber()   ? static_cast<int>(field.asNumber())
                     : field.isString() ? area.fieldPos(xbase::trimRight(field.asString()))
                                        : 0;
-    if (putPlainChanged(area, pos, value)) return;
+    // A field that a log of an older layout lacks is not written.
+    if (pos < 1 || pos > area.fcount()) return;
+    if (value.isString() && putPlainChanged(area, pos, value)) return;
   }
   const Value stored = log.fieldGet(field);
   if (stored.isString() && value.isString()) {

@@ -87,5 +87,40 @@ TEST_F(RefreshTest, ARunWithNoOptionChangesOnlyTheFieldsEveryRunCorrects) {
   EXPECT_EQ(xbase::TRIM(stored(file, 1, "OP_NAME")), "jürgen");
 }
 
+// The structure test takes a log of an older layout, with 26 fields only: every step does
+// without the fields it lacks, and the run ends as usual.
+TEST_F(RefreshTest, ALogOfTheOlderLayoutIsRefreshedWithoutTheFieldsItLacks) {
+  std::vector<table::FieldSpec> fields = table::structureOf(data::logFileDefinition());
+  fields.resize(26);
+  const std::string file = program + "OLD.DBF";
+  ASSERT_TRUE(table::createTable(file, fields));
+  {
+    table::WorkArea a;
+    a.use(file, "", table::OpenOptions{false, false});
+    a.append();
+    a.fieldPut("CALLSIGN", xbase::Value(std::string("DL1ZZX")));
+    a.fieldPut("AZEIT", xbase::Value(std::string("10:00")));
+    a.fieldPut("FREQ", xbase::Value(std::string("14.074")));
+    a.fieldPut("BEM", xbase::Value(std::string("qsl via mgr.w9zzq")));
+  }
+  REFRESHLOGFILE& w = open();
+  for (const char* box :
+       {"DXCCCB", "BANDCB", "RIGCB", "ANTTXCB", "QSLMGRCB", "DISCB", "DIGCB", "INCMGDCB"})
+    driver.run([&] { w.button(box)->click(); });
+  driver.run([&] { w.button("QSODATAUPPERCB")->click(); });
+  expectSummary();
+  start(w, file);
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_FALSE(w.running());
+  EXPECT_TRUE(w.button("STARTPB")->isEnabled());
+  EXPECT_EQ(stored(file, 1, "EZEIT"), "10:00");
+  EXPECT_EQ(stored(file, 1, "DXCC"), "DL   ");
+  EXPECT_EQ(stored(file, 1, "BAND"), "20");
+  EXPECT_EQ(stored(file, 1, "RIG"), "A   ");
+  EXPECT_EQ(stored(file, 1, "MODE"), "        ");
+  // The remarks name a manager; the log has no field for it.
+  EXPECT_EQ(xbase::TRIM(stored(file, 1, "BEM")), "qsl via mgr.w9zzq");
+}
+
 }  // namespace
 }  // namespace maintenance
