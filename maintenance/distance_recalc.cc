@@ -102,9 +102,12 @@ int recalculateDistances(table::WorkArea& log, const RecalcOptions& options,
     const std::string qthref = text(log, "QTHREF");
     const auto home = std::find_if(homes.begin(), homes.end(),
                                    [&](const HomeLocator& h) { return h.number == qthref; });
-    if (home == homes.end() || xbase::TRIM(home->locator).size() < 4) continue;
+    if (home == homes.end()) continue;
+    // A home locator that is no locator gives no position to measure from.
+    const std::string own = xbase::ALLTRIM(home->locator);
+    if (own.size() < 4 || !radio::LOC_CHK(own, 0)) continue;
     double ownLon = 0, ownLat = 0, lon = 0, lat = 0;
-    radio::CALC_LOC(home->locator, ownLon, ownLat);
+    radio::CALC_LOC(own, ownLon, ownLat);
 
     // Imported logs often hold the locator as it was typed, in small letters or after a blank;
     // a text that is no locator has no position to measure to.

@@ -54,10 +54,10 @@ struct RecalcOptions {
 
 // Recalculates POINTS of every record of `log`, in record-number order. A record is left as it
 // is when it is not selected by `options`, when its QTHREF matches no home (exactly, blanks
-// count) or the first matching home's locator has fewer than 4 characters, when its position is
-// unknown (no entity position, or a locator that is none), when it lies at the own position, or
-// when it is locked elsewhere. `progress` is told each record number. Returns the number of records
-// changed.
+// count) or the first matching home's locator has fewer than 4 characters or is no locator, when
+// its position is unknown (no entity position, or a locator that is none), when it lies at the
+// own position, or when it is locked elsewhere. `progress` is told each record number. Returns
+// the number of records changed.
 int recalculateDistances(table::WorkArea& log, const RecalcOptions& options,
                          const std::vector<HomeLocator>& homes, const EntityPositions& entities,
                          const std::function<void(std::uint32_t recno)>& progress = {});

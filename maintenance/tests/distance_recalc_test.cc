@@ -246,6 +246,16 @@ TEST_F(DistanceRecalcTest, ALocatorAsAnImportHoldsItGivesItsDistanceOrNone) {
     EXPECT_EQ(got[i], cases[i].expected) << "[" << cases[i].locator << "]";
 }
 
+TEST_F(DistanceRecalcTest, AHomeLocatorThatIsNoLocatorGivesNoDistances) {
+  folder.write("VelCfg/D.cfg",
+               "[velmar_config_general]\r\nConfigurationNbr=4\r\nownLocator=ZZ99\r\n");
+  folder.write("VelCfg/E.cfg",
+               "[velmar_config_general]\r\nConfigurationNbr=5\r\nownLocator= jo31\r\n");
+  writeLog({{"4 ", "JO41", "DL", 500}, {"4 ", "", "W", 500}, {"5 ", "JO41", "DL", 500}});
+  run(true, true, true, false);
+  EXPECT_EQ(points(), (std::vector<int>{500, 500, from("JO31  ", "JO41  ")}));
+}
+
 TEST_F(DistanceRecalcTest, EntityTablesNamedInCapitalsAreFound) {
   // As a program folder copied from another system holds them.
   for (const char* name : {"lan.dbf", "la1n.dbf", "la2.dbf"})
