@@ -74,6 +74,17 @@ TEST(Backup, ALogThatIsNoPlainFileIsRefused) {
   }
 }
 
+// A configuration backup of prog/VelCfg in `dir` to save.
+BackupJob configJob(const ScratchFolder& dir) {
+  BackupJob job;
+  job.kind = BackupKind::kConfig;
+  job.programFolder = dir.path() / "prog";
+  job.configFolder = dir.path() / "prog/VelCfg";
+  job.configFiles = configFilesOf(job.configFolder);
+  job.target = dir.path() / "save";
+  return job;
+}
+
 // Prompts that answer No to replacing a backup on the medium, counting the questions.
 BackupPrompts refusingToReplace(int& asked) {
   BackupPrompts no;
@@ -89,12 +100,7 @@ TEST(Backup, AnExistingMarkerIsAskedAboutOnlyForItsKind) {
   dir.write("prog/VelCfg/a.cfg", "alpha");
   dir.write("save/confsave.txt", "old");
   dir.write("log/LOG.dbf", "x");
-  BackupJob job;
-  job.kind = BackupKind::kConfig;
-  job.programFolder = dir.path() / "prog";
-  job.configFolder = dir.path() / "prog/VelCfg";
-  job.configFiles = configFilesOf(job.configFolder);
-  job.target = dir.path() / "save";
+  BackupJob job = configJob(dir);
   int asked = 0;
   const BackupPrompts no = refusingToReplace(asked);
   EXPECT_EQ(runBackup(job, no), BackupOutcome::kNothingDone);
@@ -529,12 +535,7 @@ class SmallMedia {
 TEST(Backup, AConfigurationThatCannotBePackedWholeWritesNothing) {
   ScratchFolder dir;
   dir.write("prog/VelCfg/standard.cfg", bytesOf(700, 3));
-  BackupJob job;
-  job.kind = BackupKind::kConfig;
-  job.programFolder = dir.path() / "prog";
-  job.configFolder = dir.path() / "prog/VelCfg";
-  job.configFiles = configFilesOf(job.configFolder);
-  job.target = dir.path() / "save";
+  BackupJob job = configJob(dir);
   BackupOutcome outcome;
   {
     SmallMedia full(600);  // room for the marker, not for the packed file
