@@ -47,11 +47,12 @@ std::optional<CatMode> rigctldMode(std::string_view word) {
     std::string_view word;
     CatMode mode;
   };
-  static constexpr Row kRows[] = {{"CWR", CatMode::kCw},
-                                  {"PKTUSB", CatMode::kPkt},
-                                  {"PKTLSB", CatMode::kPkt},
-                                  {"PKTFM", CatMode::kPkt},
-                                  {"RTTYR", CatMode::kRtty}};
+  // The narrow and data variants the daemon reports are the mode a ham logs.
+  static constexpr Row kRows[] = {{"CWR", CatMode::kCw},     {"PKTUSB", CatMode::kPkt},
+                                  {"PKTLSB", CatMode::kPkt}, {"PKTFM", CatMode::kPkt},
+                                  {"PKTFMN", CatMode::kPkt}, {"PKTAM", CatMode::kPkt},
+                                  {"AM-D", CatMode::kPkt},   {"FMN", CatMode::kFm},
+                                  {"AMN", CatMode::kAm},     {"RTTYR", CatMode::kRtty}};
   for (const Row& r : kRows)
     if (r.word == word) return r.mode;
   return std::nullopt;

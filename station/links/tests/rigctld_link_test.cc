@@ -110,6 +110,18 @@ TEST(RigctldTablesTest, StrengthOverS9GivesTheReportAndModeWordsTheirFamily) {
   EXPECT_EQ(rigctldModeWord(CatMode::kPkt), "PKTUSB");
 }
 
+// The words a daemon of today answers for the narrow and data variants of a mode: a ham on FM
+// narrow logs FM, not a QSO without a mode.
+TEST(RigctldTablesTest, NarrowAndDataVariantsAreTheModeTheyVary) {
+  using cat::CatMode;
+  const std::pair<const char*, std::optional<CatMode>> cases[] = {
+      {"FMN", CatMode::kFm},    {"AMN", CatMode::kAm},   {"PKTFMN", CatMode::kPkt},
+      {"PKTAM", CatMode::kPkt}, {"AM-D", CatMode::kPkt}, {"PKTLSB", CatMode::kPkt},
+      {"FM", CatMode::kFm},     {"fmn", std::nullopt},   {"FMNX", std::nullopt},
+  };
+  for (auto [word, mode] : cases) EXPECT_EQ(rigctldMode(word), mode) << word;
+}
+
 TEST_F(RigctldLinkTest, TheDaemonsFrequencyAndModeReachBothWindows) {
   Daemon daemon;
   ASSERT_TRUE(daemon.ready());
