@@ -226,9 +226,16 @@ bool IcomFamily::sendMode(CatSession& s, CatMode mode) {
 }
 
 void IcomFamily::received(CatSink& s, std::string& received) {
-  if (received.empty() || byteAt(received, received.size() - 1) != kCivEnd) return;
-  if (received.size() > kShortFrame) {
-    std::vector<std::uint8_t> answer(received.begin(), received.end());
+  if (received.empty()) return;
+  const std::uint8_t last = byteAt(received, received.size() - 1);
+  // The jam code of a collision is never part of a frame, as in the read drain.
+  if (last == kCivCollision) received.pop_back();
+  if (last != kCivEnd) return;
+  // A frame begins at its preamble: what a collision cut short, or noise, before it is dropped.
+  // No data byte of a frame is a preamble byte, so the last pair is this frame's.
+  const std::size_t begin = received.rfind(std::string(2, char(kCivPreamble)));
+  if (begin != std::string::npos && received.size() - begin > kShortFrame) {
+    std::vector<std::uint8_t> answer(received.begin() + std::ptrdiff_t(begin), received.end());
     CatReading reading = CHECKICOM(answer, "", s.settings());
     if (!reading.empty()) s.deliver(reading);
   }

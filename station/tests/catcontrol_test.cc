@@ -146,6 +146,34 @@ TEST_F(CatControlTest, FramesTheTransceiverSendsByItselfWithReadAutoOn) {
   EXPECT_TRUE(receivedCharacters().empty());
 }
 
+// On the shared line the transceiver's own frame may follow a frame that a collision cut short
+// (with or without the jam code) or a byte of noise; the frame itself is still the reading.
+TEST_F(CatControlTest, ATransceiveFrameAfterACollisionOrNoiseIsStillTaken) {
+  settings::definitions().DEF_RVALUE = true;
+  CATCONTROL* c = startCat();
+  ASSERT_NE(c, nullptr);
+  registerWindows(*c);
+  const std::string cut("\xFE\xFE\x00\x5C\x00\x00\x40", 7);
+  const std::string jam("\xFC\xFC\xFC", 3);
+  const std::pair<const char*, std::string> before[] = {
+      {"a cut frame and the jam code", cut + jam},
+      {"the jam code alone", jam},
+      {"a cut frame without the jam code", cut},
+      {"a noise byte", std::string(1, '\0')},
+      {"the echo of a request cut short", std::string("\xFE\xFE\x5C\xE0", 4)},
+  };
+  for (const auto& [name, bytes] : before) {
+    SCOPED_TRACE(name);
+    deliveries().clear();
+    const std::string qrg = rig.frame(std::string(1, '\0') + SimulatedIcom::bcd(50'313'000), 0x00);
+    rig.send(bytes + qrg);
+    awaitDeliveries(3);
+    EXPECT_EQ(deliveries(), (Lines{"CATTESTENTRY PUTQRGVALUE \"50.313          \" .F.",
+                                   "page CALC_PWR", "CATTESTMANUAL PUTQRGVALUE \"0050.31300\""}));
+    EXPECT_TRUE(receivedCharacters().empty());
+  }
+}
+
 TEST_F(CatControlTest, TheManualWindowFirstForTheFamiliesThatAskAndNoModeTransfer) {
   CATCONTROL* c = startCat();
   ASSERT_NE(c, nullptr);
@@ -446,7 +474,7 @@ TEST_F(CatControlTest, ALineThatNeverEndsAnAnswerKeepsOnlyItsTail) {
   driver.waitUntil([] { return receivedCharacters().size() >= 4096; }, 2000ms);
   driver.drain();
   EXPECT_EQ(receivedCharacters().size(), 4096u);
-  // The first frame after the noise ends it unread; the next one is taken.
+  // The frames after the noise are taken from their preamble.
   const std::string qrg = rig.frame(std::string(1, '\0') + SimulatedIcom::bcd(7'035'000), 0x00);
   rig.send(qrg + qrg);
   awaitDeliveries(1);
