@@ -77,6 +77,10 @@ int tenHzOfText(std::string_view text) {
   return text.size() > 6 ? digitsValue(text.substr(6, 4)) : 0;
 }
 
+bool fitsField(std::string_view text) {
+  return text.size() <= 10 && text.find('.') <= 4;
+}
+
 int mhzOfValue(std::string_view text) {
   return std::clamp(int(std::floor(xbase::VAL(text))), 0, 9999);
 }

@@ -29,6 +29,10 @@ TuneStep stepMhz(std::string_view text, int mhz);
 // REQUIRES: text.size() == 10.
 TuneStep stepTenHz(std::string_view text, int count);
 
+// Whether a delivered frequency text fits the field's picture "9999.99999": four megahertz
+// characters, the point, five decimals.
+bool fitsField(std::string_view text);
+
 // The positions typing gives the two controls: the megahertz of characters 1 to 4 (at most
 // 9999) and the count of characters 7 to 10.
 int mhzOfText(std::string_view text);

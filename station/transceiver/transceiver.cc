@@ -76,6 +76,9 @@ xbase::Symbol TRANSCEIVER::className() const {
 void TRANSCEIVER::PUTQRGVALUE(const std::string& qrg) {
   // What the operator typed stays until it is sent or tuned away from.
   if (QRG_SLE->modified()) return;
+  // Above 9999.99999 MHz the field would cut the text, and the next step or "&Set QRG" would
+  // send that other frequency: the field keeps what it showed.
+  if (!fitsField(qrg)) return;
   qrg_ = qrg;
   VS_MHZ->setPosition(mhzOfValue(qrg));
   // The count of characters 7 to 10, so that the next 10 Hz step goes on from there.

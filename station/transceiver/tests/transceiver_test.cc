@@ -165,6 +165,37 @@ TEST_F(TransceiverTest, TypedDigitsStayUntilReturnSendsThem) {
   EXPECT_EQ(text(w), "0014.07400");
 }
 
+// The field holds four megahertz digits. A reading above that (a 10 GHz transverter) cut to fit
+// would be sent as another frequency by the next step or "&Set QRG": the field keeps what it
+// showed. Readings up to 9999.99999 MHz are shown as they come.
+TEST_F(TransceiverTest, AReadingTheFieldCannotHoldLeavesItAsItWas) {
+  TRANSCEIVER& w = open();
+  struct Case {
+    const char* reading;
+    const char* shown;
+    int mhz;
+    int tenHz;
+  };
+  const Case cases[] = {
+      {"10368.10000", "0144.17400", 144, 7400},
+      {"24048.20000", "0144.17400", 144, 7400},
+      {"1296.20000", "1296.20000", 1296, 0},
+      {"9999.99999", "9999.99999", 9999, 9999},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reading);
+    xbase::send(w, Symbol("PUTQRGVALUE"), {Value("0144.17400")});
+    calls().clear();
+    xbase::send(w, Symbol("PUTQRGVALUE"), {Value(c.reading)});
+    EXPECT_EQ(text(w), c.shown);
+    EXPECT_EQ(w.VS_MHZ->position(), c.mhz);
+    EXPECT_EQ(w.VS_10HZ->position(), c.tenHz);
+    driver.click(*w.layout().control(Symbol("PB_SETQRG")), {4, 4});
+    ASSERT_FALSE(calls().empty());
+    EXPECT_EQ(calls().front(), std::string("CATCONTROL sendQrg ") + c.shown);
+  }
+}
+
 TEST_F(TransceiverTest, AModeButtonSendsItsTextAndTheLinkShowsTheModeByCode) {
   TRANSCEIVER& w = open();
   driver.click(*w.layout().control(Symbol("RB_CW")), {4, 4});
