@@ -160,19 +160,23 @@ bool smeterConfigured(const settings::VEL_DEFINITIONS& d) {
   return d.DEF_SMETER && d.DEF_SM9 > 0 && d.DEF_SM60 > d.DEF_SM9;
 }
 
-std::string GENSMETER(int raw, std::string_view qsoMode, const settings::VEL_DEFINITIONS& d) {
+std::string GENSMETER(int raw, std::string_view qsoMode, const settings::VEL_DEFINITIONS& d,
+                      ToneModes tone) {
   const int sm9 = d.DEF_SM9, sm60 = d.DEF_SM60;
   const bool over = raw > sm9;
   return signalReport(over ? 9 : raw * 9 / sm9,
                       over ? std::optional<int>((raw - sm9) * 60 / (sm60 - sm9)) : std::nullopt,
-                      qsoMode, d);
+                      qsoMode, d, tone);
 }
 
 std::string signalReport(int sDigit, std::optional<int> dbOverS9, std::string_view qsoMode,
-                         const settings::VEL_DEFINITIONS& d) {
+                         const settings::VEL_DEFINITIONS& d, ToneModes tone) {
   std::string report = "5" + std::to_string(std::clamp(sDigit, 0, 9));
   // As they stand: the configured texts and the mode field are both padded to 8.
-  for (const std::string* text : {&d.DEF_UCW, &d.DEF_URTTY, &d.DEF_UFSK, &d.DEF_UPKT}) {
+  const std::initializer_list<const std::string*> all = {&d.DEF_UCW, &d.DEF_URTTY, &d.DEF_UFSK,
+                                                         &d.DEF_UPKT};
+  const std::initializer_list<const std::string*> cwRtty = {&d.DEF_UCW, &d.DEF_URTTY};
+  for (const std::string* text : tone == ToneModes::kCwRtty ? cwRtty : all) {
     if (qsoMode == *text) {
       report += "9";
       break;

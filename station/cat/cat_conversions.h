@@ -60,14 +60,22 @@ std::optional<CatMode> translateMode(std::string_view mode, std::string_view qrg
 // Whether S-meter readings are wanted and calibrated (DEF_SMETER, 0 < DEF_SM9 < DEF_SM60).
 bool smeterConfigured(const settings::VEL_DEFINITIONS& d);
 
+// The mode texts whose reports carry the tone digit "9".
+enum class ToneModes {
+  kCwRttyFskPkt,  // the CAT controller's, the daemon's and the DDE program's reports
+  kCwRtty,        // the automation program's reports
+};
+
 // GENSMETER: the 7-character report for the raw reading `raw` (0..255) and the QSO's mode text:
 // "5" and the S digit, "9" for the CW, RTTY, FSK and packet texts, and "+dB" over S9 unless
 // contest numbers are on. REQUIRES: smeterConfigured(d).
-std::string GENSMETER(int raw, std::string_view qsoMode, const settings::VEL_DEFINITIONS& d);
+std::string GENSMETER(int raw, std::string_view qsoMode, const settings::VEL_DEFINITIONS& d,
+                      ToneModes tone = ToneModes::kCwRttyFskPkt);
 
 // The 7-character report of the S digit (0 to 9) and, above S9, the dB over it: "5" and the
 // digit, "9" for the CW, RTTY, FSK and packet texts, "+dB" unless contest numbers are on.
 std::string signalReport(int sDigit, std::optional<int> dbOverS9, std::string_view qsoMode,
-                         const settings::VEL_DEFINITIONS& d);
+                         const settings::VEL_DEFINITIONS& d,
+                         ToneModes tone = ToneModes::kCwRttyFskPkt);
 
 }  // namespace station::cat

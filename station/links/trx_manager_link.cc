@@ -73,7 +73,7 @@ std::string trxManagerReport(int smeter, std::string_view qsoMode,
   settings::VEL_DEFINITIONS scale = d;
   scale.DEF_SM9 = 127;
   scale.DEF_SM60 = 255;
-  return cat::GENSMETER(std::clamp(smeter, 0, 255), qsoMode, scale);
+  return cat::GENSMETER(std::clamp(smeter, 0, 255), qsoMode, scale, cat::ToneModes::kCwRtty);
 }
 
 TRXMANAGEROLE::TRXMANAGEROLE(gui::Window* owner) : RigProgramLink(owner, &kLayout) {

@@ -202,6 +202,18 @@ TEST_F(TrxManagerLinkTest, TheReportScalesTheSMeterToS9At127) {
   EXPECT_EQ(trxManagerReport(255, "USB     ", d), "59     ");
 }
 
+// Through the automation program only CW and RTTY reports carry the tone digit: a packet or FSK
+// QSO gets the readability and strength alone.
+TEST_F(TrxManagerLinkTest, OnlyCwAndRttyReportsCarryTheToneDigit) {
+  const std::pair<const char*, const char*> cases[] = {{"CW      ", "599+30 "},
+                                                       {"RTTY    ", "599+30 "},
+                                                       {"PKT     ", "59+30  "},
+                                                       {"FSK     ", "59+30  "},
+                                                       {"USB     ", "59+30  "}};
+  const auto& d = settings::definitions();
+  for (auto [mode, report] : cases) EXPECT_EQ(trxManagerReport(191, mode, d), report) << mode;
+}
+
 TEST_F(TrxManagerLinkTest, ATickReadsModeThenFrequencyAndNothingOnceDestroyed) {
   settings::definitions().DEF_TRXPOLL = 2;
   TRXMANAGEROLE& link = connected();
