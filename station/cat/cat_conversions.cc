@@ -52,6 +52,8 @@ bool matches(CatMode m, std::string_view mode, const settings::VEL_DEFINITIONS& 
       return beginsWith(mode, {"FM", "F3E"}) || sameText(mode, d.DEF_UFM);
     case CatMode::kPkt:
       return beginsWith(mode, {"PKT", "DIG"}) || sameText(mode, d.DEF_UPKT);
+    case CatMode::kFsk:
+      break;
   }
   return false;
 }
@@ -136,6 +138,10 @@ std::string modeText(CatMode mode, const settings::VEL_DEFINITIONS& d) {
     case CatMode::kPkt:
       text = &d.DEF_UPKT;
       name = "PKT";
+      break;
+    case CatMode::kFsk:
+      text = &d.DEF_UFSK;
+      name = "FSK";
       break;
   }
   if (text->find_first_not_of(' ') == std::string::npos) return xbase::PADR(name, 8);

@@ -22,6 +22,8 @@ enum class CatMode : std::uint8_t {
   kFm = 5,
   kAm = 6,
   kPkt = 7,
+  // Only a program in between reports it; no family sends it.
+  kFsk = 8,
 };
 
 // Whether `s` holds only the digits 0 to 9 (true for ""): the ASCII families' answer checks.

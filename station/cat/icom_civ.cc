@@ -87,6 +87,7 @@ std::uint8_t civModeCode(CatMode mode) {
     case CatMode::kFm:
       return 0x05;
     case CatMode::kPkt:
+    case CatMode::kFsk:
       break;
   }
   return 0x00;  // never translated for this family

@@ -61,6 +61,7 @@ std::optional<char> kenwoodModeDigit(CatMode mode) {
     case CatMode::kRtty:
       return '6';
     case CatMode::kPkt:
+    case CatMode::kFsk:
       break;
   }
   return std::nullopt;

@@ -70,6 +70,7 @@ std::optional<char> yaesuAsciiModeChar(CatMode mode) {
     case CatMode::kRtty:
       return '6';
     case CatMode::kPkt:
+    case CatMode::kFsk:
       break;
   }
   return std::nullopt;

@@ -142,6 +142,8 @@ std::uint8_t yaesuModeCode(std::int32_t model, CatMode mode) {
       return column[5];
     case CatMode::kPkt:
       return column[6];
+    case CatMode::kFsk:
+      break;  // never translated
   }
   return 0x00;
 }

@@ -49,7 +49,8 @@ std::optional<CatMode> hrdMode(std::string_view word) {
       {"LSB", CatMode::kLsb},   {"USB", CatMode::kUsb},     {"CW", CatMode::kCw},
       {"CW-R", CatMode::kCw},   {"AM", CatMode::kAm},       {"FM", CatMode::kFm},
       {"WFM", CatMode::kFm},    {"DIG", CatMode::kPkt},     {"PKT", CatMode::kPkt},
-      {"RTTY", CatMode::kRtty}, {"RTTY-R", CatMode::kRtty},
+      {"RTTY", CatMode::kRtty}, {"RTTY-R", CatMode::kRtty}, {"FSK", CatMode::kFsk},
+      {"FSK-R", CatMode::kFsk},
   };
   for (const Row& r : kRows)
     if (r.word == word) return r.mode;

@@ -67,6 +67,7 @@ std::string_view rigctldModeWord(CatMode mode) {
     case CatMode::kCw:
       return "CW";
     case CatMode::kRtty:
+    case CatMode::kFsk:
       return "RTTY";
     case CatMode::kFm:
       return "FM";

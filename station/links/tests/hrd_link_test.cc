@@ -159,6 +159,26 @@ TEST_F(HrdLinkTest, ValuesSentByTheProgramReachTheWindowsAndCommandsReachIt) {
   EXPECT_EQ(hrd->commands(), (Lines{"freq 14074000", "mode LSB", "mode "}));
 }
 
+// A transceiver on FSK (a Kenwood's RTTY by keying) is reported as "FSK" or "FSK-R": the QSO gets
+// the FSK text and the code 8, and its report the tone digit.
+TEST_F(HrdLinkTest, FskReachesTheQsoAsTheFskText) {
+  startFakeHrd();
+  HAMRADIODELUXECLIENT* link = startCat();
+  ASSERT_NE(link, nullptr);
+  registerWindows(*link);
+  for (const char* word : {"FSK", "FSK-R"}) {
+    SCOPED_TRACE(word);
+    settings::definitions().DEF_VMODE = 2;
+    const Lines mode = sent(*link, "HRD_MODE", word);
+    EXPECT_EQ(settings::definitions().DEF_VMODE, 8);
+    ASSERT_GE(mode.size(), 3u);
+    EXPECT_EQ(mode.at(2), "CATTESTENTRY PUTMODEVALUE \"FSK     \"");
+    EXPECT_EQ(sent(*link, "HRD_SMETER", "S9+20dB").back(),
+              "CATTESTENTRY PUTSMETERVALUE \"599+20 \"");
+    EXPECT_EQ(xbase::send(*link, Symbol("XLT_HRD_MODE"), {Value(word)}).asString(), "FSK     ");
+  }
+}
+
 TEST_F(HrdLinkTest, DdeErrorsAreToldAndTheShellDropsTheLink) {
   startFakeHrd();
   HAMRADIODELUXECLIENT* link = startCat();
