@@ -163,6 +163,8 @@ void RIGCTLDLINK::answered() {
       lastTry_.reset();
       told_ = false;
       if (a.lines && !a.lines->empty()) deliverAnswer(a);
+      if (!a.refusal.empty() && (a.kind == Request::kSetQrg || a.kind == Request::kSetMode))
+        refused(a);
     }
     // A box or a window a reading reached may have ended the link.
     if (!alive() || !worker_) return;
@@ -187,6 +189,20 @@ void RIGCTLDLINK::away(net::LineClient::Failure why) {
   else if (text.empty())
     text = "rigctld at " + d.DEF_RIGCTLD_HOST + ", port " + port + " does not answer.";
   gui::messageBox(owner(), text, "C.A.T. Control", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+}
+
+void RIGCTLDLINK::refused(const RigctldWorker::Answer& a) {
+  const auto& d = settings::definitions();
+  // "F <Hz>" or "M <mode> <passband>": the value is the second word.
+  std::string value = a.command.substr(std::min(a.command.size(), std::size_t(2)));
+  value = value.substr(0, value.find(' '));
+  const std::string what =
+      a.kind == Request::kSetQrg ? "the frequency " + value + " Hz" : "the mode " + value;
+  gui::messageBox(owner(),
+                  "rigctld at " + d.DEF_RIGCTLD_HOST + ", port " +
+                      std::to_string(d.DEF_RIGCTLD_PORT) + " did not set " + what + " (" +
+                      a.refusal + ").",
+                  "C.A.T. Control", gui::MB_OK | gui::MB_ICONEXCLAMATION);
 }
 
 void RIGCTLDLINK::deliverAnswer(const RigctldWorker::Answer& a) {

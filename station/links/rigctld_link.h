@@ -85,6 +85,8 @@ class RIGCTLDLINK final : public RigProgramLink {
   void answered();
   void deliverAnswer(const RigctldWorker::Answer& answer);
   void away(net::LineClient::Failure why);
+  // A setting the daemon answered with an error report.
+  void refused(const RigctldWorker::Answer& a);
 
   std::unique_ptr<RigctldWorker> worker_;           // null once ended
   std::optional<xbase::Clock::TimePoint> lastTry_;  // when the last failure was seen

@@ -66,6 +66,7 @@ RigctldAnswer RigctldConversation::attempt(const RigctldRequest& r, bool& droppe
   RigctldAnswer a;
   a.kind = r.kind;
   a.qsoMode = r.qsoMode;
+  a.command = r.command;
   bool reached = false;
   auto failure = [&] {
     a.failed = true;
@@ -91,7 +92,10 @@ RigctldAnswer RigctldConversation::attempt(const RigctldRequest& r, bool& droppe
     if (!line) return failure();
     // An error report ends the answer early.
     if (line->rfind("RPRT ", 0) == 0) {
-      if (*line != "RPRT 0") return a;
+      if (*line != "RPRT 0") {
+        a.refusal = std::move(*line);
+        return a;
+      }
       break;
     }
     lines.push_back(std::move(*line));

@@ -36,6 +36,8 @@ struct RigctldAnswer {
   bool failed = false;  // away, silent, or closed for flooding / an endless line
   net::LineClient::Failure why = net::LineClient::Failure::kNone;
   std::string qsoMode;
+  std::string command;  // as sent
+  std::string refusal;  // the error report ("RPRT -9"), empty when none came
 };
 
 // After a failure the worker drops what is queued and counts as failed until the GUI side

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -387,6 +388,39 @@ TEST_F(RigctldLinkTest, AnErrorReportOrANonNumberDeliversNothing) {
     EXPECT_TRUE(driver.messageBoxes().empty());
     shell->STOPCAT();
   }
+}
+
+// A setting the rig refuses comes back as an error report: the operator is told what was not
+// set, rather than the window showing a frequency or mode the rig never took.
+TEST_F(RigctldLinkTest, ASettingTheRigRefusesIsTold) {
+  ScriptedDaemon daemon("RPRT -9\n");
+  useDaemonAt(daemon.port());
+  RIGCTLDLINK* link = startCat();
+  ASSERT_NE(link, nullptr);
+  const std::string at = "rigctld at 127.0.0.1, port " + std::to_string(daemon.port());
+  struct Case {
+    std::function<void()> send;
+    std::string text;
+  };
+  const Case cases[] = {
+      {[&] { shell->PUTCATSENDQRG(Value("10368.100")); },
+       at + " did not set the frequency 10368100000 Hz (RPRT -9)."},
+      {[&] { shell->PUTCATSENDMODE(Value("CW      "), Value("7.030")); },
+       at + " did not set the mode CW (RPRT -9)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    driver.expectMessageBox(BoxMatch{"C.A.T. Control", c.text});
+    driver.run(c.send);
+    settle();
+    EXPECT_TRUE(driver.expectationsMet());
+  }
+  // Readings answered with an error report stay silent, as before.
+  const std::size_t boxes = driver.messageBoxes().size();
+  driver.run([&] { link->readQrg(); });
+  settle();
+  EXPECT_EQ(driver.messageBoxes().size(), boxes);
+  shell->STOPCAT();
 }
 
 // rigctld now and then drops a connection it has just accepted: the reading is asked again on a
