@@ -15,6 +15,7 @@
 
 #include "platform/net/testing/hostile_peer.h"
 #include "platform/os/testing/time_scale.h"
+#include "platform/xbase/strings.h"
 #include "station/links/tests/link_fixture.h"
 #include "station/testing/rigctld_daemon.h"
 
@@ -161,6 +162,56 @@ TEST_F(RigctldLinkTest, TheDaemonsFrequencyAndModeReachBothWindows) {
   });
   settle();
   EXPECT_EQ(readings().at(1), "CATTESTENTRY PUTMODEVALUE \"PKT     \"");
+}
+
+// The rig set by another client of the daemon (the operator's dial) from 2200 m to 10 GHz, in
+// the modes the daemon names: each reading reaches both windows as a ham logs it.
+TEST_F(RigctldLinkTest, ReadingsAcrossTheBandsAndTheDaemonsModeWords) {
+  Daemon daemon;
+  ASSERT_TRUE(daemon.ready());
+  useDaemonAt(daemon.port());
+  RIGCTLDLINK* link = startCat();
+  ASSERT_NE(link, nullptr);
+  net::LineClient dial;
+  ASSERT_TRUE(dial.connect("127.0.0.1", daemon.port(), 10s));
+  struct Case {
+    const char* hz;
+    const char* mode;
+    int code;
+    const char* manual;  // "" for none: the manual window's field holds four MHz digits
+    const char* entry;
+    const char* modeText;
+  };
+  const Case cases[] = {
+      {"136000", "CW", 3, "0000.13600", "0.136", "CW      "},
+      {"1840500", "LSB", 1, "0001.84050", "1.840", "LSB     "},
+      {"5351500", "USB", 2, "0005.35150", "5.351", "USB     "},
+      {"7047000", "RTTYR", 4, "0007.04700", "7.047", "RTTY    "},
+      {"14074000", "PKTUSB", 7, "0014.07400", "14.074", "PKT     "},
+      {"3573000", "PKTLSB", 7, "0003.57300", "3.573", "PKT     "},
+      {"10136000", "CWR", 3, "0010.13600", "10.136", "CW      "},
+      {"144300000", "USB", 2, "0144.30000", "144.300", "USB     "},
+      {"432100000", "FMN", 5, "0432.10000", "432.100", "FM      "},
+      {"1296200000", "AM", 6, "1296.20000", "1296.200", "AM      "},
+      {"10368100000", "CW", 3, "10368.10000", "10368.100", "CW      "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hz) + " " + c.mode);
+    for (const std::string command :
+         {std::string("F ") + c.hz, std::string("M ") + c.mode + " 0"}) {
+      ASSERT_TRUE(dial.send(command));
+      EXPECT_EQ(dial.readLine(10s), "RPRT 0");
+    }
+    deliveries().clear();
+    driver.run([&] { shell->PUTCATREADCMD(Value("USB     ")); });
+    settle();
+    EXPECT_EQ(readings(),
+              (Lines{"CATTESTMANUAL PUTMODEVALUE " + std::to_string(c.code),
+                     std::string("CATTESTENTRY PUTMODEVALUE \"") + c.modeText + "\"",
+                     std::string("CATTESTMANUAL PUTQRGVALUE \"") + c.manual + "\"",
+                     "CATTESTENTRY PUTQRGVALUE \"" + xbase::PADR(c.entry, 16) + "\" .F."}));
+    EXPECT_EQ(settings::definitions().DEF_VMODE, c.code);
+  }
 }
 
 // Settings asked while others wait are merged: the rig ends on the last one asked, and a read
