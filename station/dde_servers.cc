@@ -30,8 +30,9 @@ xbase::Symbol VELROTORSERVER::className() const {
   return name;
 }
 
-std::string VELROTORSERVER::dataRequest(const std::string& topic, const std::string& item) {
-  return isOwnTopic(topic) && item == "wrotor_az" ? bearing_ : std::string();
+// The rotor program knows one item: whatever it names, it wants the bearing.
+std::string VELROTORSERVER::dataRequest(const std::string& topic, const std::string& /*item*/) {
+  return isOwnTopic(topic) ? bearing_ : std::string();
 }
 
 }  // namespace station

@@ -54,7 +54,8 @@ class VELQSXERSERVER : public StationDdeServer {
   std::string smeter_;
 };
 
-// Topic "Winrotor_data" with the item "wrotor_az": the bearing as the last SETGRAD gave it.
+// Topic "Winrotor_data" with the item "wrotor_az": the bearing as the last SETGRAD gave it, "0"
+// before the first; every item of the topic is answered with it.
 class VELROTORSERVER : public StationDdeServer {
  public:
   VELROTORSERVER(gui::Window* owner, std::string service);
@@ -65,7 +66,7 @@ class VELROTORSERVER : public StationDdeServer {
   std::string dataRequest(const std::string& topic, const std::string& item) override;
 
  private:
-  std::string bearing_;
+  std::string bearing_ = "0";
 };
 
 }  // namespace station

@@ -87,7 +87,11 @@ TEST_F(StationServicesTest, TheRotorServerRunsOnceForInterfaceThreeUntilTheShell
   shell->CREATEHRS();
   EXPECT_EQ(shell->GETVELROTORSERVER(), server);
   ASSERT_TRUE(server.isObject());
+  // Before any turn command the rotor program is told north, not an empty text; whichever item
+  // of the topic it asks for, it gets the bearing.
+  EXPECT_EQ(request("VELMAR32", "Winrotor_data", "wrotor_az"), "0");
   xbase::set(*server.asObject(), Symbol("SETGRAD"), Value("273"));
+  EXPECT_EQ(request("VELMAR32", "Winrotor_data", "azimuth"), "273");
   EXPECT_EQ(request("VELMAR32", "Winrotor_data", "wrotor_az"), "273");
 
   ASSERT_TRUE(driver.close(*shell));
