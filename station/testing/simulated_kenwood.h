@@ -18,13 +18,15 @@ class SimulatedKenwood : public SimulatedLine {
   char vfo = '0';   // '2': neither VFO (memory)
   int smeter = 15;
   char autoInfo = '0';
+  bool busy = false;   // answers every command with "?;", as a transceiver busy or in a menu
+  std::string before;  // sent in the same write before each answer (a late "?;", an AI message)
 
   // Answers every command the controller wrote; `firstMs` below 0 waits only when switched on.
   void serve(int firstMs = -1) {
     std::string reply;
     for (const std::string& c :
          readCommands(firstWait(firstMs), [](const std::string& s) { return s.back() == ';'; }))
-      if (answers) reply += answer(c);
+      if (answers) reply += before + (busy ? std::string("?;") : answer(c));
     if (!reply.empty()) send(reply);
   }
 

@@ -73,6 +73,46 @@ TEST_F(KenwoodCatTest, AReadCycleTakesModeAndFrequencyFromTheInformationAnswer) 
   EXPECT_TRUE(driver.messageBoxes().empty());
 }
 
+// What a real transceiver puts on the line around the information answer: a refusal "?;" alone
+// is no answer (FALSE after the wait, no box, nothing delivered); a late "?;" or an
+// auto-information message in the same read is passed by and the answer is still taken.
+TEST_F(KenwoodCatTest, TheInformationAnswerAmongRefusalsAndMessagesOfItsOwn) {
+  CATCONTROL* c = start(rig, 480);
+  ASSERT_NE(c, nullptr);
+  rig.hz = 1'840'500;
+  rig.mode = '1';
+  struct Case {
+    const char* name;
+    bool busy;
+    const char* before;
+    bool answered;
+  };
+  const Case cases[] = {
+      {"refused", true, "", false},
+      {"a late refusal first", false, "?;", true},
+      {"an auto-information message first", false, "FA00001840500;", true},
+      {"two refusals first", false, "?;?;", true},
+  };
+  for (const Case& c2 : cases) {
+    SCOPED_TRACE(c2.name);
+    rig.busy = c2.busy;
+    rig.before = c2.before;
+    deliveries().clear();
+    bool answered = !c2.answered;
+    // Served after the request's pause only: the wait of a refusal then runs on the test clock.
+    CatShellTest::onTestClock([&] { answered = c->GETMODEFROMXCVR(); },
+                              [&](std::uint32_t ms) {
+                                if (ms == 300) rig.serve();
+                              });
+    EXPECT_EQ(answered, c2.answered);
+    const Lines read = {"CATTESTENTRY PUTMODEVALUE \"LSB     \"", "CATTESTMANUAL PUTMODEVALUE 1",
+                        "CATTESTENTRY PUTQRGVALUE \"1.840           \" .F.", "page CALC_PWR",
+                        "CATTESTMANUAL PUTQRGVALUE \"0001.84050\""};
+    EXPECT_EQ(deliveries(), c2.answered ? read : Lines{});
+    EXPECT_TRUE(driver.messageBoxes().empty());
+  }
+}
+
 TEST_F(KenwoodCatTest, SettingTheFrequencyOnTheVfoInUse) {
   CATCONTROL* c = start(rig, 480);
   ASSERT_NE(c, nullptr);
