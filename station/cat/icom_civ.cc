@@ -50,6 +50,12 @@ bool civFromTransceiver(std::span<const std::uint8_t> frame, CivAddresses a) {
          (frame[2] == a.controller || frame[2] == kCivBroadcast);
 }
 
+std::size_t civFrameStart(std::span<const std::uint8_t> bytes) {
+  for (std::size_t i = bytes.size(); i-- > 1;)
+    if (bytes[i] == kCivPreamble && bytes[i - 1] == kCivPreamble) return i - 1;
+  return std::string::npos;
+}
+
 std::optional<CatMode> civMode(std::uint8_t code) {
   switch (code) {
     case 0x00:
@@ -176,8 +182,9 @@ bool IcomFamily::read(CatSession& s, std::string_view body, int awaited, std::st
     if (*c == kCivCollision) continue;
     frame.push_back(*c);
     if (*c != kCivEnd) continue;
-    if (frame.size() > kShortFrame) {
-      CatReading reading = CHECKICOM(frame, qsoMode, s.settings());
+    const std::size_t begin = civFrameStart(frame);
+    if (begin != std::string::npos && frame.size() - begin > kShortFrame) {
+      const CatReading reading = CHECKICOM(std::span(frame).subspan(begin), qsoMode, s.settings());
       if (!reading.empty()) s.deliver(reading);
     }
     frame.clear();
@@ -232,12 +239,10 @@ void IcomFamily::received(CatSink& s, std::string& received) {
   // The jam code of a collision is never part of a frame, as in the read drain.
   if (last == kCivCollision) received.pop_back();
   if (last != kCivEnd) return;
-  // A frame begins at its preamble: what a collision cut short, or noise, before it is dropped.
-  // No data byte of a frame is a preamble byte, so the last pair is this frame's.
-  const std::size_t begin = received.rfind(std::string(2, char(kCivPreamble)));
-  if (begin != std::string::npos && received.size() - begin > kShortFrame) {
-    std::vector<std::uint8_t> answer(received.begin() + std::ptrdiff_t(begin), received.end());
-    CatReading reading = CHECKICOM(answer, "", s.settings());
+  const std::vector<std::uint8_t> bytes(received.begin(), received.end());
+  const std::size_t begin = civFrameStart(bytes);
+  if (begin != std::string::npos && bytes.size() - begin > kShortFrame) {
+    const CatReading reading = CHECKICOM(std::span(bytes).subspan(begin), "", s.settings());
     if (!reading.empty()) s.deliver(reading);
   }
   received.clear();

@@ -32,6 +32,10 @@ CivAddresses civAddresses(const settings::VEL_DEFINITIONS& d);
 // FE FE <transceiver> <controller> <body> FD.
 std::string civFrame(CivAddresses a, std::string_view body);
 
+// Where the frame that ends `bytes` begins: at its last preamble pair, past a frame a collision
+// cut short or noise before it (no data byte of a frame is a preamble byte); npos for none.
+std::size_t civFrameStart(std::span<const std::uint8_t> bytes);
+
 // Whether `frame` comes from the configured transceiver and is meant for this controller or for
 // everyone; frames of other devices on the line are not taken.
 bool civFromTransceiver(std::span<const std::uint8_t> frame, CivAddresses a);

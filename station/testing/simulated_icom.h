@@ -39,8 +39,9 @@ class SimulatedIcom {
   bool filterByte = false;        // mode answers carry a filter byte (8 bytes)
   std::uint16_t smeter = 0x0120;  // the two S-meter bytes
   SetAnswer setAnswer = SetAnswer::kAcknowledge;
-  bool answers = true;     // false: only the echo comes back
-  bool collision = false;  // a collision byte (FC) on the line before each answer
+  bool answers = true;       // false: only the echo comes back
+  bool collision = false;    // a collision byte (FC) on the line before each answer
+  std::string beforeAnswer;  // other bytes on the line before each answer (a frame cut short)
 
   // Takes every frame the controller wrote and answers it. With `await` it first waits (up to
   // one second) for a complete frame, as after a request; otherwise it only looks.
@@ -61,6 +62,7 @@ class SimulatedIcom {
       if (answers) {
         const std::string a = answer(incoming_);
         if (collision && !a.empty()) reply += '\xFC';
+        if (!a.empty()) reply += beforeAnswer;
         reply += a;
       }
       incoming_.clear();

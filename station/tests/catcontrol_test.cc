@@ -174,6 +174,30 @@ TEST_F(CatControlTest, ATransceiveFrameAfterACollisionOrNoiseIsStillTaken) {
   }
 }
 
+// The same on a read: the transceiver's own frame, cut short by a collision, lies on the line
+// before its answer; the answer is still read.
+TEST_F(CatControlTest, AnAnswerAfterAFrameCutShortIsStillRead) {
+  CATCONTROL* c = startCat();
+  ASSERT_NE(c, nullptr);
+  registerWindows(*c);
+  rig.hz = 144'300'000;
+  for (const std::string& cut :
+       {std::string("\xFE\xFE\x00\x5C\x00\x00\x40", 7),
+        std::string("\xFE\xFE\x00\x5C\x00\x00\x40\xFC\xFC", 9), std::string("\xFE\xFE\x00", 3)}) {
+    SCOPED_TRACE(SimulatedIcom::hex(cut));
+    rig.beforeAnswer = cut;
+    deliveries().clear();
+    onTestClock([&] {
+      EXPECT_TRUE(c->GETMODEFROMXCVR());
+      EXPECT_TRUE(c->GETQRGFROMXCVR());
+    });
+    EXPECT_EQ(deliveries(),
+              (Lines{"CATTESTENTRY PUTMODEVALUE \"USB     \"", "CATTESTMANUAL PUTMODEVALUE 2",
+                     "CATTESTENTRY PUTQRGVALUE \"144.300         \" .F.", "page CALC_PWR",
+                     "CATTESTMANUAL PUTQRGVALUE \"0144.30000\""}));
+  }
+}
+
 TEST_F(CatControlTest, TheManualWindowFirstForTheFamiliesThatAskAndNoModeTransfer) {
   CATCONTROL* c = startCat();
   ASSERT_NE(c, nullptr);
