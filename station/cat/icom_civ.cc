@@ -200,7 +200,10 @@ bool IcomFamily::set(CatSession& s, std::string_view body, int awaited) {
     while (auto c = s.take()) {
       frame.push_back(*c);
       if (*c != kCivEnd) continue;
-      if (frame.size() > 5 && frame[4] == kCivRefused && civFromTransceiver(frame, a)) ok = false;
+      const std::size_t begin = civFrameStart(frame);
+      const auto answer = std::span(frame).subspan(begin == std::string::npos ? 0 : begin);
+      if (answer.size() > 5 && answer[4] == kCivRefused && civFromTransceiver(answer, a))
+        ok = false;
       frame.clear();
     }
   }

@@ -198,6 +198,22 @@ TEST_F(CatControlTest, AnAnswerAfterAFrameCutShortIsStillRead) {
   }
 }
 
+// A refusal after a frame cut short is still a refusal: the box and FALSE, never a success.
+TEST_F(CatControlTest, ARefusalAfterAFrameCutShortIsStillARefusal) {
+  CATCONTROL* c = startCat();
+  ASSERT_NE(c, nullptr);
+  rig.beforeAnswer = std::string("\xFE\xFE\x00\x5C\x00\x00\x40", 7);
+  rig.setAnswer = SimulatedIcom::SetAnswer::kRefuse;
+  for (bool qrg : {true, false}) {
+    SCOPED_TRACE(qrg ? "frequency" : "mode");
+    driver.expectMessageBox(kNoResponse);
+    bool sent = true;
+    onTestClock([&] { sent = qrg ? c->PUTQRGTOXCVR("7.050") : c->PUTMODETOXCVR("CW", "7.050"); });
+    EXPECT_FALSE(sent);
+    EXPECT_TRUE(driver.expectationsMet());
+  }
+}
+
 TEST_F(CatControlTest, TheManualWindowFirstForTheFamiliesThatAskAndNoModeTransfer) {
   CATCONTROL* c = startCat();
   ASSERT_NE(c, nullptr);
