@@ -181,3 +181,35 @@ TEST_F(ChartCountTest, DistancesComeFromPointsOrFromTheLocatorSeenFromTheQsosOwn
 
 }  // namespace
 }  // namespace awards::statistics
+
+namespace awards::statistics {
+namespace {
+
+TEST_F(ChartCountTest, ALocatorCountsAtItsDistanceInWhateverCaseAnotherProgramWroteIt) {
+  // Loggers write the subsquare in small letters, or the whole locator so; a square is the same
+  // place in any case.
+  const OwnPositions own{.activeNumber = "1", .longitude = 13.375, .latitude = 52.52};
+  const std::string places[] = {"JO40HC", "FN42AA", "PM95VQ", "JO40"};
+  for (const std::string& upper : places) {
+    const auto expected = qsoDistance(0, upper, "1", own);
+    ASSERT_TRUE(expected);
+    std::string lower = xbase::LOWER(upper), mixed = upper.substr(0, 4) + lower.substr(4),
+                odd = lower.substr(0, 2) + upper.substr(2);
+    for (const std::string& written : {lower, mixed, odd}) {
+      SCOPED_TRACE(written);
+      EXPECT_EQ(qsoDistance(0, written, "1", own), expected);
+    }
+  }
+  // Over the log: four QSOs with JO40HC, a QSO with its own place, each in one class.
+  addChartQsos({{.locator = "JO40HC"},
+                {.locator = "JO40hc"},
+                {.locator = "jo40hc"},
+                {.locator = "jo40HC"},
+                {.locator = "jo62qm"}});
+  const auto classes = distanceClasses("100,500,7000");
+  auto log = dateOrdered();
+  EXPECT_EQ(countPerDistance(*log, filter(), *classes, own), (std::vector<int>{1, 4, 0, 0}));
+}
+
+}  // namespace
+}  // namespace awards::statistics
