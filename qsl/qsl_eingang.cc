@@ -19,6 +19,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qsl/layouts/qsl_windows_vo.h"
+#include "qsl/qsl_booking.h"
 #include "radio/qsl_image.h"
 #include "settings/settings.h"
 
@@ -301,9 +302,7 @@ void QSL_EINGANG::UPDATEGQSL(table::DbServer& sortTable) {
   log->suspendNotification();
   log->setOrder(Value(std::string("log1")));
   const std::string sent = outgoingLetter(CardState::kDone, language());
-  walkPrintedUpTo(sortTable, QSLCALLSIGN, [&](const std::string& key) {
-    if (log->seek(Value(key), false)) log->fieldPut(Value("GQSL"), Value(sent));
-  });
+  bookPrintedUpTo(*log, sortTable, QSLCALLSIGN, sent);
   log->commit();
   if (order.isString() && !order.asString().empty())
     log->setOrder(order);

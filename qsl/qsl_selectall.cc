@@ -12,6 +12,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qsl/layouts/qsl_windows_vo.h"
+#include "qsl/qsl_booking.h"
 
 namespace qsl {
 
@@ -84,9 +85,7 @@ void QSL_SELECTALL::UPDATEGQSL(table::DbServer& sortTable, bool allQsos) {
   log->suspendNotification();
   log->setOrder(Value(std::string("log1")));
   const std::string sent = sentLetter();
-  walkPrintedUpTo(sortTable, QSLCALLSIGN, [&](const std::string& key) {
-    if (log->seek(Value(key), false)) log->fieldPut(Value("GQSL"), Value(sent));
-  });
+  bookPrintedUpTo(*log, sortTable, QSLCALLSIGN, sent);
   log->commit();
   // The view's own index stays attached: back to its order rather than to a file another
   // outgoing window may have rebuilt since.
