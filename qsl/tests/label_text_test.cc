@@ -1,5 +1,6 @@
 // What a printed QSL label says, read from the preview of the shipped forms: the band as a ham
-// writes it, whatever number the log keeps for it, and the thanks for a card already received.
+// writes it, whatever number the log keeps for it, the time marked as UTC, and the thanks for a
+// card already received.
 #include <gtest/gtest.h>
 
 #include "qsl/tests/print_fixture.h"
@@ -61,7 +62,7 @@ TEST_F(PrintRoadTest, ALabelNamesTheBandAndThanksOnlyForACardReceived) {
   }
 }
 
-TEST_F(PrintRoadTest, EveryQsoOfALabelWithSeveralNamesItsBand) {
+TEST_F(PrintRoadTest, EveryQsoOfALabelWithSeveralNamesItsBandAndUtc) {
   std::vector<testing::Qso> qsos;
   int minute = 10;
   for (const LabelCase& c : kLabelCases)
@@ -82,7 +83,7 @@ TEST_F(PrintRoadTest, EveryQsoOfALabelWithSeveralNamesItsBand) {
   EXPECT_TRUE(driver.expectationsMet());
   minute = 10;
   for (const LabelCase& c : kLabelCases)
-    EXPECT_NE(text.find("20240229 12:" + std::to_string(minute++) + " " + c.bandText + " CW"),
+    EXPECT_NE(text.find("20240229 12:" + std::to_string(minute++) + " UTC " + c.bandText + " CW"),
               std::string::npos)
         << c.bandText << "\n"
         << text;
