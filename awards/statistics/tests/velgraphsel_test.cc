@@ -423,3 +423,35 @@ TEST_F(VelGraphSelTest, TheFirstDistanceChartStoresTheBuiltInClasses) {
 
 }  // namespace
 }  // namespace awards::statistics
+
+namespace awards::statistics {
+namespace {
+
+TEST_F(VelGraphSelTest, TheVhfDistanceChartMeasuresImportedLocatorsFromTheOwnLocator) {
+  // The own place by its locator only; imported QSOs carry no configuration number.
+  settings::definitions().DEF_CFGNBR = "1";
+  settings::definitions().DEF_LOC = "JO62QM";
+  settings::definitions().DEF_EIGLG = 0;
+  settings::definitions().DEF_EIGBR = 0;
+  addChartQsos({{.date = "20040229", .band = 2, .locator = "JO40HC", .qthref = ""},
+                {.date = "20040229", .band = 2, .locator = "jo40hc", .qthref = ""},
+                {.date = "20040301", .band = 2, .locator = "JO40hc", .qthref = "1"},
+                {.date = "20040301", .band = 2, .locator = "jo62", .qthref = ""},
+                {.date = "20040301", .band = 2, .locator = "JO62QM"},
+                {.date = "20040301", .band = 2, .locator = ""}});
+  VELGRAPHSEL& w = open();
+  click(w, "VHFQRBSTATRB");
+  click(w, "GRAPHSELSTARTPB");
+  ASSERT_NE(w.chartWindow(), nullptr);
+  std::map<std::string, double> perClass;
+  double total = 0;
+  for (const chart::Entry& e : w.chartWindow()->data()) {
+    if (e.value) perClass[e.label] = e.value;
+    total += e.value;
+  }
+  EXPECT_EQ(perClass, (std::map<std::string, double>{{"50", 2}, {"450", 3}}));
+  EXPECT_EQ(total, 5);  // the QSO without a locator in no class
+}
+
+}  // namespace
+}  // namespace awards::statistics
