@@ -14,6 +14,7 @@
 #include "browse/log_grid.h"
 #include "framework/grid/grid_build.h"
 #include "framework/windows/tabwindow.h"
+#include "platform/grid/edit_control.h"
 #include "platform/xbase/value.h"
 #include "qsl/layouts/qsl_form_vo.h"
 
@@ -50,6 +51,9 @@ class QslGridPage : public framework::TABWINDOW {
   void focusChange(bool gained) override;
 
  private:
+  // Whether the typed text of a date cell is a date (or cleared); else the operator is told.
+  bool takesDate(const grid::GridEvent& e);
+
   browse::LogGrid logGrid_;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/table/create.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
+#include "platform/xbase/settings.h"
 #include "qsl/layouts/qsl_form_vo.h"
 #include "qsl/qsl_eingang.h"
 #include "qsl/tests/qsl_fixture.h"
@@ -396,5 +397,57 @@ TEST_F(QslPagesTest, TheGridsColourCommandOpensTheColoursOfItsSectionWithTheQslR
   EXPECT_EQ(qslRows, (std::vector<bool>{true, true}));
 }
 
+TEST_F(QslPagesTest, ADateThatIsNoDayIsRefusedWithAMessageAndTheQsoKeepsItsDate) {
+  xbase::DateFormatGuard dates{"DD.MM.YYYY"};
+  const auto dateOf = [](std::uint32_t r) {
+    table::WorkArea log;
+    log.use(data::logTablePath(), {}, {.shared = true, .readOnly = true});
+    log.goTo(r);
+    return xbase::DTOS(log.fieldGet("DATUM").asDate());
+  };
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  framework::BRWBBROWSER& g = *gridPage(*w).grid();
+  const std::uint32_t r = w->server()->recNo();
+  ASSERT_EQ(dateOf(r), "20200105");
+  for (const char* typed : {"29.02.2023", "31.04.2024", "32.01.2024", "12.13.2024"}) {
+    SCOPED_TRACE(typed);
+    grid::EditControl* cell = edit(g, "DATUM");
+    ASSERT_TRUE(cell);
+    cell->setText(typed);
+    driver.expectMessageBox(
+        {.text = lang::pick("Kein gültiges Datum: ", "Not a valid date: ") + std::string(typed)});
+    EXPECT_FALSE(g.commitEdit());
+    EXPECT_TRUE(driver.expectationsMet());
+    // The editor stays open with what was typed; nothing was stored.
+    ASSERT_NE(g.editor(), nullptr);
+    EXPECT_EQ(g.editor()->text(), typed);
+    EXPECT_EQ(dateOf(r), "20200105");
+    g.cancelEdit();
+  }
+  grid::EditControl* cell = edit(g, "DATUM");
+  cell->setText("29.02.2024");
+  EXPECT_TRUE(g.commitEdit());
+  EXPECT_EQ(dateOf(r), "20240229");
+
+  // The form page: the field shows the stored date again.
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB2")));
+  auto* field = dynamic_cast<gui::Edit*>(formPage(*w).fieldEdit("DATUM"));
+  ASSERT_TRUE(field);
+  field->setFocus();
+  field->setSelection({0, 16});
+  ASSERT_TRUE(driver.typeKeys("31042024"));
+  driver.expectMessageBox(
+      {.text = lang::pick("Kein gültiges Datum: ", "Not a valid date: ") + "31.04.2024"});
+  ASSERT_TRUE(driver.pressKey(gui::VK_TAB));
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(dateOf(r), "20240229");
+  EXPECT_EQ(field->currentText(), "29.02.2024");
+  field->setFocus();
+  field->setSelection({0, 16});
+  ASSERT_TRUE(driver.typeKeys("01032024"));
+  ASSERT_TRUE(driver.pressKey(gui::VK_TAB));
+  EXPECT_EQ(dateOf(r), "20240301");
+}
 }  // namespace
 }  // namespace qsl
