@@ -24,11 +24,18 @@ struct LabelCase {
 
 // Band numbers of the shipped band table next to the band names.
 constexpr LabelCase kLabelCases[] = {
-    {60, "5.357", "J", "60 m", "PSE"},       {4, "70.154", "E", "4 m", "TNX"},
-    {2, "144.300", "R", "2 m", "TNX"},       {70, "432.050", "N", "70 cm", "PSE"},
-    {23, "1296.200", "Y", "23 cm", "PSE"},   {5, "5760.100", " ", "6 cm", "PSE"},
-    {220, "0.1365", "E", "2190 m", "TNX"},   {125, "222.100", "J", "1.25 m", "PSE"},
-    {1, "24048.100", "R", "1.25 cm", "TNX"}, {250, "122250.2", "J", "2.5 mm", "PSE"},
+    {60, "5.357", "J", "60 m", "PSE"},
+    {4, "70.154", "E", "4 m", "TNX"},
+    {2, "144.300", "R", "2 m", "TNX"},
+    {70, "432.050", "N", "70 cm", "PSE"},
+    {23, "1296.200", "Y", "23 cm", "PSE"},
+    {5, "5760.100", " ", "6 cm", "PSE"},
+    {220, "0.1365", "E", "2190 m", "TNX"},
+    {125, "222.100", "J", "1.25 m", "PSE"},
+    {1, "24048.100", "R", "1.25 cm", "TNX"},
+    {250, "122250.2", "J", "2.5 mm", "PSE"},
+    // A frequency no band of the table holds: the frequency itself.
+    {0, "50.313", "E", "50.313 MHz", "TNX"},
 };
 
 TEST_F(PrintRoadTest, ALabelNamesTheBandAndThanksOnlyForACardReceived) {
