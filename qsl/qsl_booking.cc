@@ -33,12 +33,21 @@ void bookPrintedUpTo(table::DbServer& log, table::DbServer& printed, const std::
   std::set<std::uint32_t> booked;
   walkPrintedUpTo(printed, callsign, [&](const std::string& key) {
     if (!log.seek(Value(key), false)) return;
+    // A work table of another make may cut a field: then the first record of the key not yet
+    // booked stands for the QSO.
+    std::uint32_t match = 0, free = 0;
     for (; !log.eof() && keyHere(log) == key; log.skip(1)) {
-      if (booked.contains(log.recNo()) || !sameQso(log, printed)) continue;
-      booked.insert(log.recNo());
-      log.fieldPut(Value("GQSL"), Value(sent));
-      return;
+      if (booked.contains(log.recNo())) continue;
+      if (!free) free = log.recNo();
+      if (sameQso(log, printed)) {
+        match = log.recNo();
+        break;
+      }
     }
+    const std::uint32_t record = match ? match : free;
+    if (!record || !log.goTo(record)) return;
+    booked.insert(record);
+    log.fieldPut(Value("GQSL"), Value(sent));
   });
 }
 

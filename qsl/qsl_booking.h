@@ -13,8 +13,9 @@ namespace qsl {
 
 // Sets GQSL := `sent` in the log QSO of every printed QSO up to and including the run of
 // `callsign` in print order. REQUIRES: `log` in the order log1 (callsign, date, start time).
-// Of records with equal keys each is booked once, the one that holds the printed QSO's prefix,
-// band, mode and frequency; a printed QSO without such a record is skipped.
+// Of records with equal keys each is booked once: the one that holds the printed QSO's prefix,
+// band, mode and frequency, else the first one not booked yet; a printed QSO whose key the log
+// lacks is skipped.
 void bookPrintedUpTo(table::DbServer& log, table::DbServer& printed, const std::string& callsign,
                      const std::string& sent);
 
