@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "awards/statistics/tests/chart_fixture.h"
+#include "radio/dates.h"
 
 namespace awards::statistics {
 namespace {
@@ -209,6 +213,84 @@ TEST_F(ChartCountTest, ALocatorCountsAtItsDistanceInWhateverCaseAnotherProgramWr
   const auto classes = distanceClasses("100,500,7000");
   auto log = dateOrdered();
   EXPECT_EQ(countPerDistance(*log, filter(), *classes, own), (std::vector<int>{1, 4, 0, 0}));
+}
+
+}  // namespace
+}  // namespace awards::statistics
+
+namespace awards::statistics {
+namespace {
+
+// Three thousand QSOs as a long-used log holds them: imported ones without continent or locator,
+// locators of four characters and in small letters, 60 m and 4 m, bands the table lacks, deleted
+// records, leap days, in no date order.
+std::vector<ChartQso> aLongUsedLog() {
+  const int bands[] = {160, 80, 60, 40, 30, 20, 17, 15, 12, 10, 6, 4, 2, 0, 99};
+  const char* continents[] = {"EU", "EU", "NA", "AS", "AF", "OC", "SA", "AN", "", "eu"};
+  const char* locators[] = {"JO62QM", "jo40hc", "FN42", "PM95vq", "", "", "KP20lE", "12AB"};
+  const char* modes[] = {"FT8", "FT4", "SSB", "CW"};
+  std::vector<ChartQso> qsos;
+  std::uint32_t seed = 4711;
+  const auto next = [&](std::uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int i = 0; i < 3000; ++i) {
+    const xbase::Date day = xbase::Date::fromYmd(2023, 11, 1) + next(200);
+    qsos.push_back({.date = xbase::DTOS(day),
+                    .band = bands[next(15)],
+                    .mode = modes[next(4)],
+                    .cn = continents[next(10)],
+                    .locator = locators[next(8)],
+                    .points = next(20) == 0 ? int(next(3000)) : 0,
+                    .qthref = next(2) ? "1" : "",
+                    .deleted = next(20) == 0});
+  }
+  return qsos;
+}
+
+TEST_F(ChartCountTest, OverALongUsedLogEveryQsoCountsOnceInEachChart) {
+  const std::vector<ChartQso> qsos = aLongUsedLog();
+  addChartQsos(qsos);
+  auto log = dateOrdered();
+  const std::vector<int> tableBands = {160, 80, 60, 40, 30, 20, 17, 15, 12, 10, 6, 4, 2};
+  const ChartFilter all{
+      .from = Date::fromYmd(2023, 11, 1), .to = Date::fromYmd(2024, 5, 31), .bands = tableBands};
+  const auto onTable = [&](const ChartQso& q) {
+    return std::find(tableBands.begin(), tableBands.end(), q.band) != tableBands.end();
+  };
+  int expected = 0, withContinent = 0, withDistance = 0;
+  for (const ChartQso& q : qsos) {
+    if (!onTable(q)) continue;
+    ++expected;
+    for (std::string_view c : kContinents) withContinent += q.cn == c;
+    withDistance += q.points > 0 || !q.locator.empty();
+  }
+  const std::vector<int> perBand = countPerBand(*log, all);
+  EXPECT_EQ(std::accumulate(perBand.begin(), perBand.end(), 0), expected);
+  EXPECT_EQ(countRange(*log, all), expected);
+  const std::array<int, 6> perContinent = countPerContinent(*log, all);
+  EXPECT_EQ(std::accumulate(perContinent.begin(), perContinent.end(), 0), withContinent);
+  const auto classes = distanceClasses(builtInClasses(true));
+  const OwnPositions own{.activeNumber = "1", .longitude = 13.375, .latitude = 52.52};
+  const std::vector<int> perClass = countPerDistance(*log, all, *classes, own);
+  EXPECT_EQ(std::accumulate(perClass.begin(), perClass.end(), 0), withDistance);
+  // Month by month, 29 February in its month: the months add up to the range.
+  int months = 0;
+  for (xbase::Date start = Date::fromYmd(2023, 11, 1); start <= all.to;) {
+    const xbase::Date end = radio::_EOM(start);
+    ChartFilter month = all;
+    month.from = start;
+    month.to = end;
+    const int n = countRange(*log, month);
+    int inMonth = 0;
+    for (const ChartQso& q : qsos)
+      inMonth += onTable(q) && q.date >= xbase::DTOS(start) && q.date <= xbase::DTOS(end);
+    EXPECT_EQ(n, inMonth) << xbase::DTOS(start);
+    months += n;
+    start = end + 1;
+  }
+  EXPECT_EQ(months, expected);
 }
 
 }  // namespace
