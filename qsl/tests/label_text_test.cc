@@ -34,8 +34,8 @@ constexpr LabelCase kLabelCases[] = {
     {125, "222.100", "J", "1.25 m", "PSE"},
     {1, "24048.100", "R", "1.25 cm", "TNX"},
     {250, "122250.2", "J", "2.5 mm", "PSE"},
-    // A frequency no band of the table holds: the frequency itself.
-    {0, "50.313", "E", "50.313 MHz", "TNX"},
+    // A frequency no band of the table holds (band 0): the frequency itself.
+    {0, "40.680", "E", "40.680 MHz", "TNX"},
 };
 
 TEST_F(PrintRoadTest, ALabelNamesTheBandAndThanksOnlyForACardReceived) {
