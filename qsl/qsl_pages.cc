@@ -23,6 +23,7 @@
 #include "platform/table/dbserver.h"
 #include "platform/table/notifications.h"
 #include "platform/xbase/class_registry.h"
+#include "platform/xbase/date.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qsl/layouts/qsl_windows_vo.h"
@@ -225,6 +226,11 @@ TABQSLEINGANGFORM::TABQSLEINGANGFORM(gui::Window* owner, int id, table::DbServer
   for (const char* name : {"USSTATE", "USCOUNTY"})
     if (gui::Window* edit = fieldEdit(name))
       if (auto menu = menuByName("SPECIALFIELDMENU", *this)) edit->setContextMenu(menu);
+  // The layout's date picture is the European one; the field holds the date format in force.
+  if (auto* date = dynamic_cast<gui::Edit*>(fieldEdit("DATUM"))) {
+    date->setPicture(xbase::datePicture());
+    update();
+  }
   SETAWARDTITLE();
 }
 

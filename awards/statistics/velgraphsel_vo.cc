@@ -8,6 +8,7 @@
 #include "platform/gui/edit.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/xbase/date.h"
 
 namespace awards::statistics {
 namespace {
@@ -84,8 +85,11 @@ VELGRAPHSEL_VO::VELGRAPHSEL_VO(gui::Window* owner, int /*id*/, table::DbServer* 
     group->fillUsing(pairs);
   }
   for (const char* date : {"GRAPHSELDATE1SLE", "GRAPHSELDATE2SLE"})
-    if (auto* edit = dynamic_cast<gui::Edit*>(control(date)))
+    if (auto* edit = dynamic_cast<gui::Edit*>(control(date))) {
       edit->setOverwrite(gui::Edit::Overwrite::kAlways);
+      // The layout's picture is the European one; the fields hold the date format in force.
+      edit->setPicture(xbase::datePicture());
+    }
   if (auto* mode = dynamic_cast<gui::Edit*>(control("GRAPHSELMODESLE")))
     mode->setOverwrite(gui::Edit::Overwrite::kOnKey);
   const std::string title = layout().caption();

@@ -221,6 +221,13 @@ std::string DTOC(Date date) {
   return out;
 }
 
+std::string datePicture() {
+  std::string picture = DTOC(Date::fromYmd(2000, 1, 1));
+  for (char& c : picture)
+    if (c >= '0' && c <= '9') c = '9';
+  return picture;
+}
+
 Date CTOD(std::string_view text) {
   text = trimBlanks(text);
   std::size_t sepPos = text.find_first_not_of("0123456789 \t");

@@ -64,6 +64,9 @@ Date STOD(std::string_view text);
 // YY/YYYY with literal separators; two-digit years when century is off). The empty date gives
 // the format with its letters blanked ("  .  .    ").
 std::string DTOC(Date d);
+// The edit picture that holds DTOC's text: a "9" for each digit, the separators as they stand
+// ("99.99.9999", "99/99/9999").
+std::string datePicture();
 // Reads a date by settings().dateFormat. A text whose separator is not the format's is read
 // day.month.year when it uses "." and month/day/year when it uses "/". Years of one or two
 // digits fall into the hundred years beginning at effectiveEpoch(). Blank, unreadable or

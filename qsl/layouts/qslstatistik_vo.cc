@@ -4,6 +4,7 @@
 #include "platform/gui/control_rows.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/xbase/date.h"
 
 namespace qsl {
 namespace {
@@ -82,8 +83,11 @@ constexpr gui::LayoutSpec kLayout{.name = "QSLSTATISTIK_VO",
 QSLSTATISTIK_VO::QSLSTATISTIK_VO(gui::Window* owner)
     : gui::DataDialog(owner, &qslstatistik_vo::kLayout) {
   for (const char* name : {"QSLSTATISTIKDATUMVONSLE", "QSLSTATISTIKDATUMBISSLE"})
-    if (auto* field = dynamic_cast<gui::Edit*>(control(name)))
+    if (auto* field = dynamic_cast<gui::Edit*>(control(name))) {
       field->setOverwrite(gui::Edit::Overwrite::kAlways);
+      // The layout's picture is the European one; the fields hold the date format in force.
+      field->setPicture(xbase::datePicture());
+    }
   setIcon(framework::VELAICON());
   setFormKeys(FormKeys::kEnterAndArrows);
 }

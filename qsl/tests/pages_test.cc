@@ -449,5 +449,28 @@ TEST_F(QslPagesTest, ADateThatIsNoDayIsRefusedWithAMessageAndTheQsoKeepsItsDate)
   ASSERT_TRUE(driver.pressKey(gui::VK_TAB));
   EXPECT_EQ(dateOf(r), "20240301");
 }
+
+TEST_F(QslPagesTest, TheFormsDateFollowsTheAmericanFormat) {
+  xbase::DateFormatGuard dates{"MM/DD/YYYY"};
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB2")));
+  auto* field = dynamic_cast<gui::Edit*>(formPage(*w).fieldEdit("DATUM"));
+  ASSERT_TRUE(field);
+  const auto dateOf = [] {
+    table::WorkArea log;
+    log.use(data::logTablePath(), {}, {.shared = true, .readOnly = true});
+    log.goTo(3);
+    return xbase::DTOS(log.fieldGet("DATUM").asDate());
+  };
+  EXPECT_EQ(field->currentText(), "01/05/2020");
+  // 1 March typed the American way stays 1 March.
+  field->setFocus();
+  field->setSelection({0, 16});
+  ASSERT_TRUE(driver.typeKeys("03012024"));
+  EXPECT_EQ(field->currentText(), "03/01/2024");
+  ASSERT_TRUE(driver.pressKey(gui::VK_TAB));
+  EXPECT_EQ(dateOf(), "20240301");
+}
 }  // namespace
 }  // namespace qsl

@@ -186,5 +186,31 @@ TEST_F(QslStatistikTest, AnOpenQslWindowKeepsItsRecordOrderAndFilter) {
   EXPECT_EQ(server.area().dbFilter(), filter);
 }
 
+TEST_F(QslStatistikTest, TheDatesFollowTheAmericanFormatToo) {
+  xbase::DateFormatGuard dates{"MM/DD/YYYY"};
+  writeCards({{"N", "N", " ", day(2023, 1, 1)},
+              {"S", "R", "D", day(2024, 2, 29)},
+              {"J", "J", " ", day(2024, 3, 1)}});
+  data::setQsoDates(day(2023, 1, 1), day(2024, 3, 1));
+  driver.expectDialog(Symbol("QSLSTATISTIK"), [&](gui::DialogWindow& d) {
+    auto& dialog = static_cast<QSLSTATISTIK&>(d);
+    auto* from = static_cast<gui::Edit*>(dialog.control("QSLSTATISTIKDATUMVONSLE"));
+    auto* to = static_cast<gui::Edit*>(dialog.control("QSLSTATISTIKDATUMBISSLE"));
+    EXPECT_EQ(from->currentText(), "01/01/2023");
+    EXPECT_EQ(to->currentText(), "03/01/2024");
+    dialog.buttonClick(*dialog.control("QSLSTATISTIKSTARTPB"));
+    EXPECT_EQ(dialog.control("QSLSTATISTIKALLQSOVAR")->caption(), "3");
+    // Typed as an American writes the leap day.
+    from->setFocus();
+    from->setSelection({0, 16});
+    ASSERT_TRUE(driver.typeKeys("02292024"));
+    EXPECT_EQ(from->currentText(), "02/29/2024");
+    dialog.buttonClick(*dialog.control("QSLSTATISTIKSTARTPB"));
+    EXPECT_EQ(dialog.control("QSLSTATISTIKALLQSOVAR")->caption(), "2");
+    d.close();
+  });
+  choose("_QSLSTATISTIK");
+  EXPECT_TRUE(driver.expectationsMet());
+}
 }  // namespace
 }  // namespace qsl

@@ -455,3 +455,25 @@ TEST_F(VelGraphSelTest, TheVhfDistanceChartMeasuresImportedLocatorsFromTheOwnLoc
 
 }  // namespace
 }  // namespace awards::statistics
+
+namespace awards::statistics {
+namespace {
+
+TEST_F(VelGraphSelTest, TheDatesFollowTheAmericanFormatToo) {
+  xbase::DateFormatGuard american{"MM/DD/YYYY"};
+  addChartQsos({{.date = "20030401"}, {.date = "20040229"}, {.date = "20040301", .band = 40}});
+  VELGRAPHSEL& w = open();
+  EXPECT_EQ(edit(w, "GRAPHSELDATE1SLE").currentText(), "03/15/2003");
+  EXPECT_EQ(edit(w, "GRAPHSELDATE2SLE").currentText(), "06/30/2004");
+  click(w, "BANDSTATRB");
+  edit(w, "GRAPHSELDATE2SLE").setText("02/29/2004");
+  click(w, "GRAPHSELSTARTPB");
+  ASSERT_NE(w.chartWindow(), nullptr);
+  std::map<std::string, double> perBand;
+  for (const chart::Entry& e : w.chartWindow()->data())
+    if (e.value) perBand[e.label] = e.value;
+  EXPECT_EQ(perBand, (std::map<std::string, double>{{"20m", 2}}));
+}
+
+}  // namespace
+}  // namespace awards::statistics
