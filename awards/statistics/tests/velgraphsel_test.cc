@@ -35,6 +35,7 @@ class VelGraphSelTest : public testing::ChartTest {
  protected:
   void SetUp() override {
     ChartTest::SetUp();
+    saved_ = settings::definitions();
     ASSERT_EQ(shell::fillProgramFolder(scratch_.str(), {VELMAR_SOURCE_DIR "/resources"}), "");
     shell::registerProgramClasses();
     registerStatisticsClasses();
@@ -47,7 +48,9 @@ class VelGraphSelTest : public testing::ChartTest {
   void TearDown() override {
     gui::destroyAllWindows();
     data::setQsoDates({}, {});
-    settings::definitions().DEF_LANGUAGE = 0;
+    // The tests set the own place and the classes: the tests after them start from the same
+    // settings.
+    settings::definitions() = saved_;
     ChartTest::TearDown();
   }
 
@@ -88,6 +91,7 @@ class VelGraphSelTest : public testing::ChartTest {
 
   xbase::DateFormatGuard dates_{"DD.MM.YYYY"};
   std::shared_ptr<shell::WINSHELL> shell_;
+  settings::VEL_DEFINITIONS saved_;
 };
 
 TEST_F(VelGraphSelTest, LayoutFollowsTheControlTable) {
