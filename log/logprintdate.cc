@@ -18,11 +18,9 @@ LOGPRINTDATE::LOGPRINTDATE(gui::Window* owner, table::DbServer* server)
   const std::string last = xbase::DTOC(data::LAST_QSO_DATE());
   // The fields' separators are the date style's: a fixed "." would turn month/day/year into a
   // text that is read back as day.month.year.
-  std::string picture = xbase::DTOC(xbase::Date());
-  for (char& c : picture)
-    if (c == ' ') c = '9';
   for (const char* name : {"LD_START_DATE_SLE", "LD_END_DATE_SLE"})
-    if (auto* field = dynamic_cast<gui::Edit*>(control(name))) field->setPicture(picture);
+    if (auto* field = dynamic_cast<gui::Edit*>(control(name)))
+      field->setPicture(xbase::datePicture());
   if (auto* field = dynamic_cast<gui::Edit*>(control("LD_START_DATE_SLE"))) field->setText(first);
   if (auto* field = dynamic_cast<gui::Edit*>(control("LD_END_DATE_SLE"))) field->setText(last);
   if (gui::Window* label = control("LDSELDATE1TEXT")) label->setCaption(first);

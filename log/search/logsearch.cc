@@ -31,7 +31,6 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
-constexpr std::string_view kEmptyDate = "  .  .    ";
 constexpr const char* kSortBoxes[3] = {"LS_SORT1_CB", "LS_SORT2_CB", "LS_SORT3_CB"};
 constexpr const char* kDirections[3] = {"LS_REIHE1_TXT", "LS_REIHE2_TXT", "LS_REIHE3_TXT"};
 constexpr const char* kDescending[3] = {"LS_S1AB_TXT", "LS_S2AB_TXT", "LS_S3AB_TXT"};
@@ -50,6 +49,11 @@ bool german() {
 LOGSEARCH::LOGSEARCH(gui::Window* owner, int id, table::DbServer* server, xbase::Value extra)
     : LOGSEARCH_VO(owner, id, server, std::move(extra)) {
   enableMenuItem(false);
+  // The layout's date picture is the European one; the fields hold the date format in force, or
+  // an American 03/01/2024 would be searched as the 3rd of January.
+  for (const char* name : {"LS_ADATUM_VAR", "LS_EDATUM_VAR"})
+    if (auto* date = dynamic_cast<gui::Edit*>(control(name)))
+      date->setPicture(xbase::datePicture());
   for (const char* name : kSortBoxes) {
     auto* box = dynamic_cast<gui::ComboBox*>(control(name));
     if (!box) continue;
@@ -309,7 +313,8 @@ void LOGSEARCH::editFocusChange(gui::Window& edit, bool gained) {
   const Symbol name = edit.nameSymbol();
   if (!gained && (name == Symbol("LS_ADATUM_VAR") || name == Symbol("LS_EDATUM_VAR"))) {
     const std::string typed = text(name.name());
-    if (typed != kEmptyDate && xbase::CTOD(typed).empty()) {
+    const bool blank = typed.find_first_of("0123456789") == std::string::npos;
+    if (!blank && xbase::CTOD(typed).empty()) {
       gui::messageBox(this, radio::ERR_MSG(1715), lang::pick("Datum", "Date"),
                       gui::MB_OK | gui::MB_ICONEXCLAMATION);
       edit.setFocus();

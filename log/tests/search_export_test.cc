@@ -13,6 +13,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/test/driver.h"
+#include "platform/xbase/date.h"
 #include "platform/os/testing/scratch_folder.h"
 
 namespace logbook {
@@ -29,8 +30,10 @@ class SearchExportTest : public testing::LogEditTest {
     EXPECT_TRUE(driver.chooseMenuItem(*shell, Symbol("_LOGSUCHE")));
     auto* w = dynamic_cast<logsearch::LOGSEARCH*>(driver.find(Symbol("LOGSEARCH")));
     if (!w) return nullptr;
-    dynamic_cast<gui::Edit*>(w->control("LS_ADATUM_VAR"))->setText("21.01.2004");
-    dynamic_cast<gui::Edit*>(w->control("LS_EDATUM_VAR"))->setText("24.01.2004");
+    dynamic_cast<gui::Edit*>(w->control("LS_ADATUM_VAR"))
+        ->setText(xbase::DTOC(xbase::STOD("20040121")));
+    dynamic_cast<gui::Edit*>(w->control("LS_EDATUM_VAR"))
+        ->setText(xbase::DTOC(xbase::STOD("20040124")));
     dynamic_cast<gui::Button*>(w->control("LS_START"))->click();
     return dynamic_cast<SEARCHEDIT*>(driver.find(Symbol("SEARCHEDIT")));
   }

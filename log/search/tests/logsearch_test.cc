@@ -232,6 +232,25 @@ TEST_F(LogSearchWindowTest, AnImpossibleBeginDateIsRefusedWhenLeft) {
   EXPECT_TRUE(edit(*w, "LS_MODE_VAR")->hasFocus());
 }
 
+// Under the American date format the date criteria are typed and read month first: the 1st of
+// March stays the 1st of March, and a field left blank is no wrong date.
+TEST_F(LogSearchWindowTest, TheDateFieldsFollowTheAmericanFormat) {
+  xbase::DateFormatGuard american{"MM/DD/YYYY"};
+  LOGSEARCH* w = open();
+  ASSERT_NE(w, nullptr);
+  gui::Edit* begin = edit(*w, "LS_ADATUM_VAR");
+  EXPECT_EQ(begin->picture(), "99/99/9999");
+  begin->setFocus();
+  driver.typeKeys("03012024");
+  EXPECT_EQ(begin->currentText(), "03/01/2024");
+  edit(*w, "LS_EDATUM_VAR")->setFocus();  // no box: the date is a day
+  EXPECT_TRUE(edit(*w, "LS_EDATUM_VAR")->hasFocus());
+  EXPECT_EQ(xbase::CTOD(begin->currentText()), xbase::Date::fromYmd(2024, 3, 1));
+  edit(*w, "LS_MODE_VAR")->setFocus();  // the end date left blank
+  EXPECT_TRUE(edit(*w, "LS_MODE_VAR")->hasFocus());
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
 TEST_F(LogSearchWindowTest, OneSpecialSearchAtATimeAndClearingKeepsIt) {
   LOGSEARCH* w = open();
   ASSERT_NE(w, nullptr);

@@ -33,10 +33,8 @@ class SearchEditTest : public LogEditTest {
     logsearch::LOGSEARCH* w = searchWindow();
     if (!w) return nullptr;
     const xbase::Date start = xbase::STOD("20040101");
-    auto date = [&](std::uint32_t r) {
-      const std::string d = xbase::DTOS(start + int(r));
-      return d.substr(6, 2) + "." + d.substr(4, 2) + "." + d.substr(0, 4);
-    };
+    // Typed as the date format in force shows a date.
+    auto date = [&](std::uint32_t r) { return xbase::DTOC(start + int(r)); };
     dynamic_cast<gui::Edit*>(w->control("LS_ADATUM_VAR"))->setText(date(first));
     dynamic_cast<gui::Edit*>(w->control("LS_EDATUM_VAR"))->setText(date(last));
     dynamic_cast<gui::Button*>(w->control("LS_START"))->click();
