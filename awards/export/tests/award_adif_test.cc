@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -198,6 +201,110 @@ TEST_F(AwardAdifTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLeftBehind) 
   EXPECT_NE(driver_->messageBoxes().back().text().find(awardAdifPath()), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(scratch_.path() / "_a_d_i_f.dbf"));
   EXPECT_TRUE(grid(w).hasFocus());
+}
+
+// A log as years of operating leave it: portable calls, names with umlauts, QSOs over midnight,
+// FT4 and 60 m, the same call at the same minute in two modes, records marked deleted, undated
+// imports. Every row that names a QSO brings exactly that QSO (the first of its call, date, time,
+// mode and band in log order) into the file once, readable by another reader.
+TEST_F(AwardAdifTest, ARealLogExportsTheQsoOfEveryRowOnce) {
+  dxccLog({});
+  std::mt19937 rng(1203);
+  const auto pick = [&](const auto& list) { return list[rng() % std::size(list)]; };
+  const char* dxccs[] = {"K", "K", "DL", "DL", "DL", "Y2", "VE", "4U1", "", "ZZ"};
+  const char* modes[] = {"SSB", "CW", "FT8", "FT4", "RTTY", "FM"};
+  const int bands[] = {160, 80, 60, 40, 30, 20, 17, 15, 12, 10, 6, 2};
+  const char* eqsls[] = {"E", "R", "N", "J", "Y", " "};
+  const char* names[] = {"Jürgen", "Zoë", "Åse", "Bob", "Ute"};
+  struct Logged {
+    std::string call, date, time, mode;
+    int band;
+    std::string name = {};
+  };
+  std::vector<Logged> logged;
+  {
+    table::WorkArea area;
+    area.use(data::logTablePath(), "", {.shared = false});
+    for (int i = 1; i <= 2000; ++i) {
+      // Every fourth QSO repeats the last one's call and minute in another mode or band.
+      Logged q = i % 4 == 0 && !logged.empty() ? logged.back() : Logged{};
+      const std::string dxcc = pick(dxccs);
+      if (q.call.empty()) {
+        q.call = (dxcc.empty() ? std::string("ZZ") : dxcc) + std::to_string(rng() % 10) + "ZZ" +
+                 char('A' + rng() % 6);
+        char date[9], time[6];
+        std::snprintf(date, sizeof date, "%04d%02d%02d", 1990 + int(rng() % 30),
+                      1 + int(rng() % 12), 1 + int(rng() % 28));
+        std::snprintf(time, sizeof time, "%02d:%02d", (22 + int(rng() % 3)) % 24, int(rng() % 60));
+        q.date = rng() % 40 == 0 ? "" : date;
+        q.time = time;
+      }
+      q.mode = pick(modes);
+      q.band = pick(bands);
+      q.name = std::string(pick(names)) + " #" + std::to_string(i);
+      logged.push_back(q);
+      area.append();
+      area.fieldPut("CALLSIGN", Value(q.call));
+      if (rng() % 8 == 0) area.fieldPut("SUFFIX", Value("P"));
+      area.fieldPut("DXCC", Value(dxcc));
+      area.fieldPut("BAND", Value(double(q.band)));
+      area.fieldPut("DATUM", Value(xbase::STOD(q.date)));
+      area.fieldPut("AZEIT", Value(q.time));
+      area.fieldPut("EZEIT", Value("00:0" + std::to_string(rng() % 10)));
+      area.fieldPut("MODE", Value(q.mode));
+      area.fieldPut("EQSL", Value(pick(eqsls)));
+      if (rng() % 3 == 0) area.fieldPut("LOTW_STATE", Value("C"));
+      area.fieldPut("OP_NAME", Value(q.name));
+      area.fieldPut("QSONBR", Value(double(i)));
+      if (rng() % 25 == 0) area.deleteRecord();
+    }
+    xbase::Error e;
+    ASSERT_EQ(table::createOrders(area, data::logIndexPath(), data::logOrderSpecs(), {}, &e),
+              table::CreateResult::kOk)
+        << e.description;
+  }
+  evaluateDxcc(1);
+
+  // The name of the first log QSO (by call, date, time, then record) of each row's QSO.
+  std::multiset<std::string> expected;
+  {
+    table::WorkArea rows;
+    rows.use(scratch_ / "DXCC_DPL.DBF", "", {.shared = true});
+    rows.clearIndex();
+    for (rows.goTop(); !rows.eof(); rows.skip()) {
+      const std::string call = xbase::TRIM(rows.fieldGet("CALL_").asString());
+      if (call.empty()) continue;
+      const std::string date = xbase::DTOS(rows.fieldGet("DATE_").asDate());
+      const std::string time = rows.fieldGet("TIME_").asString();
+      const std::string mode = xbase::TRIM(rows.fieldGet("MODE_").asString());
+      const int band = int(rows.fieldGet("BAND_").asNumber());
+      std::optional<std::size_t> first;
+      for (std::size_t i = 0; i < logged.size(); ++i) {
+        const Logged& q = logged[i];
+        if (q.call != call || xbase::DTOS(xbase::STOD(q.date)) != date || q.time != time ||
+            q.mode != mode || q.band != band)
+          continue;
+        first = i;
+        break;
+      }
+      ASSERT_TRUE(first) << call << " " << date << " " << time;
+      expected.insert(logged[*first].name);
+    }
+  }
+  ASSERT_GT(expected.size(), 3u);
+
+  AWARDDIPLOM& w = open("DXCCDIPLOM");
+  expectCreated();
+  exportFrom(w);
+  const std::string r = report();
+  ASSERT_EQ(r.substr(0, r.find('\n')), "records " + std::to_string(expected.size())) << r;
+  std::multiset<std::string> exported;
+  for (std::size_t at = r.find("NAME="); at != std::string::npos; at = r.find("NAME=", at + 1)) {
+    const std::size_t end = r.find('\n', at);
+    exported.insert(r.substr(at + 5, end - at - 5));
+  }
+  EXPECT_EQ(exported, expected);
+  EXPECT_EQ(r.find("QSONBR"), std::string::npos);
 }
 
 TEST(AwardAdifMembers, TheFourAllBandWindowsOnly) {
