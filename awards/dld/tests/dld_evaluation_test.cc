@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "awards/tests/award_fixture.h"
 #include "data/ref_lists.h"
@@ -220,6 +221,80 @@ TEST_F(DldEvaluationTest, ASavedTableOfAnotherLayoutIsRefusedBeforeItsIndexIsTou
   driver_->expectMessageBox({lang::text(1907), lang::text(1737)});
   EXPECT_FALSE(run(saved));
   EXPECT_EQ(std::filesystem::last_write_time(scratch_ / "DldDipl.CDX"), before);
+}
+
+// A log as an active DL station keeps it: imported lower-case DOKs, portable and prefixed calls,
+// cards, eQSL and LoTW, undated imports, records marked deleted, other bands and modes. Each
+// DOK's row is the QSO a ham picks by the rules: on the band, in the dates, without a prefix,
+// the earliest received card, else the earliest awaited or other, else the earliest "N".
+TEST_F(DldEvaluationTest, ARealLogDecidesEachDokByItsBestEarliestQso) {
+  writeDoks(kDoks);
+  std::mt19937 rng(2412);
+  const auto pick = [&](const auto& list) { return list[rng() % std::size(list)]; };
+  const char* doks[] = {"A01", "A01", "B02", "C03", "a01", "D04", "G07", "H08", "", "Z99", "X77"};
+  const char* eqsls[] = {"E", "R", "N", "J", "Y", "", "N", "J"};
+  const int bands[] = {80, 80, 80, 40, 60, 4, 20};
+  const char* dxccs[] = {"DL", "DL", "DL", "DLX", "OE"};
+  std::vector<DokQso> qsos;
+  for (int i = 0; i < 3000; ++i) {
+    DokQso q;
+    q.dok = pick(doks);
+    q.call = "DL" + std::to_string(rng() % 10) + "ZZ" + char('A' + rng() % 26);
+    char date[9];
+    std::snprintf(date, sizeof date, "%04d%02d%02d", 2019 + int(rng() % 3), 1 + int(rng() % 12),
+                  1 + int(rng() % 28));
+    q.date = rng() % 30 == 0 ? "" : date;
+    q.eqsl = pick(eqsls);
+    q.band = pick(bands);
+    q.dxcc = pick(dxccs);
+    q.mode = rng() % 2 ? "CW" : "FT8";
+    if (rng() % 20 == 0) q.prefix = "PA";
+    qsos.push_back(q);
+  }
+  addDokQsos(qsos);
+  {
+    table::WorkArea log;
+    log.use(data::logTablePath(), "", {.shared = false});
+    for (std::uint32_t r = 7; r <= log.lastRec(); r += 29) {
+      log.goTo(r);
+      log.deleteRecord();
+    }
+  }
+  ASSERT_TRUE(run(request()));
+
+  // The card class a ham ranks by: received first, then any other letter, "N" last.
+  const auto rank = [](const std::string& eqsl) {
+    return eqsl == "E" || eqsl == "R" ? 0 : eqsl == "N" ? 2 : 1;
+  };
+  const auto result = rows("DLD_DPL.DBF");
+  int confirmed = 0, worked = 0, missing = 0;
+  for (const auto& [dok, row] : result) {
+    SCOPED_TRACE(dok);
+    const DokQso* best = nullptr;
+    for (const DokQso& q : qsos) {
+      if (q.dok != dok || q.band != 80 || q.dxcc.rfind("DL", 0) != 0 || !q.prefix.empty() ||
+          q.date.empty() || q.date < "20200101" || q.date > "20201231")
+        continue;
+      if (!best || rank(q.eqsl) < rank(best->eqsl) ||
+          (rank(q.eqsl) == rank(best->eqsl) && q.date < best->date))
+        best = &q;
+    }
+    if (!best) {
+      ++missing;
+      EXPECT_EQ(row.at("DSTATUS"), "\u00A0no QSO");
+      EXPECT_EQ(row.at("CALLSIGN_"), "");
+      continue;
+    }
+    const bool card = rank(best->eqsl) == 0;
+    ++(card ? confirmed : worked);
+    EXPECT_EQ(row.at("DSTATUS"), card ? " confirmed" : " worked");
+    EXPECT_EQ(row.at("CALLSIGN_"), best->call);
+    EXPECT_EQ(row.at("DATE_"), best->date);
+    EXPECT_EQ(row.at("MODE_"), best->mode);
+  }
+  EXPECT_GT(confirmed, 3);
+  EXPECT_EQ(totals(), std::to_string(result.size()) + " C" + std::to_string(confirmed) + " W" +
+                          std::to_string(worked) + " M" + std::to_string(missing));
 }
 
 TEST(DldSavedName, BandCodesModesAndEntities) {
