@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "awards/template_evaluation.h"
 #include "awards/windows/tests/result_window_fixture.h"
 #include "data/award_tables.h"
+#include "data/log_file.h"
 #include "data/log_index.h"
 #include "data/log_location.h"
 #include "framework/grid/brwbbrowser.h"
@@ -305,6 +307,95 @@ TEST_F(AwardAdifTest, ARealLogExportsTheQsoOfEveryRowOnce) {
   }
   EXPECT_EQ(exported, expected);
   EXPECT_EQ(r.find("QSONBR"), std::string::npos);
+}
+
+// The WAS and WAZ windows export through the same path, with their own title: a lower-case state
+// of an imported record and a portable call are found again in the log and written once per row.
+TEST_F(AwardAdifTest, TheWasAndWazWindowsExportTheirRowsQsos) {
+  writeAwardTemplates();
+  struct Case {
+    const TemplateAward& award;
+    const char* window;
+    const char* global;
+    int title;
+    const char* keyField;
+    std::vector<std::pair<std::string, std::string>> qsos;  // key, DXCC
+  };
+  const Case cases[] = {
+      {wasAward(),
+       "WASDIPLOM",
+       "GCWASFNAME",
+       2113,
+       "USSTATE",
+       {{"ny", "K"}, {"NY", "K"}, {"HI", "KH6"}, {"AK", "KL7"}, {"TX", "K"}}},
+      {wazAward(),
+       "WAZDIPLOM",
+       "GCWAZFNAME",
+       2103,
+       "ZONE",
+       {{"14", "DL"}, {"14", "F"}, {"01", "KL7"}, {"", "DL"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    std::filesystem::remove(scratch_.path() / "DIPLADIF.ADI");
+    std::filesystem::remove(data::logTablePath());
+    ASSERT_TRUE(
+        table::createTable(data::logTablePath(), table::structureOf(data::logFileDefinition())));
+    dxccLog({});
+    {
+      table::WorkArea area;
+      area.use(data::logTablePath(), "", {.shared = false});
+      int n = 0;
+      for (const auto& [key, dxcc] : c.qsos) {
+        area.append();
+        area.fieldPut(c.keyField, Value(key));
+        area.fieldPut("DXCC", Value(dxcc));
+        area.fieldPut("CALLSIGN", Value(dxcc + std::to_string(++n) + "ZZQ"));
+        area.fieldPut("SUFFIX", Value("P"));
+        area.fieldPut("BAND", Value(20.0));
+        area.fieldPut("DATUM", Value(xbase::STOD("2020010" + std::to_string(n))));
+        area.fieldPut("AZEIT", Value("23:59"));
+        area.fieldPut("MODE", Value(n % 2 ? "FT8" : "CW"));
+        area.fieldPut("EQSL", Value(n % 2 ? "E" : "N"));
+        area.fieldPut("QTHREF", Value("1 "));
+      }
+      xbase::Error e;
+      ASSERT_EQ(table::createOrders(area, data::logIndexPath(), data::logOrderSpecs(), {}, &e),
+                table::CreateResult::kOk)
+          << e.description;
+    }
+    TemplateEvaluation e(c.award);
+    e.fields().BANDCODES = {0, -5};
+    for (int band : radio::velBands().GETACTIVEBANDS()) e.fields().BANDCODES.push_back(band);
+    ASSERT_TRUE(e.evaluate(1, 1, false, "New", ""));
+    fields_ = e.fields();
+    framework::SETGLOBAL(Symbol(c.global), Value(std::string(c.award.singleResult)));
+    std::multiset<std::string> named;
+    {
+      table::WorkArea rows;
+      rows.use(scratch_ / std::string(c.award.singleResult), "", {.shared = true});
+      rows.clearIndex();
+      for (rows.goTop(); !rows.eof(); rows.skip())
+        if (const std::string call = xbase::TRIM(rows.fieldGet("CALL_").asString()); !call.empty())
+          named.insert(call);
+    }
+    ASSERT_FALSE(named.empty());
+
+    AWARDDIPLOM& w = open(c.window);
+    driver_->expectMessageBox(
+        BoxMatch{lang::textOr(c.title, ""), lang::text(1925) + awardAdifPath() + lang::text(2206)});
+    exportFrom(w);
+    const std::string r = report();
+    ASSERT_EQ(r.substr(0, r.find('\n')), "records " + std::to_string(named.size())) << r;
+    std::multiset<std::string> exported;
+    for (std::size_t at = r.find("CALL="); at != std::string::npos; at = r.find("CALL=", at + 1))
+      exported.insert(r.substr(at + 5, r.find('\n', at) - at - 5));
+    std::multiset<std::string> portable;
+    for (const std::string& call : named) portable.insert(call + "/P");
+    EXPECT_EQ(exported, portable);
+    EXPECT_EQ(adif().rfind(std::string(c.award.key) + " Award ADIF Export File from ", 0), 0u);
+    driver_->close(w);
+  }
 }
 
 TEST(AwardAdifMembers, TheFourAllBandWindowsOnly) {
