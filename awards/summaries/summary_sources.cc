@@ -35,7 +35,8 @@ bool openShared(table::WorkArea& area, const std::string& path, std::string* fai
     area.clearIndex();
     return true;
   }
-  if (failed) *failed = path;
+  // The reason, as the log's failure gives it: the path alone leaves the operator guessing.
+  if (failed) *failed = e.description.empty() ? path : path + ": " + e.description;
   return false;
 }
 

@@ -20,7 +20,7 @@ struct Entity {
 
 // One entity per distinct non-blank DXCC of the records with FIRST_LAND 1, lan.dbf before
 // la1n.dbf, in ascending code order; the first record of a code gives its deleted flag. Nullopt,
-// with the path of the table in *failed, when a table cannot be opened.
+// with the path of the table and the reason in *failed, when a table cannot be opened.
 std::optional<std::vector<Entity>> readEntities(std::string* failed);
 
 // The additional codes of la2.dbf in its order, as Windows-1252 codes padded to 5.
@@ -37,7 +37,7 @@ struct DokChoice {
 };
 
 // The DOKs (12 bytes as stored) of the DOK table dok.dbf that belong to the choice, ascending,
-// each once. Nullopt, with the path in *failed, when the table cannot be opened.
+// each once. Nullopt, with the path and the reason in *failed, when the table cannot be opened.
 std::optional<std::vector<std::string>> readDoks(const DokChoice& choice, std::string* failed);
 
 }  // namespace awards::summaries

@@ -2,8 +2,11 @@
 // editor, printing and the progress dialog.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "awards/summaries/doksum.h"
 #include "awards/summaries/dxccsum.h"
+#include "awards/summaries/matrix_dialogs.h"
 #include "awards/summaries/tests/summary_windows_fixture.h"
 #include "platform/grid/array_server.h"
 #include "platform/grid/grid.h"
@@ -172,6 +175,51 @@ TEST_F(DokSumTest, TheProgressDialogShowsAbove200Doks) {
       EXPECT_EQ(text(d, "TOTALDOKS"), "Total DOKs/OKs: " + std::to_string(n));
     });
     EXPECT_EQ(summaryProgress(), n > 200 ? 1 : 0);
+  }
+}
+
+// A reference table that cannot be read is named with the reason, as the log is, and counts
+// nothing: a path alone tells the operator nothing.
+class UnreadableTableTest : public testing::SummaryWindowTest {};
+
+TEST_F(UnreadableTableTest, TheBoxNamesTheTableAndWhyItCouldNotBeRead) {
+  struct Case {
+    const char* file;
+    bool garbage;  // else missing
+    const char* event;
+    const char* className;
+  } cases[] = {{"lan.dbf", false, "_DXCCSUMMARY", "DXCCSUM"},
+               {"la1n.dbf", true, "_DXCCSUMMARY", "DXCCSUM"},
+               {"dok.dbf", true, "_DOKSUMMARY", "DOKSUM"},
+               {"dok.dbf", false, "_DOKLIST", "VELDOKLIST"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.className) + " " + c.file);
+    writeDoks({{"B01", "DL", "", ""}});
+    writeReferences({{"DL", "Germany", 0.0, 1.0}}, {});
+    std::filesystem::remove(scratch_ / c.file);
+    if (c.garbage) scratch_.write(c.file, "not a table at all\r\n");
+    const std::string path = os::programFolder() + c.file;
+    const std::size_t before = driver_->messageBoxes().size();
+    const std::string kind = c.className;
+    if (kind == "VELDOKLIST") {
+      // This one reads the table at Start.
+      open<VELDOKLIST>(c.event, c.className, [&](VELDOKLIST& d) {
+        driver_->expectMessageBox(gui::test::BoxMatch{});
+        d.VELSTATSTARTPB();
+      });
+      EXPECT_FALSE(std::filesystem::exists(scratch_ / "DOK_LIST.TXT"));
+    } else if (kind == "DXCCSUM") {
+      driver_->expectMessageBox(gui::test::BoxMatch{});
+      open<DXCCSUM>(c.event, c.className,
+                    [&](DXCCSUM& d) { EXPECT_EQ(d.counts().modes[0], EntityCounts{}); });
+    } else {
+      driver_->expectMessageBox(gui::test::BoxMatch{});
+      open<DOKSUM>(c.event, c.className, [&](DOKSUM& d) { EXPECT_EQ(text(d, "DOKMODE1C"), "-"); });
+    }
+    ASSERT_EQ(driver_->messageBoxes().size(), before + 1);
+    const std::string shown = driver_->messageBoxes().back().text();
+    EXPECT_EQ(shown.rfind(path + ": ", 0), 0u) << shown;
+    EXPECT_GT(shown.size(), path.size() + 2) << shown;
   }
 }
 
