@@ -208,7 +208,7 @@ TEST_F(DokCountsTest, TheDokListKeepsEachDokOnceAndFollowsTheDistrict) {
   EXPECT_EQ(readDoks({.dxcc = "XX"}, &failed), std::vector<std::string>{});
   std::filesystem::remove(scratch_ / "dok.dbf");
   EXPECT_EQ(readDoks({.dxcc = "DL"}, &failed), std::nullopt);
-  EXPECT_EQ(failed, os::programFolder() + "dok.dbf");
+  EXPECT_EQ(failed.rfind(os::programFolder() + "dok.dbf: ", 0), 0u) << failed;
 }
 
 }  // namespace
