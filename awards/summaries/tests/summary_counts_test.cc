@@ -213,3 +213,22 @@ TEST_F(DokCountsTest, TheDokListKeepsEachDokOnceAndFollowsTheDistrict) {
 
 }  // namespace
 }  // namespace awards::summaries
+
+namespace awards::summaries {
+namespace {
+
+// The additional codes are walked by the entity code they stand for, whatever their record
+// order: each replacement sees the ones before it.
+TEST_F(SummaryCountsTest, AdditionalCodesMapInTheOrderOfTheirEntityCodes) {
+  writeReferences(
+      {{"DL", "Germany", 0.0, 1.0}, {"F", "France", 0.0, 1.0}}, {},
+      {{"F", "TK", xbase::Date(), xbase::Date()}, {"DL", "F", xbase::Date(), xbase::Date()}});
+  const std::vector<AdditionalCode> codes = readAdditionalCodes();
+  ASSERT_EQ(codes.size(), 2u);
+  EXPECT_EQ(codes[0].code, "DL   ");
+  EXPECT_EQ(mappedCode("TK   ", codes), "F    ");
+  EXPECT_EQ(mappedCode("F    ", codes), "DL   ");
+}
+
+}  // namespace
+}  // namespace awards::summaries
