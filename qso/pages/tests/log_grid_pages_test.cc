@@ -377,6 +377,40 @@ TEST_F(LogGridPagesTest, AFrequencyEditSetsTheBandAndReachesThePreviousQsosAndTh
   EXPECT_TRUE(driver_.expectationsMet());
 }
 
+// A German operator types the decimal comma into a frequency cell as into the entry form: the
+// log keeps the point that every other reader of FREQ expects, and the band follows the
+// frequency typed.
+TEST_F(LogGridPagesTest, AFrequencyCellTypedWithADecimalCommaIsStoredWithAPoint) {
+  open();
+  struct Case {
+    const char* typed;
+    const char* stored;
+    int band;
+  };
+  const Case cases[] = {{"3,573", "3.573", 80},
+                        {"14,074", "14.074", 20},
+                        {"7,0475", "7.0475", 40},
+                        {"18,1", "18.1", 17},
+                        {"14.195", "14.195", 20}};
+  for (const bool previousPage : {false, true}) {
+    if (previousPage) analyse("dl1abc");
+    framework::BRWBBROWSER& g = previousPage ? *prevPage().grid() : *lastPage().grid();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.typed) + (previousPage ? " on page 7" : " on page 6"));
+      g.goToRecord(previousPage ? 4 : 3);
+      grid::EditControl* cell = edit(g, "FREQ");
+      ASSERT_NE(cell, nullptr);
+      cell->setText(c.typed);
+      ASSERT_TRUE(g.commitEdit());
+      table::WorkArea log;
+      log.use(scratch_ / "VELMARW.DBF", "", table::OpenOptions{true, true});
+      log.goTo(previousPage ? 4 : 3);
+      EXPECT_EQ(xbase::TRIM(log.fieldGet("FREQ").asString()), c.stored);
+      EXPECT_EQ(log.fieldGet("BAND").asNumber(), c.band);
+    }
+  }
+}
+
 TEST_F(LogGridPagesTest, EditsOfModeQslOrEntityUpdateThePacketStatusOthersDoNot) {
   ASSERT_TRUE(table::createTable(scratch_ / "PACKDXCC.DBF",
                                  {{"DXCC", 'C', 5}, {"B20", 'C', 2}, {"B40", 'C', 2}}));
