@@ -46,7 +46,8 @@ void refreshPageTable(const CALLINPUT& w, int n, bool goBottom) {
   if (!table) return;
   table->notify(table::kNotifyFileChange);
   table->commit();
-  if (goBottom) table->goBottom();
+  // The QSO stored last, also while the page lists the log in another order than stored.
+  if (goBottom) table->goTo(table->lastRec());
 }
 
 void showLogCount(CALLINPUT& w, table::DbServer& log) {

@@ -12,7 +12,7 @@ namespace qso {
 void sendToPage(const CALLINPUT& w, int n, const char* method,
                 std::initializer_list<xbase::Value> args);
 // Tells the table of page n (its SERVER) that its file changed and commits it; then to its last
-// record when `goBottom`.
+// stored record, whatever its order, when `goBottom`.
 void refreshPageTable(const CALLINPUT& w, int n, bool goBottom);
 // The log's record count under GIQSOS, and the shell's status bar.
 void showLogCount(CALLINPUT& w, table::DbServer& log);

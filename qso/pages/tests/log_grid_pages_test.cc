@@ -296,6 +296,47 @@ TEST_F(LogGridPagesTest, AfterSavingThePageOfTheLastQsosStandsOnTheNewOne) {
   EXPECT_TRUE(prevPage().grid()->rows().empty());
 }
 
+// Sorted by callsign, the new QSO is not the last row: the cursor must still stand on it, not on
+// the callsign that happens to sort last.
+TEST_F(LogGridPagesTest, AfterSavingTheCursorStandsOnTheNewQsoInEitherOrder) {
+  struct Case {
+    bool byCallsign;
+    const char* call;
+  };
+  const Case cases[] = {{false, "dl0aaa"}, {true, "dl0aaa"}, {true, "ua3zzv"}, {true, "dl1abc/p"}};
+  std::uint32_t stored = 4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.call) + (c.byCallsign ? " by callsign" : " in stored order"));
+    open();
+    TABQSOLASTQSO& p = lastPage();
+    framework::BRWBBROWSER& g = *p.grid();
+    if (c.byCallsign) {
+      auto event = std::make_shared<grid::GridEvent>();
+      event->control = g.value();
+      event->column = Value::checked(*g.findColumn(Symbol("CALLSIGN")));
+      xbase::send(p, Symbol("CAPTIONDOUBLECLICK"), {Value(event)});
+    }
+    analyse(c.call);
+    window->QSO_QRG_VAR->setFocus();
+    driver_.drain();
+    ASSERT_TRUE(driver_.typeKeys("14.074"));
+    ASSERT_TRUE(driver_.pressKey(gui::VK_TAB));
+    window->QSO_AZEIT_VAR->setTextValue("23:59");
+    window->QSO_MODE_VAR->setTextValue("FT8");
+    window->QSO_CALL_VAR->setFocus();
+    driver_.drain();
+    ASSERT_TRUE(driver_.pressKey(gui::VK_F4));
+    driver_.drain();
+    ASSERT_EQ(window->tables.oLogServer->lastRec(), ++stored);
+    EXPECT_EQ(p.byCallsign(), c.byCallsign);
+    EXPECT_EQ(g.currentRecord(), stored);
+    EXPECT_EQ(p.server()->recNo(), stored);
+    window->destroy();
+    window.reset();
+    driver_.drain();
+  }
+}
+
 TEST_F(LogGridPagesTest, CaptionDoubleClicksSortTheLastQsosByCallsignOrStoredOrder) {
   open();
   TABQSOLASTQSO& p = lastPage();
