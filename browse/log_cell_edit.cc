@@ -87,6 +87,10 @@ Value LOGCELLEDIT(gui::Window& page, const Value& event, const CellEditViewers& 
       break;
     case grid::kEditTakeOver:
       if (field == Symbol("FREQ") && editor && log) {
+        // A decimal comma, as the entry form takes it, is stored as the point every reader of
+        // the log expects, and the band is looked up from that.
+        if (editor->text().find(',') != std::string::npos)
+          editor->setText(xbase::STRTRAN(editor->text(), ",", "."));
         const int band = radio::velBands().GETBAND(xbase::TRIM(editor->text()));
         log->fieldPut(Value("BAND"), Value(double(band)));
       }
