@@ -1,15 +1,20 @@
 #include "browse/log_cell_edit.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "browse/shell_child.h"
 #include "platform/grid/column.h"
 #include "platform/grid/edit_control.h"
 #include "platform/grid/grid.h"
+#include "platform/gui/message_box.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/window.h"
+#include "platform/lang/texts.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/notifications.h"
+#include "platform/xbase/date.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
@@ -28,6 +33,15 @@ constexpr int kNotifyLogChanged = -1;
 
 std::string fieldText(table::DbServer& log, const char* field) {
   return log.fieldGet(Value(field)).asString();
+}
+
+// A date cell whose text is no date would store the empty date over the QSO's own.
+bool unreadableDate(table::DbServer& log, const Symbol& field, const std::string& text) {
+  const Value type = log.fieldInfo(table::DBS_TYPE, Value(field));
+  if (!type.isString() || type.asString() != "D") return false;
+  const bool blank =
+      std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+  return !blank && xbase::CTOD(text).empty();
 }
 
 }  // namespace
@@ -86,6 +100,14 @@ Value LOGCELLEDIT(gui::Window& page, const Value& event, const CellEditViewers& 
       }
       break;
     case grid::kEditTakeOver:
+      if (editor && log && unreadableDate(*log, field, editor->text())) {
+        gui::messageBox(&page,
+                        lang::pick("Kein gültiges Datum: ", "Not a valid date: ") +
+                            xbase::TRIM(editor->text()) +
+                            lang::pick(". Das QSO behält sein Datum.", ". The QSO keeps its date."),
+                        "Velmar", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+        return Value(false);
+      }
       if (field == Symbol("FREQ") && editor && log) {
         // A decimal comma, as the entry form takes it, is stored as the point every reader of
         // the log expects, and the band is looked up from that.

@@ -452,6 +452,43 @@ TEST_F(LogGridPagesTest, AFrequencyCellTypedWithADecimalCommaIsStoredWithAPoint)
   }
 }
 
+// A date cell typed wrong must not wipe the QSO's date: the operator is told, the editor keeps
+// what was typed, and the stored date stays until a readable one is given.
+TEST_F(LogGridPagesTest, AnUnreadableDateInACellIsRefusedAndTheDateKept) {
+  open();
+  framework::BRWBBROWSER& g = *lastPage().grid();
+  auto storedDate = [&] {
+    table::WorkArea log;
+    log.use(scratch_ / "VELMARW.DBF", "", table::OpenOptions{true, true});
+    log.goTo(2);
+    return xbase::DTOS(log.fieldGet("DATUM").asDate());
+  };
+  struct Case {
+    const char* typed;
+    bool refused;
+    const char* stored;
+  };
+  const Case cases[] = {{"31.02.2025", true, "20250520"},
+                        {"32.01.2025", true, "20250520"},
+                        {"2025-05-21", true, "20250520"},
+                        {"21.5.25", false, "20250521"},
+                        {"01.06.2025", false, "20250601"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    g.goToRecord(2);
+    grid::EditControl* cell = edit(g, "DATUM");
+    ASSERT_NE(cell, nullptr);
+    cell->setText(c.typed);
+    if (c.refused) driver_.expectMessageBox(BoxMatch{"Velmar", c.typed}, gui::IDOK);
+    EXPECT_EQ(g.commitEdit(), !c.refused);
+    EXPECT_TRUE(driver_.expectationsMet());
+    EXPECT_EQ(g.editing(), c.refused);
+    if (c.refused) EXPECT_EQ(g.editor()->text(), c.typed);
+    EXPECT_EQ(storedDate(), c.stored);
+    if (g.editing()) g.cancelEdit();
+  }
+}
+
 TEST_F(LogGridPagesTest, EditsOfModeQslOrEntityUpdateThePacketStatusOthersDoNot) {
   ASSERT_TRUE(table::createTable(scratch_ / "PACKDXCC.DBF",
                                  {{"DXCC", 'C', 5}, {"B20", 'C', 2}, {"B40", 'C', 2}}));
