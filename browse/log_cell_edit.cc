@@ -35,16 +35,21 @@ std::string fieldText(table::DbServer& log, const char* field) {
   return log.fieldGet(Value(field)).asString();
 }
 
-// A date cell whose text is no date would store the empty date over the QSO's own.
-bool unreadableDate(table::DbServer& log, const Symbol& field, const std::string& text) {
+}  // namespace
+
+bool refuseUnreadableDate(gui::Window& owner, table::DbServer& log, const Symbol& field,
+                          const std::string& text) {
   const Value type = log.fieldInfo(table::DBS_TYPE, Value(field));
   if (!type.isString() || type.asString() != "D") return false;
   const bool blank =
       std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
-  return !blank && xbase::CTOD(text).empty();
+  if (blank || !xbase::CTOD(text).empty()) return false;
+  gui::messageBox(&owner,
+                  lang::pick("Kein gültiges Datum: ", "Not a valid date: ") + xbase::TRIM(text) +
+                      lang::pick(". Das QSO behält sein Datum.", ". The QSO keeps its date."),
+                  "Velmar", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  return true;
 }
-
-}  // namespace
 
 table::DbServer* serverOf(xbase::Object* holder) {
   static const Symbol name("SERVER");
@@ -100,14 +105,8 @@ Value LOGCELLEDIT(gui::Window& page, const Value& event, const CellEditViewers& 
       }
       break;
     case grid::kEditTakeOver:
-      if (editor && log && unreadableDate(*log, field, editor->text())) {
-        gui::messageBox(&page,
-                        lang::pick("Kein gültiges Datum: ", "Not a valid date: ") +
-                            xbase::TRIM(editor->text()) +
-                            lang::pick(". Das QSO behält sein Datum.", ". The QSO keeps its date."),
-                        "Velmar", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+      if (editor && log && refuseUnreadableDate(page, *log, field, editor->text()))
         return Value(false);
-      }
       if (field == Symbol("FREQ") && editor && log) {
         // A decimal comma, as the entry form takes it, is stored as the point every reader of
         // the log expects, and the band is looked up from that.

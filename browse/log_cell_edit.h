@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/xbase/value.h"
@@ -40,6 +41,12 @@ struct CellEditViewers {
 // `viewers` re-read the log. Refuses nothing: returns TRUE.
 xbase::Value LOGCELLEDIT(gui::Window& page, const xbase::Value& event,
                          const CellEditViewers& viewers);
+
+// Whether `text` typed for `field` of `log` must be refused: a date field's text that holds
+// something but names no day (it would store the empty date over the QSO's own). The operator is
+// told by a box owned by `owner`; a blank text and every other field pass.
+bool refuseUnreadableDate(gui::Window& owner, table::DbServer& log, const xbase::Symbol& field,
+                          const std::string& text);
 
 // Tells a log view that another view changed records: -1 for those that take it, then a re-read
 // for the grids, which follow only their server's own codes. Nothing for a closed server.

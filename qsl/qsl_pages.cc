@@ -40,22 +40,6 @@ using xbase::Value;
 
 namespace {
 
-// Whether `typed` may go into `field` of the log: any text for a field that holds no date, and
-// for a date a cleared field or a day the date format names. Typed digits that name no day would
-// store an empty date: the operator is told, and nothing is stored.
-bool takesDateText(gui::Window& owner, table::DbServer* log, Symbol field,
-                   const std::string& typed) {
-  if (!log || !log->used() || !log->fieldPos(field.name()) ||
-      !log->fieldGet(Value(std::string(field.name()))).isDate())
-    return true;
-  if (std::none_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
-      !xbase::CTOD(typed).empty())
-    return true;
-  gui::messageBox(&owner, lang::pick("Kein gültiges Datum: ", "Not a valid date: ") + typed,
-                  "VELMAR", gui::MB_OK | gui::MB_ICONEXCLAMATION);
-  return false;
-}
-
 // The QSO entry window's previous-QSO and last-QSO pages, in the order they re-read the log.
 constexpr int kEntryPages[] = {7, 6};
 
@@ -136,14 +120,6 @@ void QslGridPage::forward(Symbol command) {
   forwardToWindow(*this, command);
 }
 
-bool QslGridPage::takesDate(const grid::GridEvent& e) {
-  auto* column = e.column.objectAs<grid::Column>();
-  auto* editor = e.editControl.objectAs<grid::EditControl>();
-  QslWindow* w = window();
-  if (!column || !editor || !w) return true;
-  return takesDateText(*this, w->server(), column->fieldSym(), editor->text());
-}
-
 Value QslGridPage::CELLEDIT(const Value& event) {
   auto* e = event.isObject() ? dynamic_cast<grid::GridEvent*>(event.asObject()) : nullptr;
   QslWindow* w = window();
@@ -157,7 +133,6 @@ Value QslGridPage::CELLEDIT(const Value& event) {
     }
     return Value(true);
   }
-  if (e && e->mode == grid::kEditTakeOver && !takesDate(*e)) return Value(false);
   return browse::LOGCELLEDIT(*this, event, {w ? w->owner() : nullptr, kEntryPages, true});
 }
 
@@ -265,7 +240,8 @@ void TABQSLEINGANGFORM::editFocusChange(gui::Window& edit, bool gained) {
   const Symbol name = edit.nameSymbol();
   // A date typed that names no day goes back to the stored one before the field is written.
   if (auto* e = dynamic_cast<gui::Edit*>(&edit);
-      !gained && e && !takesDateText(*this, server(), name, e->currentText()))
+      !gained && e && server() && server()->used() && server()->fieldPos(name.name()) &&
+      browse::refuseUnreadableDate(*this, *server(), name, e->currentText()))
     e->setText(xbase::DTOC(server()->fieldGet(Value(std::string(name.name()))).asDate()));
   TABQSLEINGANGFORM_VO::editFocusChange(edit, gained);
   if (gained) return;

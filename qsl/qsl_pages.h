@@ -51,9 +51,6 @@ class QslGridPage : public framework::TABWINDOW {
   void focusChange(bool gained) override;
 
  private:
-  // Whether the typed text of a date cell is a date (or cleared); else the operator is told.
-  bool takesDate(const grid::GridEvent& e);
-
   browse::LogGrid logGrid_;
 };
 

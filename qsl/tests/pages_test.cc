@@ -416,7 +416,8 @@ TEST_F(QslPagesTest, ADateThatIsNoDayIsRefusedWithAMessageAndTheQsoKeepsItsDate)
     ASSERT_TRUE(cell);
     cell->setText(typed);
     driver.expectMessageBox(
-        {.text = lang::pick("Kein gültiges Datum: ", "Not a valid date: ") + std::string(typed)});
+        {.text = lang::pick("Kein gültiges Datum: ", "Not a valid date: ") + std::string(typed) +
+                 lang::pick(". Das QSO behält sein Datum.", ". The QSO keeps its date.")});
     EXPECT_FALSE(g.commitEdit());
     EXPECT_TRUE(driver.expectationsMet());
     // The editor stays open with what was typed; nothing was stored.
@@ -438,7 +439,8 @@ TEST_F(QslPagesTest, ADateThatIsNoDayIsRefusedWithAMessageAndTheQsoKeepsItsDate)
   field->setSelection({0, 16});
   ASSERT_TRUE(driver.typeKeys("31042024"));
   driver.expectMessageBox(
-      {.text = lang::pick("Kein gültiges Datum: ", "Not a valid date: ") + "31.04.2024"});
+      {.text = lang::pick("Kein gültiges Datum: ", "Not a valid date: ") + "31.04.2024" +
+               lang::pick(". Das QSO behält sein Datum.", ". The QSO keeps its date.")});
   ASSERT_TRUE(driver.pressKey(gui::VK_TAB));
   EXPECT_TRUE(driver.expectationsMet());
   EXPECT_EQ(dateOf(r), "20240229");
