@@ -112,7 +112,12 @@ bool LOC_CHK(std::string_view locator, int message) {
   return false;
 }
 
-void CALC_LOC(std::string_view locator, double& longitude, double& latitude) {
+void CALC_LOC(std::string_view text, double& longitude, double& latitude) {
+  // Logs of other programs hold locators in small letters ("jo62qm"): the same square.
+  std::string upper(text);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  const std::string_view locator = upper;
   std::string_view t = trimRight(locator);
   if (t.empty() || t[0] < 'A') {
     longitude = 0;

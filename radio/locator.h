@@ -19,6 +19,7 @@ bool LOC_CHK(std::string_view locator, int message);
 // The centre of the square `locator` names, longitude in the 0..360 form. A four-character
 // Maidenhead locator followed by two blanks gives the centre of its subsquare "LL". A text that
 // does not begin with a letter gives 0, 0; other malformed texts give what the arithmetic gives.
+// Small letters count as capitals.
 void CALC_LOC(std::string_view locator, double& longitude, double& latitude);
 
 // The six-character Maidenhead locator of a position; longitude from -180 up to (not including)

@@ -102,8 +102,7 @@ std::optional<double> qsoDistance(double points, std::string_view locator, std::
   double ownLon = 0, ownLat = 0;
   ownPlace(qthref, own, ownLon, ownLat);
   double lon = 0, lat = 0, km = 0, bearing = 0;
-  // Other programs write locators in small letters, often the subsquare only.
-  radio::CALC_LOC(xbase::UPPER(locator), lon, lat);
+  radio::CALC_LOC(locator, lon, lat);
   radio::CALC_QTH2QTH(ownLon, ownLat, lon, lat, km, bearing);
   return std::round(km);
 }

@@ -80,9 +80,19 @@ TEST(CalcLoc, CentresOfTheExamples) {
     double longitude, latitude;
   };
   const Case cases[] = {
-      {"JO62QM", 13.375, 52.5208},   {"IO91WM", 359.875, 51.5208},   {"FN30AQ", 286.0417, 40.6875},
-      {"JO31  ", 6.9583, 51.4792},   {"EK26E", 9.1, 50.645},         {"ZZ80D", 359.97, 65.02},
-      {"JO62QM12", 13.375, 52.5208}, {"AA00AA", 180.0417, -89.9792},
+      {"JO62QM", 13.375, 52.5208},
+      {"IO91WM", 359.875, 51.5208},
+      {"FN30AQ", 286.0417, 40.6875},
+      {"JO31  ", 6.9583, 51.4792},
+      {"EK26E", 9.1, 50.645},
+      {"ZZ80D", 359.97, 65.02},
+      {"JO62QM12", 13.375, 52.5208},
+      {"AA00AA", 180.0417, -89.9792},
+      // As other programs store them: small letters name the same square.
+      {"jo62qm", 13.375, 52.5208},
+      {"JO62qm", 13.375, 52.5208},
+      {"jo31  ", 6.9583, 51.4792},
+      {"ek26e", 9.1, 50.645},
   };
   for (const Case& c : cases) {
     double lon = -1, lat = -1;
