@@ -621,4 +621,9 @@ std::int64_t Edit::dispatch(const Message& m) {
   }
 }
 
+std::string fieldPicture(char type, std::string_view picture) {
+  if (type == 'D' && !picture.empty()) return xbase::datePicture();
+  return std::string(picture);
+}
+
 }  // namespace gui

@@ -179,4 +179,9 @@ class SingleLineEdit : public Edit {
   xbase::Symbol className() const override;
 };
 
+// The picture a field of `type` shows with the `picture` its layout or field spec names: a date
+// field's is the date format's in force (a template with separators of its own would lay an
+// American 03/01/2024 out as 03.01.2024, read back as the 3rd of January).
+std::string fieldPicture(char type, std::string_view picture);
+
 }  // namespace gui

@@ -67,7 +67,7 @@ void applyFieldSpec(Window& control, const table::FieldSpecification& spec) {
   auto* edit = dynamic_cast<Edit*>(&control);
   if (!edit) return;
   edit->setFieldSpec(spec.type(), spec.width(), spec.decimals());
-  if (!spec.picture().empty()) edit->setPicture(spec.picture());
+  if (!spec.picture().empty()) edit->setPicture(fieldPicture(spec.type(), spec.picture()));
 }
 
 bool linkControl(Window& control, table::DbServer& server, int field) {

@@ -185,7 +185,7 @@ Layout::Layout(Window& owner, const LayoutSpec& spec)
     }
     if (auto* edit = dynamic_cast<Edit*>(w)) {
       if (c->field.type) edit->setFieldSpec(c->field.type, c->field.width, c->field.decimals);
-      if (!c->picture.empty()) edit->setPicture(c->picture);
+      if (!c->picture.empty()) edit->setPicture(fieldPicture(c->field.type, c->picture));
       if (c->textLimit > 0) edit->setTextLimit(c->textLimit);
     }
     if (!c->description.empty() || !c->helpContext.empty())

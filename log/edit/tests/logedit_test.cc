@@ -14,6 +14,8 @@
 #include "platform/gui/tabcontrol.h"
 #include "platform/gui/test/driver.h"
 #include "platform/table/table_settings.h"
+#include "platform/xbase/date.h"
+#include "platform/xbase/settings.h"
 #include "radio/bands.h"
 #include "settings/config_file.h"
 #include "shell/packet_dxcc.h"
@@ -187,6 +189,29 @@ TEST_F(LogEditWindowTest, TheFormPageFocusesPrefixAndLeavingFreqWritesTheBandAtO
   EXPECT_EQ(dynamic_cast<gui::Edit*>(form.control("CALLSIGN"))->currentText().substr(0, 2), "DL");
   ASSERT_TRUE(driver.chooseMenuItem(*w, xbase::Symbol("TAB1")));
   EXPECT_TRUE(w->gridPage()->isVisible());
+}
+
+// Under the American date format the form's date is shown and typed month first, and a date
+// typed so lands in the QSO as that day (the layout's own "." would make the 1st of March the
+// 3rd of January).
+TEST_F(LogEditWindowTest, TheFormPagesDateFollowsTheAmericanFormat) {
+  xbase::DateFormatGuard american{"MM/DD/YYYY"};
+  auto w = open();
+  ASSERT_TRUE(driver.chooseMenuItem(*w, xbase::Symbol("TAB2")));
+  TABLOGFILEFORM& form = *w->formPage();
+  auto* date = dynamic_cast<gui::Edit*>(form.control("DATUM"));
+  ASSERT_TRUE(date);
+  EXPECT_EQ(date->picture(), "99/99/9999");
+  EXPECT_EQ(date->currentText(),
+            xbase::DTOC(w->server()->fieldGet(xbase::Value("DATUM")).asDate()));
+  date->setFocus();
+  date->setSelection({0, 16});
+  ASSERT_TRUE(driver.typeKeys("03012024"));
+  EXPECT_EQ(date->currentText(), "03/01/2024");
+  form.control("BEM")->setFocus();
+  w->server()->commit();
+  EXPECT_EQ(w->server()->fieldGet(xbase::Value("DATUM")).asDate(),
+            xbase::Date::fromYmd(2024, 3, 1));
 }
 
 TEST_F(LogEditWindowTest, AwardColumnsAndLabelsShowTheConfiguredTitles) {
