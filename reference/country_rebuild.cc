@@ -1,7 +1,10 @@
 #include "reference/country_rebuild.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "data/reference_layouts.h"
 #include "platform/gui/message_box.h"
@@ -9,7 +12,6 @@
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/table/order_create.h"
-#include "platform/table/sort.h"
 #include "platform/table/work_area.h"
 
 namespace reference {
@@ -21,46 +23,59 @@ namespace {
 // A blank WPR sorts as this byte so that records without a code follow those with one.
 constexpr char kLast = '\xFF';
 
-std::uint32_t visibleRecords(table::WorkArea& area) {
-  std::uint32_t n = 0;
-  for (area.goTop(); !area.eof(); area.skip()) ++n;
-  return n;
-}
-
-// Writes `to` into WPR of every record whose WPR starts with `from`.
-void replaceWpr(table::WorkArea& area, int pos, char from, const std::string& to) {
-  for (area.goTop(); !area.eof(); area.skip()) {
-    const std::string raw = area.fieldGetRaw(pos);
-    if (from == ' ' ? raw.find_first_not_of(' ') == std::string::npos
-                    : (!raw.empty() && raw[0] == from))
-      area.fieldPutRaw(pos, to);
-  }
-}
-
 bool openExclusive(table::WorkArea& area, const fs::path& file) {
   xbase::Error error;
   return area.tryUse(file.string(), "", table::OpenOptions{false, false}, &error);
 }
 
-// The sorted copy of `source` in `sorted`, blank WPRs blank again; its record count, 0 on failure.
-std::uint32_t writeSorted(const fs::path& source, const fs::path& work, const fs::path& sorted) {
-  std::error_code ec;
-  if (!fs::copy_file(source, work, fs::copy_options::overwrite_existing, ec)) return 0;
-  {
-    table::WorkArea area;
-    if (!openExclusive(area, work)) return 0;
-    area.setDeletedShown(false);
-    const int wpr = area.fieldPos("WPR");
-    if (wpr == 0) return 0;
-    replaceWpr(area, wpr, ' ', std::string(1, kLast) + "   ");
-    table::SortOptions options;
-    options.keys = {"REF_LA", "WPR"};
-    if (!table::sortTo(area, sorted.string(), options)) return 0;
+// One visible record: its sort key and the stored bytes of every field.
+struct Row {
+  std::string key;
+  std::vector<std::string> fields;
+};
+
+// The visible records of `area` in record order; none when it is no country table.
+std::optional<std::vector<Row>> readRows(table::WorkArea& area) {
+  const int ref = area.fieldPos("REF_LA"), wpr = area.fieldPos("WPR");
+  if (ref == 0 || wpr == 0) return std::nullopt;
+  std::vector<Row> rows;
+  for (area.goTop(); !area.eof(); area.skip()) {
+    Row row;
+    for (int pos = 1; pos <= area.fcount(); ++pos) row.fields.push_back(area.fieldGetRaw(pos));
+    std::string code = row.fields[std::size_t(wpr - 1)];
+    if (code.find_first_not_of(' ') == std::string::npos) code = std::string(1, kLast) + "   ";
+    row.key = row.fields[std::size_t(ref - 1)] + code;
+    rows.push_back(std::move(row));
   }
+  return rows;
+}
+
+// `sorted` as a copy of `source` holding `rows` in ascending key order, equal keys in record
+// order. The copy keeps the table's own header and bytes (code page, flags, field layout), so
+// its names read as they did. Its record count; none on failure.
+std::optional<std::uint32_t> writeSorted(const fs::path& source, std::vector<Row> rows,
+                                         const fs::path& sorted) {
+  std::error_code ec;
+  if (!fs::copy_file(source, sorted, fs::copy_options::overwrite_existing, ec)) return std::nullopt;
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const Row& a, const Row& b) { return a.key < b.key; });
   table::WorkArea area;
-  if (!openExclusive(area, sorted)) return 0;
-  replaceWpr(area, area.fieldPos("WPR"), kLast, "    ");
-  area.commit();
+  if (!openExclusive(area, sorted)) return std::nullopt;
+  area.clearIndex();
+  area.setDeletedShown(true);
+  const std::uint32_t records = area.lastRec();
+  for (std::uint32_t recno = 1; recno <= records; ++recno) {
+    area.goTo(recno);
+    if (recno > rows.size()) {
+      area.deleteRecord();
+      continue;
+    }
+    const Row& row = rows[recno - 1];
+    for (std::size_t i = 0; i < row.fields.size(); ++i) area.fieldPutRaw(int(i + 1), row.fields[i]);
+    if (area.deleted()) area.recall();
+  }
+  if (rows.size() < records) area.pack();
+  if (!area.commit()) return std::nullopt;
   return area.lastRec();
 }
 
@@ -78,17 +93,16 @@ bool rebuildIndex(const fs::path& file, const fs::path& index) {
 RebuildResult rebuildCountryTable(const fs::path& folder) {
   const fs::path lan = os::resolvePath((folder / "lan.dbf").string());
   const fs::path cdx = os::resolvePath((folder / "LAN.CDX").string());
-  const fs::path work = folder / "_la_w.dbf", sorted = folder / "_la_.dbf";
+  const fs::path sorted = folder / "_la_.dbf";
   const fs::path oldTable = folder / "__la.dbf", oldIndex = folder / "__la.cdx";
   std::error_code ec;
   table::WorkArea hold;  // keeps other openers out until the new table is in place
   if (!openExclusive(hold, lan)) return RebuildResult::kBusy;
   hold.clearIndex();  // its index is rebuilt on the new table
   hold.setDeletedShown(false);
-  const std::uint32_t records = visibleRecords(hold);
-
-  bool done = writeSorted(lan, work, sorted) == records;
-  fs::remove(work, ec);
+  std::optional<std::vector<Row>> rows = readRows(hold);
+  const std::size_t records = rows ? rows->size() : 0;
+  bool done = rows && writeSorted(lan, std::move(*rows), sorted) == records;
   const bool hadIndex = fs::exists(cdx);
   if (done && hadIndex)
     done = fs::copy_file(cdx, oldIndex, fs::copy_options::overwrite_existing, ec);

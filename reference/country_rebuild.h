@@ -2,6 +2,8 @@
 // REF_LA together, ascending, and within one REF_LA those with a special-prefix code (WPR) in
 // ascending WPR order before those without one; then its index rebuilt. Readers of the order
 // "la" meet equal keys in record order, so this fixes which record of a country they see first.
+// Only the order of the records changes: their bytes, the code page and the header stay the
+// table's own, whatever program wrote it.
 #pragma once
 
 #include <filesystem>
