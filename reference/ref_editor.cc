@@ -19,6 +19,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/fixed_text.h"
+#include "platform/gui/form_binding.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/message_box.h"
@@ -28,6 +29,7 @@
 #include "platform/os/folders.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/notifications.h"
+#include "reference/entry_check.h"
 #include "settings/settings.h"
 #include "settings/window_pos.h"
 
@@ -215,7 +217,10 @@ bool RefEditor::queryClose() {
   closed_ = true;
   if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->browser() : nullptr) g->storeOpenEdit();
   if (gridPage_) gridPage_->SAVEBROWSERSETTINGS();
-  if (formPage_) formPage_->commit();
+  if (formPage_) {
+    if (gui::Window* edit = formPage_->currentControl()) formPage_->acceptEntry(*edit);
+    formPage_->commit();
+  }
   if (table::DbServer* s = server(); s && s->used()) {
     s->commit();
     if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->browser() : nullptr) g->release();
@@ -296,11 +301,20 @@ Symbol RefBrowse::className() const {
 
 Value RefBrowse::CELLEDIT(const Value& event) {
   auto* e = event.isObject() ? dynamic_cast<grid::GridEvent*>(event.asObject()) : nullptr;
-  if (e && e->mode == grid::kEditShown)
-    if (auto* editor = e->editControl.objectAs<grid::EditControl>()) {
-      if (framework::BRWBBROWSER* g = browser()) g->setFocus();
-      browse::placeEditorCaret(*editor, settings::definitions().DEF_BRW_SEL_MODE);
-    }
+  auto* editor = e ? e->editControl.objectAs<grid::EditControl>() : nullptr;
+  if (!editor) return Value(true);
+  if (e->mode == grid::kEditShown) {
+    if (framework::BRWBBROWSER* g = browser()) g->setFocus();
+    browse::placeEditorCaret(*editor, settings::definitions().DEF_BRW_SEL_MODE);
+  } else if (e->mode == grid::kEditTakeOver) {
+    auto* column = e->column.objectAs<grid::Column>();
+    if (table::DbServer* s = server(); s && column)
+      if (std::optional<std::string> refused =
+              refusedEntry(*s, column->fieldSym().name(), editor->text())) {
+        showRefusedEntry(this, *refused);
+        return Value(false);
+      }
+  }
   return Value(true);
 }
 
@@ -343,6 +357,23 @@ Symbol RefForm::className() const {
 void RefForm::show(int command) {
   RefFormVo::show(command);
   if (command != gui::SW_HIDE) focusFirstField();
+}
+
+bool RefForm::acceptEntry(gui::Window& control) {
+  auto* edit = dynamic_cast<gui::Edit*>(&control);
+  table::DbServer* s = server();
+  if (!edit || !s || gui::linkedServerOf(*edit) != s || !gui::controlChanged(*edit)) return true;
+  const std::optional<std::string> refused =
+      refusedEntry(*s, s->fieldName(edit->linkedField()), edit->currentText());
+  if (!refused) return true;
+  gui::readControl(*edit);
+  showRefusedEntry(this, *refused);
+  return false;
+}
+
+void RefForm::editFocusChange(gui::Window& edit, bool gained) {
+  if (!gained) acceptEntry(edit);
+  RefFormVo::editFocusChange(edit, gained);
 }
 
 void RefForm::focusFirstField() {

@@ -104,6 +104,8 @@ class RefBrowse : public RefBrowseVo {
   xbase::Symbol className() const override;
   int GETFREEZE() const { return grid_.GETFREEZE(); }
   void SAVEBROWSERSETTINGS() { grid_.SAVEBROWSERSETTINGS(); }
+  // Places the caret in a new cell editor; refuses, with a message, typed text the cell's field
+  // cannot take as typed (the editor stays open with it).
   xbase::Value CELLEDIT(const xbase::Value& event);
   // A double click on a caption of one of the member's sort columns selects its order.
   void CAPTIONDOUBLECLICK(const xbase::Value& event);
@@ -137,6 +139,10 @@ class RefForm : public RefFormVo {
   void show(int command) override;
   // The focus into the member's first field, the caret at its start.
   void focusFirstField();
+  // A changed edit whose text its field cannot take as typed (a number too wide, a date that is
+  // none) shows the field's value again after a message, so the record keeps it; false then.
+  bool acceptEntry(gui::Window& control);
+  void editFocusChange(gui::Window& edit, bool gained) override;
 };
 
 // The server of the data window `owner` lies in, for a page built without one; null when none.
