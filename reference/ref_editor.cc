@@ -303,7 +303,13 @@ Value RefBrowse::CELLEDIT(const Value& event) {
   auto* e = event.isObject() ? dynamic_cast<grid::GridEvent*>(event.asObject()) : nullptr;
   auto* editor = e ? e->editControl.objectAs<grid::EditControl>() : nullptr;
   if (!editor) return Value(true);
-  if (e->mode == grid::kEditShown) {
+  if (e->mode == grid::kEditCreated) {
+    // The cell takes what the form's edit of the field takes: "!" gives upper case, so a key
+    // typed in the grid is found by the look-ups that seek it in upper case.
+    auto* column = e->column.objectAs<grid::Column>();
+    if (table::DbServer* s = server(); s && column && editor->picture.empty())
+      editor->picture = cellPicture(*s, column->fieldSym().name());
+  } else if (e->mode == grid::kEditShown) {
     if (framework::BRWBBROWSER* g = browser()) g->setFocus();
     browse::placeEditorCaret(*editor, settings::definitions().DEF_BRW_SEL_MODE);
   } else if (e->mode == grid::kEditTakeOver) {

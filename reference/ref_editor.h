@@ -104,8 +104,8 @@ class RefBrowse : public RefBrowseVo {
   xbase::Symbol className() const override;
   int GETFREEZE() const { return grid_.GETFREEZE(); }
   void SAVEBROWSERSETTINGS() { grid_.SAVEBROWSERSETTINGS(); }
-  // Places the caret in a new cell editor; refuses, with a message, typed text the cell's field
-  // cannot take as typed (the editor stays open with it).
+  // Gives a new cell editor its field's picture and places its caret; refuses, with a message,
+  // typed text the cell's field cannot take as typed (the editor stays open with it).
   xbase::Value CELLEDIT(const xbase::Value& event);
   // A double click on a caption of one of the member's sort columns selects its order.
   void CAPTIONDOUBLECLICK(const xbase::Value& event);

@@ -6,6 +6,7 @@
 
 #include "browse/colour_classes.h"
 #include "browse/tests/browse_fixture.h"
+#include "data/ref_lists.h"
 #include "data/ref_servers.h"
 #include "data/reference_layouts.h"
 #include "platform/grid/column.h"
@@ -21,6 +22,7 @@
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/settings.h"
 #include "platform/xbase/strings.h"
+#include "radio/prefix.h"
 #include "reference/ref_editor.h"
 #include "reference/reference_classes.h"
 #include "shell/winshell.h"
@@ -176,6 +178,65 @@ TEST_F(EntryCheckTest, AFormDateThatIsNoneIsRefusedWhenLeftAndAtTheClose) {
       if (c.refused) expectRefusalSaid(typed, "BIS_DATUM");
       EXPECT_EQ(storedInFile("BIS_DATUM"), c.stored);
     }
+}
+
+// A key typed into a grid cell goes in as the form would store it, so the look-ups find it.
+TEST_F(EntryCheckTest, AGridCellTakesItsFieldsPictureAndTheLookUpFindsWhatWasTyped) {
+  const struct {
+    const char* event;
+    const char* className;
+    const char* field;
+    const char* typed;
+    const char* stored;
+  } cases[] = {
+      {"_ZEIGER_UPDATE", "ZEIGERUPDATE", "PREFIX", "y2", "Y2"},
+      {"_ZEIGER_UPDATE", "ZEIGERUPDATE", "REF_LA", "da", "DA"},
+      {"_SYNONYM_UPDATE", "SYNONYMUPDATE", "ERSATZ", "dl", "DL"},
+      {"_DIGLISTE_UPDATE", "DIGLISTEUPDATE", "CALL_AKT", "dl1zzx", "DL1ZZX"},
+      {"_DIGLISTE_UPDATE", "DIGLISTEUPDATE", "VORNAME", "Jörg", "Jörg"},  // no picture
+      {"_IOTA_UPDATE", "IOTAUPDATE", "DXCC", "Dl/x", "Dl/x"},             // any character
+      {"_PREFIX_UPDATE", "PREFIXUPDATE", "ADIF_NBR", "x2-3", "23"},       // digits only
+  };
+  {
+    // The one table the program folder does not ship.
+    ASSERT_TRUE(
+        table::createTable(folder / "iota.dbf", table::structureOf(data::iotaDefinition())));
+    table::WorkArea area;
+    area.use(folder / "iota.dbf", "", table::OpenOptions{false, false});
+    ASSERT_EQ(table::createOrders(area, folder / "iota.cdx", {table::OrderSpec("iota", "IOTA")}),
+              table::CreateResult::kOk);
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.className) + " " + c.field + " <- " + c.typed);
+    ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol(c.event)));
+    auto* w = dynamic_cast<RefEditor*>(shell->GETCHILD(Symbol(c.className)));
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->server(), nullptr);
+    ASSERT_TRUE(w->server()->used());
+    driver.expectMessageBox(gui::test::BoxMatch{}, gui::IDYES);
+    w->PUSH_NEW();
+    ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB1")));
+    framework::BRWBBROWSER& g = *w->gridPage()->browser();
+    g.goToRecord(w->server()->recNo());
+    const grid::Column* column = g.findColumn(Symbol(c.field));
+    ASSERT_NE(column, nullptr);
+    ASSERT_TRUE(g.setCurrentColumn(g.positionOf(*column)));
+    g.setFocus();
+    ASSERT_TRUE(g.beginEdit());
+    g.editor()->setSelection(0, g.editor()->length());
+    driver.typeKeys(c.typed);
+    ASSERT_TRUE(g.commitEdit());
+    const Value v = w->server()->fieldGet(Value(c.field));
+    EXPECT_EQ(
+        v.isNumber() ? xbase::ALLTRIM(xbase::STR(v.asNumber(), 10, 0)) : xbase::TRIM(v.asString()),
+        c.stored);
+    ASSERT_TRUE(driver.close(*w));
+  }
+  // The pointer typed in the grid leads a callsign of that prefix to its country.
+  data::SYNONYM synonym;
+  data::LAZ laz;
+  ASSERT_NE(radio::SRCH_DXC("Y21ZZX", synonym, laz), 0);
+  EXPECT_EQ(xbase::TRIM(laz.fieldGet(Value("PREFIX")).asString()), "Y2");
 }
 
 }  // namespace
