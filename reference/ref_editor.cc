@@ -361,6 +361,12 @@ Symbol RefForm::className() const {
 }
 
 void RefForm::show(int command) {
+  if (command == gui::SW_HIDE && isVisible()) {
+    // Hiding shows the record afresh, which would drop what was typed and not yet written: the
+    // edit still holding the focus when the operator switches to the grid page.
+    if (gui::Window* edit = currentControl()) acceptEntry(*edit);
+    if (server()) commit();
+  }
   RefFormVo::show(command);
   if (command != gui::SW_HIDE) focusFirstField();
 }

@@ -209,6 +209,37 @@ TEST_F(EditorFamilyTest, EachMemberKeepsTheKeyCellStillBeingTypedAtTheClose) {
   }
 }
 
+// Alt+1 and Alt+2 switch pages with the edit or the cell still holding what was typed.
+TEST_F(EditorFamilyTest, EachMemberKeepsWhatWasTypedWhenThePageChanges) {
+  for (const Member& m : kMembers) {
+    SCOPED_TRACE(m.className);
+    makeTable(m, {"A1"});
+    RefEditor& w = open(m);
+    driver.expectMessageBox(gui::test::BoxMatch{lang::text(m.questionTitle), lang::text(1898)},
+                            gui::IDYES);
+    w.PUSH_NEW();
+    ASSERT_TRUE(w.formPage()->control(m.firstField)->hasFocus());
+    driver.typeKeys("q9");
+    ASSERT_TRUE(driver.chooseMenuItem(w, Symbol("TAB1")));
+    EXPECT_EQ(xbase::TRIM(w.server()->fieldGet(Value(m.firstField)).asString()), "Q9");
+
+    framework::BRWBBROWSER& g = *w.gridPage()->browser();
+    g.goToRecord(w.server()->recNo());
+    ASSERT_TRUE(g.setCurrentColumn(g.positionOf(*g.findColumn(Symbol(m.key)))));
+    ASSERT_TRUE(g.beginEdit());
+    g.editor()->setText("B2");
+    ASSERT_TRUE(driver.chooseMenuItem(w, Symbol("TAB2")));
+    EXPECT_EQ(xbase::TRIM(w.server()->fieldGet(Value(m.key)).asString()), "B2");
+    ASSERT_TRUE(driver.close(w));
+    table::WorkArea area;
+    area.use(folder / m.file, "", table::OpenOptions{true, true});
+    area.goTo(2);
+    EXPECT_EQ(xbase::TRIM(area.fieldGet(m.firstField).asString()),
+              m.firstField == std::string(m.key) ? "B2" : "Q9");
+    EXPECT_EQ(xbase::TRIM(area.fieldGet(m.key).asString()), "B2");
+  }
+}
+
 TEST_F(EditorFamilyTest, ClosingWithoutADeletionDoesNotPack) {
   const Member& m = kMembers[0];
   makeTable(m, {"A1", "B1"});
