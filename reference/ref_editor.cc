@@ -186,6 +186,32 @@ void RefEditor::PUSH_DELETE() {
     if (framework::BRWBBROWSER* g = gridPage_->browser()) g->setFocus();
 }
 
+void RefEditor::writeForm() {
+  if (!formPage_ || !formPage_->server()) return;
+  if (gui::Window* edit = formPage_->currentControl()) formPage_->acceptEntry(*edit);
+  formPage_->commit();
+}
+
+bool RefEditor::GOTOP() {
+  writeForm();
+  return goTop();
+}
+
+bool RefEditor::GOBOTTOM() {
+  writeForm();
+  return goBottom();
+}
+
+bool RefEditor::SKIPNEXT() {
+  writeForm();
+  return skipNext();
+}
+
+bool RefEditor::SKIPPREVIOUS() {
+  writeForm();
+  return skipPrevious();
+}
+
 void RefEditor::_BROWSERCOLOR() {
   if (gridPage_)
     browse::showGridColourDialog(*this, member_.section, *gridPage_, gridPage_->GETFREEZE(), false);
@@ -217,10 +243,7 @@ bool RefEditor::queryClose() {
   closed_ = true;
   if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->browser() : nullptr) g->storeOpenEdit();
   if (gridPage_) gridPage_->SAVEBROWSERSETTINGS();
-  if (formPage_) {
-    if (gui::Window* edit = formPage_->currentControl()) formPage_->acceptEntry(*edit);
-    formPage_->commit();
-  }
+  writeForm();
   if (table::DbServer* s = server(); s && s->used()) {
     s->commit();
     if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->browser() : nullptr) g->release();

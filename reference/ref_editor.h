@@ -62,6 +62,12 @@ class RefEditor : public RefEditorVo {
   void PUSH_DELETE();
   void _BROWSERCOLOR();
   void SETBBFONT();
+  // The edit menu's record navigation (F11, F12 and the toolbar): what was typed on the form
+  // page is written into the record it was typed for before the table moves.
+  bool GOTOP();
+  bool GOBOTTOM();
+  bool SKIPNEXT();
+  bool SKIPPREVIOUS();
 
   void editChange(gui::Window& edit) override;
   bool menuCommand(const gui::MenuCommandEvent& e) override;
@@ -78,6 +84,7 @@ class RefEditor : public RefEditorVo {
   void ADDTABPAGES(gui::TabControl& tabs);
   bool ask(int textNumber);
   void packAtClose();
+  void writeForm();
 
   std::shared_ptr<gui::ToolBar> toolBar_;
   browse::SUCHE_SINGLELINEEDIT* search_ = nullptr;  // owned by the toolbar

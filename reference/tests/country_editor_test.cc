@@ -158,6 +158,38 @@ TEST_F(CountryEditorTest, PageCommandsSwitchBetweenTheTwoPages) {
   ASSERT_TRUE(driver.close(w));
 }
 
+// F11, F12 and the toolbar's arrows move the table while a form edit still holds the typed text.
+TEST_F(CountryEditorTest, TheRecordNavigationWritesWhatWasTypedOnTheFormIntoItsRecord) {
+  const struct {
+    const char* command;
+    const char* from;  // the record typed on
+    const char* to;    // where the command goes
+  } moves[] = {{"SKIPNEXT", "DL", "OE"},
+               {"GOBOTTOM", "DL", "OE"},
+               {"SKIPPREVIOUS", "OE", "DL"},
+               {"GOTOP", "OE", "DL"},
+               {"GOTOP", "DL", "DL"}};
+  for (const auto& m : moves) {
+    SCOPED_TRACE(std::string(m.command) + " from " + m.from);
+    makeCountries({{"DL", "", "Germany"}, {"OE", "", "Austria"}});
+    RefEditor& w = openFromMenu();
+    ASSERT_TRUE(w.server()->seek(Value(m.from), false));
+    ASSERT_TRUE(driver.chooseMenuItem(w, Symbol("TAB2")));
+    auto* land = dynamic_cast<gui::Edit*>(w.formPage()->control("LAND"));
+    ASSERT_NE(land, nullptr);
+    land->setFocus();
+    land->setSelection({0, 38});
+    driver.typeKeys("Typed for " + std::string(m.from));
+    ASSERT_TRUE(driver.chooseMenuItem(w, Symbol(m.command)));
+    EXPECT_EQ(current(w), std::string(m.to) + "/");
+    ASSERT_TRUE(driver.close(w));
+    data::LA la;
+    ASSERT_TRUE(la.seek(Value(m.from), false));
+    EXPECT_EQ(xbase::TRIM(la.fieldGet(Value("LAND")).asString()),
+              "Typed for " + std::string(m.from));
+  }
+}
+
 TEST_F(CountryEditorTest, TheFormStoresUpperCaseAndDigitsOnly) {
   makeCountries({{"DL", "", "Germany"}});
   RefEditor& w = openFromMenu();
