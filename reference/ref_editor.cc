@@ -168,6 +168,7 @@ bool RefEditor::ask(int textNumber) {
 }
 
 void RefEditor::PUSH_NEW() {
+  writeForm();  // the record typed on keeps what was typed, the blank one follows
   table::DbServer* s = server();
   if (s && (!member_.askBeforeNew || ask(1898))) {
     browse::appendBlankRecord(tabControl(), *s);

@@ -158,17 +158,15 @@ TEST_F(CountryEditorTest, PageCommandsSwitchBetweenTheTwoPages) {
   ASSERT_TRUE(driver.close(w));
 }
 
-// F11, F12 and the toolbar's arrows move the table while a form edit still holds the typed text.
+// F11, F12, the toolbar's arrows and Alt+N move the table while a form edit still holds the typed
+// text.
 TEST_F(CountryEditorTest, TheRecordNavigationWritesWhatWasTypedOnTheFormIntoItsRecord) {
   const struct {
     const char* command;
     const char* from;  // the record typed on
     const char* to;    // where the command goes
-  } moves[] = {{"SKIPNEXT", "DL", "OE"},
-               {"GOBOTTOM", "DL", "OE"},
-               {"SKIPPREVIOUS", "OE", "DL"},
-               {"GOTOP", "OE", "DL"},
-               {"GOTOP", "DL", "DL"}};
+  } moves[] = {{"SKIPNEXT", "DL", "OE"}, {"GOBOTTOM", "DL", "OE"}, {"SKIPPREVIOUS", "OE", "DL"},
+               {"GOTOP", "OE", "DL"},    {"GOTOP", "DL", "DL"},    {"PUSH_NEW", "DL", ""}};
   for (const auto& m : moves) {
     SCOPED_TRACE(std::string(m.command) + " from " + m.from);
     makeCountries({{"DL", "", "Germany"}, {"OE", "", "Austria"}});
@@ -180,6 +178,7 @@ TEST_F(CountryEditorTest, TheRecordNavigationWritesWhatWasTypedOnTheFormIntoItsR
     land->setFocus();
     land->setSelection({0, 38});
     driver.typeKeys("Typed for " + std::string(m.from));
+    if (m.command == std::string("PUSH_NEW")) expectQuestion(1898, gui::IDYES);
     ASSERT_TRUE(driver.chooseMenuItem(w, Symbol(m.command)));
     EXPECT_EQ(current(w), std::string(m.to) + "/");
     ASSERT_TRUE(driver.close(w));
