@@ -168,7 +168,7 @@ bool RefEditor::ask(int textNumber) {
 }
 
 void RefEditor::PUSH_NEW() {
-  writeForm();  // the record typed on keeps what was typed, the blank one follows
+  writeTyped();  // the record typed on keeps what was typed, the blank one follows
   table::DbServer* s = server();
   if (s && (!member_.askBeforeNew || ask(1898))) {
     browse::appendBlankRecord(tabControl(), *s);
@@ -187,29 +187,30 @@ void RefEditor::PUSH_DELETE() {
     if (framework::BRWBBROWSER* g = gridPage_->browser()) g->setFocus();
 }
 
-void RefEditor::writeForm() {
+void RefEditor::writeTyped() {
+  if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->browser() : nullptr) g->storeOpenEdit();
   if (!formPage_ || !formPage_->server()) return;
   if (gui::Window* edit = formPage_->currentControl()) formPage_->acceptEntry(*edit);
   formPage_->commit();
 }
 
 bool RefEditor::GOTOP() {
-  writeForm();
+  writeTyped();
   return goTop();
 }
 
 bool RefEditor::GOBOTTOM() {
-  writeForm();
+  writeTyped();
   return goBottom();
 }
 
 bool RefEditor::SKIPNEXT() {
-  writeForm();
+  writeTyped();
   return skipNext();
 }
 
 bool RefEditor::SKIPPREVIOUS() {
-  writeForm();
+  writeTyped();
   return skipPrevious();
 }
 
@@ -244,7 +245,7 @@ bool RefEditor::queryClose() {
   closed_ = true;
   if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->browser() : nullptr) g->storeOpenEdit();
   if (gridPage_) gridPage_->SAVEBROWSERSETTINGS();
-  writeForm();
+  writeTyped();
   if (table::DbServer* s = server(); s && s->used()) {
     s->commit();
     if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->browser() : nullptr) g->release();

@@ -62,8 +62,8 @@ class RefEditor : public RefEditorVo {
   void PUSH_DELETE();
   void _BROWSERCOLOR();
   void SETBBFONT();
-  // The edit menu's record navigation (F11, F12 and the toolbar): what was typed on the form
-  // page is written into the record it was typed for before the table moves.
+  // The edit menu's record navigation (F11, F12 and the toolbar): what was typed in the grid or
+  // on the form is written into the record it was typed for before the table moves.
   bool GOTOP();
   bool GOBOTTOM();
   bool SKIPNEXT();
@@ -84,7 +84,8 @@ class RefEditor : public RefEditorVo {
   void ADDTABPAGES(gui::TabControl& tabs);
   bool ask(int textNumber);
   void packAtClose();
-  void writeForm();
+  // What was typed and not yet written, in the grid's open cell or on the form, into its record.
+  void writeTyped();
 
   std::shared_ptr<gui::ToolBar> toolBar_;
   browse::SUCHE_SINGLELINEEDIT* search_ = nullptr;  // owned by the toolbar

@@ -158,35 +158,47 @@ TEST_F(CountryEditorTest, PageCommandsSwitchBetweenTheTwoPages) {
   ASSERT_TRUE(driver.close(w));
 }
 
-// F11, F12, the toolbar's arrows and Alt+N move the table while a form edit still holds the typed
-// text.
-TEST_F(CountryEditorTest, TheRecordNavigationWritesWhatWasTypedOnTheFormIntoItsRecord) {
+// F11, F12, the toolbar's arrows and Alt+N move the table while the form's edit or the grid's
+// cell still holds the typed text.
+TEST_F(CountryEditorTest, TheRecordNavigationWritesWhatWasTypedIntoItsRecord) {
   const struct {
     const char* command;
     const char* from;  // the record typed on
     const char* to;    // where the command goes
   } moves[] = {{"SKIPNEXT", "DL", "OE"}, {"GOBOTTOM", "DL", "OE"}, {"SKIPPREVIOUS", "OE", "DL"},
                {"GOTOP", "OE", "DL"},    {"GOTOP", "DL", "DL"},    {"PUSH_NEW", "DL", ""}};
-  for (const auto& m : moves) {
-    SCOPED_TRACE(std::string(m.command) + " from " + m.from);
-    makeCountries({{"DL", "", "Germany"}, {"OE", "", "Austria"}});
-    RefEditor& w = openFromMenu();
-    ASSERT_TRUE(w.server()->seek(Value(m.from), false));
-    ASSERT_TRUE(driver.chooseMenuItem(w, Symbol("TAB2")));
-    auto* land = dynamic_cast<gui::Edit*>(w.formPage()->control("LAND"));
-    ASSERT_NE(land, nullptr);
-    land->setFocus();
-    land->setSelection({0, 38});
-    driver.typeKeys("Typed for " + std::string(m.from));
-    if (m.command == std::string("PUSH_NEW")) expectQuestion(1898, gui::IDYES);
-    ASSERT_TRUE(driver.chooseMenuItem(w, Symbol(m.command)));
-    EXPECT_EQ(current(w), std::string(m.to) + "/");
-    ASSERT_TRUE(driver.close(w));
-    data::LA la;
-    ASSERT_TRUE(la.seek(Value(m.from), false));
-    EXPECT_EQ(xbase::TRIM(la.fieldGet(Value("LAND")).asString()),
-              "Typed for " + std::string(m.from));
-  }
+  for (const bool onForm : {true, false})
+    for (const auto& m : moves) {
+      SCOPED_TRACE(std::string(m.command) + " from " + m.from +
+                   (onForm ? " on the form" : " in the grid"));
+      makeCountries({{"DL", "", "Germany"}, {"OE", "", "Austria"}});
+      RefEditor& w = openFromMenu();
+      ASSERT_TRUE(w.server()->seek(Value(m.from), false));
+      const std::string typed = "Typed for " + std::string(m.from);
+      if (onForm) {
+        ASSERT_TRUE(driver.chooseMenuItem(w, Symbol("TAB2")));
+        auto* land = dynamic_cast<gui::Edit*>(w.formPage()->control("LAND"));
+        ASSERT_NE(land, nullptr);
+        land->setFocus();
+        land->setSelection({0, 38});
+        driver.typeKeys(typed);
+      } else {
+        framework::BRWBBROWSER& g = *w.gridPage()->browser();
+        g.setFocus();
+        g.goToRecord(w.server()->recNo());
+        ASSERT_TRUE(g.setCurrentColumn(g.positionOf(*g.findColumn(Symbol("LAND")))));
+        ASSERT_TRUE(g.beginEdit());
+        g.editor()->setSelection(0, g.editor()->length());
+        driver.typeKeys(typed);
+      }
+      if (m.command == std::string("PUSH_NEW")) expectQuestion(1898, gui::IDYES);
+      ASSERT_TRUE(driver.chooseMenuItem(w, Symbol(m.command)));
+      EXPECT_EQ(current(w), std::string(m.to) + "/");
+      ASSERT_TRUE(driver.close(w));
+      data::LA la;
+      ASSERT_TRUE(la.seek(Value(m.from), false));
+      EXPECT_EQ(xbase::TRIM(la.fieldGet(Value("LAND")).asString()), typed);
+    }
 }
 
 TEST_F(CountryEditorTest, TheFormStoresUpperCaseAndDigitsOnly) {
