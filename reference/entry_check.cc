@@ -47,14 +47,22 @@ std::optional<std::string> refusedEntry(const table::DbServer& server, std::stri
   const xbase::Value type = server.fieldInfo(table::DBS_TYPE, name);
   if (!type.isString() || type.asString().empty()) return std::nullopt;
   const std::string shown = xbase::ALLTRIM(text);
+  const int width = int(server.fieldInfo(table::DBS_LEN, name).asNumber());
   switch (type.asString()[0]) {
+    case 'C': {
+      const std::string kept = xbase::RTRIM(text);
+      if (xbase::LEN(kept) <= width) return std::nullopt;
+      return lang::pick("\"" + kept + "\" ist länger als " + std::string(field) + " (" +
+                            std::to_string(width) + " Zeichen); das Feld behält seinen Wert.",
+                        "\"" + kept + "\" is longer than " + std::string(field) + " (" +
+                            std::to_string(width) + " characters); the field keeps its value.");
+    }
     case 'N': {
       if (shown.empty()) return std::nullopt;
       if (!isNumber(shown))
         return lang::pick(
             "\"" + shown + "\" ist keine Zahl; " + std::string(field) + " behält seinen Wert.",
             "\"" + shown + "\" is not a number; " + std::string(field) + " keeps its value.");
-      const int width = int(server.fieldInfo(table::DBS_LEN, name).asNumber());
       const int decimals = int(server.fieldInfo(table::DBS_DEC, name).asNumber());
       if (xbase::STR(xbase::VAL(shown), width, decimals).find('*') == std::string::npos)
         return std::nullopt;

@@ -36,9 +36,10 @@ using xbase::Value;
 
 const Date kUntil = Date::fromYmd(1990, 10, 2);
 
-// What a field of the DL record holds afterwards, as text: DTOS for dates, the number else.
+// What a field of the record holds, as text: DTOS for dates, the number, or the text trimmed.
 std::string stored(table::DbServer& s, const char* field) {
   const Value v = s.fieldGet(Value(field));
+  if (v.isString()) return xbase::TRIM(v.asString());
   return v.isDate() ? xbase::DTOS(v.asDate()) : xbase::ALLTRIM(xbase::STR(v.asNumber(), 10, 0));
 }
 
@@ -49,8 +50,14 @@ struct Entry {
   bool refused;
 };
 
-// The DL record holds ADIF_NBR 230, DEL_CTRY 0 and BIS_DATUM 02.10.1990 before each entry.
+// The DL record holds LAND "Germany", ADIF_NBR 230, DEL_CTRY 0 and BIS_DATUM 02.10.1990 before
+// each entry.
 const Entry kGridEntries[] = {
+    {"REF_LA", "DL1ZZX7", "DL", true},  // seven characters in a field of six
+    {"REF_LA", "DA", "DA", false},
+    {"LAND", "Bundesrepublik Deutschland, alte Länder", "Germany", true},  // 39 of 38
+    {"LAND", "Bundesrepublik Deutschland, Westzonen", "Bundesrepublik Deutschland, Westzonen",
+     false},
     {"ADIF_NBR", "123456", "230", true},            // six digits in a field of five
     {"ADIF_NBR", "23O", "230", true},               // a letter O for a zero
     {"ADIF_NBR", "281", "281", false},              //
@@ -72,8 +79,9 @@ class EntryCheckTest : public browse::testing::BrowseTest {
     savedFormat_ = xbase::settings().dateFormat;
     xbase::settings().dateFormat = "DD.MM.YYYY";
     folder.write("velbrows.ini",
-                 "[BrowserPREFIX]\nSpalten=4\nSpalte1=Prefix,REF_LA,54\nSpalte2=ADIF,ADIF_NBR,60\n"
-                 "Spalte3=D,DEL_CTRY,20\nSpalte4=Bis,BIS_DATUM,80\nFreeze=0\n");
+                 "[BrowserPREFIX]\nSpalten=5\nSpalte1=Prefix,REF_LA,54\nSpalte2=ADIF,ADIF_NBR,60\n"
+                 "Spalte3=D,DEL_CTRY,20\nSpalte4=Bis,BIS_DATUM,80\nSpalte5=Land,LAND,200\n"
+                 "Freeze=0\n");
   }
   void TearDown() override {
     xbase::settings().dateFormat = savedFormat_;
@@ -88,6 +96,7 @@ class EntryCheckTest : public browse::testing::BrowseTest {
     area.use(path, "", table::OpenOptions{false, false});
     ASSERT_TRUE(area.append());
     area.fieldPut("REF_LA", Value("DL"));
+    area.fieldPut("LAND", Value("Germany"));
     area.fieldPut("ADIF_NBR", Value(230));
     area.fieldPut("DEL_CTRY", Value(0));
     area.fieldPut("BIS_DATUM", Value(kUntil));
@@ -100,10 +109,10 @@ class EntryCheckTest : public browse::testing::BrowseTest {
     EXPECT_NE(w, nullptr);
     return *w;
   }
-  // The DL record of lan.dbf after the editor closed.
+  // The record of lan.dbf after the editor closed.
   std::string storedInFile(const char* field) {
     data::LA la;
-    EXPECT_TRUE(la.seek(Value("DL"), false));
+    la.goTop();
     return stored(la, field);
   }
   void expectRefusal() { driver.expectMessageBox(gui::test::BoxMatch{"VELMAR", {}}, gui::IDOK); }
