@@ -181,7 +181,15 @@ void RefEditor::PUSH_NEW() {
 void RefEditor::PUSH_DELETE() {
   if (ask(1897) && deleteRecord()) {
     deleted_ = true;
-    if (table::DbServer* s = server()) s->notify(table::kNotifyFileChange);
+    if (table::DbServer* s = server()) {
+      // Off the hidden record, to the one the grid now shows in its place: the next, or the
+      // last when it was the last, so that the form and the next edit or delete act on it.
+      s->suspendNotification();
+      s->skip(1);
+      if (s->eof()) s->goBottom();
+      s->resetNotification();
+      s->notify(table::kNotifyFileChange);
+    }
   }
   if (gridPage_ && gridPage_->isVisible())
     if (framework::BRWBBROWSER* g = gridPage_->browser()) g->setFocus();

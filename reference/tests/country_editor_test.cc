@@ -9,6 +9,7 @@
 #include "browse/tests/browse_fixture.h"
 #include "data/ref_servers.h"
 #include "data/reference_layouts.h"
+#include "platform/grid/grid.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/tabcontrol.h"
 #include "platform/gui/test/driver.h"
@@ -132,6 +133,46 @@ TEST_F(CountryEditorTest, NewAndDeleteAskFirstAndTheDeletionIsPackedAtClose) {
   EXPECT_TRUE(driver.expectationsMet());
   // Packed, then sorted: the blank new record first.
   EXPECT_EQ(fileOrder(), (std::vector<std::string>{"/    ", "DL/    "}));
+}
+
+// After a delete the grid shows the next record in the deleted one's place (the last one at the
+// end); the form and the next edit act on that record, not on the hidden one.
+TEST_F(CountryEditorTest, AfterADeleteTheFormAndTheNextEditActOnTheRecordTheGridShows) {
+  const struct {
+    const char* deleted;
+    const char* shown;  // "" : none left
+  } cases[] = {{"F", "OE"}, {"DL", "F"}, {"OE", "F"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.deleted);
+    makeCountries({{"DL", "", "Germany"}, {"F", "", "France"}, {"OE", "", "Austria"}});
+    RefEditor& w = openFromMenu();
+    framework::BRWBBROWSER& g = *w.gridPage()->browser();
+    ASSERT_TRUE(w.server()->seek(Value(c.deleted), false));
+    g.goToRecord(w.server()->recNo());
+    expectQuestion(1897, gui::IDYES);
+    w.PUSH_DELETE();
+    EXPECT_EQ(current(w), std::string(c.shown) + "/");
+    EXPECT_EQ(g.currentRecord(), grid::RowId(w.server()->recNo()));
+    ASSERT_TRUE(driver.chooseMenuItem(w, Symbol("TAB2")));
+    auto* land = dynamic_cast<gui::Edit*>(w.formPage()->control("LAND"));
+    ASSERT_NE(land, nullptr);
+    land->setFocus();
+    land->setSelection({0, 38});
+    driver.typeKeys("Edited after the delete");
+    ASSERT_TRUE(driver.close(w));
+    data::LA la;
+    ASSERT_TRUE(la.seek(Value(c.shown), false));
+    EXPECT_EQ(xbase::TRIM(la.fieldGet(Value("LAND")).asString()), "Edited after the delete");
+    EXPECT_FALSE(la.seek(Value(c.deleted), false));
+  }
+  // The last record deleted leaves nothing to show and nothing to edit.
+  makeCountries({{"DL", "", "Germany"}});
+  RefEditor& w = openFromMenu();
+  expectQuestion(1897, gui::IDYES);
+  w.PUSH_DELETE();
+  EXPECT_TRUE(w.server()->eof());
+  ASSERT_TRUE(driver.close(w));
+  EXPECT_TRUE(fileOrder().empty());
 }
 
 TEST_F(CountryEditorTest, AReferenceTypedIntoTheNewRecordIsStored) {
