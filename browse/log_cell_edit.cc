@@ -1,7 +1,6 @@
 #include "browse/log_cell_edit.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "browse/shell_child.h"
@@ -41,9 +40,7 @@ bool refuseUnreadableDate(gui::Window& owner, table::DbServer& log, const Symbol
                           const std::string& text) {
   const Value type = log.fieldInfo(table::DBS_TYPE, Value(field));
   if (!type.isString() || type.asString() != "D") return false;
-  const bool blank =
-      std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
-  if (blank || !xbase::CTOD(text).empty()) return false;
+  if (!xbase::namesNoDay(text)) return false;
   gui::messageBox(&owner,
                   lang::pick("Kein gültiges Datum: ", "Not a valid date: ") + xbase::TRIM(text) +
                       lang::pick(". Das QSO behält sein Datum.", ". The QSO keeps its date."),

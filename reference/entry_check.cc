@@ -32,13 +32,6 @@ bool isNumber(std::string_view text) {
   return digit;
 }
 
-// Blank, or only the separators of an empty date mask.
-bool isBlankDate(std::string_view text) {
-  for (char c : text)
-    if (std::isalnum(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
 }  // namespace
 
 std::optional<std::string> refusedEntry(const table::DbServer& server, std::string_view field,
@@ -72,7 +65,7 @@ std::optional<std::string> refusedEntry(const table::DbServer& server, std::stri
                             std::to_string(width) + " characters); the field keeps its value.");
     }
     case 'D':
-      if (isBlankDate(shown) || !xbase::CTOD(shown).empty()) return std::nullopt;
+      if (!xbase::namesNoDay(shown)) return std::nullopt;
       return lang::pick(
           "\"" + shown + "\" ist kein Datum; " + std::string(field) + " behält seinen Wert.",
           "\"" + shown + "\" is not a date; " + std::string(field) + " keeps its value.");

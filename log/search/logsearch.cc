@@ -313,8 +313,7 @@ void LOGSEARCH::editFocusChange(gui::Window& edit, bool gained) {
   const Symbol name = edit.nameSymbol();
   if (!gained && (name == Symbol("LS_ADATUM_VAR") || name == Symbol("LS_EDATUM_VAR"))) {
     const std::string typed = text(name.name());
-    const bool blank = typed.find_first_of("0123456789") == std::string::npos;
-    if (!blank && xbase::CTOD(typed).empty()) {
+    if (xbase::namesNoDay(typed)) {
       gui::messageBox(this, radio::ERR_MSG(1715), lang::pick("Datum", "Date"),
                       gui::MB_OK | gui::MB_ICONEXCLAMATION);
       edit.setFocus();

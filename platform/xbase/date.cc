@@ -1,5 +1,6 @@
 #include "platform/xbase/date.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -226,6 +227,13 @@ std::string datePicture() {
   for (char& c : picture)
     if (c >= '0' && c <= '9') c = '9';
   return picture;
+}
+
+bool namesNoDay(std::string_view text) {
+  const bool blank = std::none_of(text.begin(), text.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  });
+  return !blank && CTOD(text).empty();
 }
 
 Date CTOD(std::string_view text) {

@@ -72,6 +72,10 @@ std::string datePicture();
 // digits fall into the hundred years beginning at effectiveEpoch(). Blank, unreadable or
 // impossible text gives the empty date.
 Date CTOD(std::string_view text);
+// Whether a date field's `text` holds something (a letter or digit, not just the blanks and
+// separators of an empty field) and yet CTOD reads no day from it ("31.02.2024"): stored, it
+// would put the empty date over the one the field held.
+bool namesNoDay(std::string_view text);
 
 // Today, the local time as "HH:MM:SS", and the seconds since local midnight with their
 // fraction, all read from xbase::clock().

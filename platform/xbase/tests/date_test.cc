@@ -183,6 +183,18 @@ TEST_F(DateText, DtocAndCtodRoundTripUnderBothFormats) {
   }
 }
 
+// A date field's text that would store the empty date over a day: something typed that names
+// none. An empty field, in either format, is no such text.
+TEST_F(DateText, TextsThatNameNoDay) {
+  DateFormatGuard format(kEuropean);
+  const std::pair<const char*, bool> cases[] = {
+      {"", false},           {"  .  .    ", false}, {"  /  /    ", false}, {"01.03.2024", false},
+      {"29.02.2024", false}, {"31.02.2024", true},  {"29.02.2023", true},  {"32.01.2024", true},
+      {"2025-05-21", true},  {"abc", true},         {"  .03.2024", true},
+  };
+  for (const auto& [text, noDay] : cases) EXPECT_EQ(namesNoDay(text), noDay) << text;
+}
+
 TEST_F(DateText, EpochFollowsTheClockAndTheSetting) {
   DateFormatGuard format(kEuropean);
   clock_.set(LocalDateTime{2030, 1, 1});
