@@ -109,6 +109,13 @@ std::int64_t wholeNumber(std::string_view text, std::int64_t min, std::int64_t m
   return static_cast<std::int64_t>(value);
 }
 
+double decimalNumber(std::string_view text) {
+  std::string number(text);
+  if (number.find('.') == std::string::npos)
+    if (auto comma = number.find(','); comma != std::string::npos) number[comma] = '.';
+  return xbase::VAL(number);
+}
+
 std::string sixDecimals(double value) {
   return xbase::ALLTRIM(xbase::STR(value, 40, 6));
 }
@@ -140,7 +147,7 @@ void readKey(const ConfigReader& reader, std::string_view section, const KeySpec
         } else if constexpr (std::same_as<T, bool>) {
           field = isYes(text);
         } else if constexpr (std::same_as<T, double>) {
-          field = xbase::VAL(text);
+          field = decimalNumber(text);
         } else if constexpr (std::same_as<T, xbase::Date>) {
           field = xbase::STOD(text);
         } else if constexpr (std::same_as<T, xbase::Array>) {

@@ -100,6 +100,10 @@ std::string_view yesNo(bool value);
 // range by saturation: a value above the largest gives the largest, below the smallest the
 // smallest.
 std::int64_t wholeNumber(std::string_view text, std::int64_t min, std::int64_t max);
+// The decimal number with its fraction at the start of the text (0 when there is none). A
+// decimal comma counts as the point when the text has none: an older version on a system set
+// for German wrote the own position so, and 13,4 is 13.4 degrees there, not 13.
+double decimalNumber(std::string_view text);
 // Fixed-point text with six decimals, no blanks ("-12.500000").
 std::string sixDecimals(double value);
 // The text cut or padded with blanks to exactly `width` characters.

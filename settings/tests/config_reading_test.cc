@@ -212,6 +212,21 @@ TEST_F(ConfigReadingTest, ControllerAddressOutsideItsRangeIs224) {
   }
 }
 
+// The own position as an older version wrote it on a system set for German, with a decimal comma.
+TEST_F(ConfigReadingTest, OwnPositionWithADecimalCommaKeepsItsFraction) {
+  struct Case {
+    const char* stored;
+    double degrees;
+  };
+  for (const Case& c : {Case{"13,400000", 13.4}, Case{"-5,25", -5.25}, Case{"13.375000", 13.375},
+                        Case{" 9,5 ", 9.5}, Case{"7,5abc", 7.5}, Case{"abc", 0}, Case{"", 0}}) {
+    VEL_DEFINITIONS d = read(std::string("[velmar_config_general]\r\nownLongitude=") + c.stored +
+                             "\r\nownLatitude=" + c.stored + "\r\n");
+    EXPECT_DOUBLE_EQ(d.DEF_EIGLG, c.degrees) << c.stored;
+    EXPECT_DOUBLE_EQ(d.DEF_EIGBR, c.degrees) << c.stored;
+  }
+}
+
 TEST_F(ConfigReadingTest, FontsTakeTheirFallbackBelowSixPoints) {
   read(
       "[velmar_fonts]\r\nFontPacketName=Fixedsys\r\nFontPacketSize=5\r\nFontPacketBold=YES\r\n"
