@@ -1,6 +1,8 @@
 #include "config/dialog_values.h"
 
 #include <charconv>
+#include <string>
+#include <vector>
 
 #include "config/config_messages.h"
 #include "platform/gui/buttons.h"
@@ -59,6 +61,12 @@ bool saveSettings(gui::Window* dialog, const std::function<void(settings::VEL_DE
                   const std::function<std::error_code(const settings::VEL_DEFINITIONS&)>& write) {
   settings::VEL_DEFINITIONS record = settings::definitions();
   store(record);
+  // A text the file cannot hold would stop the writer halfway: refused before anything is written.
+  std::vector<std::string> changed;
+  for (const settings::FieldInfo& field : settings::keyedSettingsFields())
+    if (auto* text = std::get_if<std::string settings::VEL_DEFINITIONS::*>(&field.field))
+      if (record.**text != settings::definitions().**text) changed.push_back(record.**text);
+  if (refuseUnstorableText(dialog, changed)) return false;
   if (std::error_code failed = write(record)) {
     reportWriteFailure(dialog, settings::configurationPath(), failed);
     return false;

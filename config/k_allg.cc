@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "config/config_messages.h"
 #include "config/k_allg_list.h"
@@ -276,6 +278,14 @@ void K_ALLG::K_ALLG_SETVAL(const xbase::Array& values) {
 }
 
 void K_ALLG::K_ALLG_SAVE_PB() {
+  // A text the file cannot hold would stop the writer halfway: refused before anything is stored.
+  std::vector<std::string> texts;
+  for (const char* name :
+       {"K_ALLG_CFGNR_VAR", "K_ALLG_CALL_VAR", "K_ALLG_DOK_VAR", "K_ALLG_LO_VAR", "K_ALLG_LA_VAR",
+        "K_ALLG_LOC_VAR", "K_ALLG_NAME_VAR", "K_ALLG_ORT_VAR", "K_ALLG_DXCC_VAR", "K_ALLG_CN_CB",
+        "K_ALLG_START_TIME_SLE", "K_ALLG_END_TIME_SLE", "K_ALLG_LW_VAR", "K_ALLG_LOG_VAR"})
+    texts.push_back(text(name));
+  if (config::refuseUnstorableText(this, texts)) return;
   settings::VEL_DEFINITIONS& def = settings::definitions();
   shell::WINSHELL* shell = shellOf(*this);
   const std::string before = resolvedLogPath(folderAtOpening_, nameAtOpening_);

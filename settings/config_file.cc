@@ -10,6 +10,7 @@
 #include "platform/ini/profile.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
+#include "platform/xbase/codepage.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
 
@@ -114,6 +115,15 @@ double decimalNumber(std::string_view text) {
   if (number.find('.') == std::string::npos)
     if (auto comma = number.find(','); comma != std::string::npos) number[comma] = '.';
   return xbase::VAL(number);
+}
+
+std::string unstorableCharacter(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t from = at;
+    if (xbase::cp1252Code(xbase::nextChar(text, at)) < 0)
+      return std::string(text.substr(from, at - from));
+  }
+  return {};
 }
 
 std::string sixDecimals(double value) {
