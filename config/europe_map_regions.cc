@@ -11,6 +11,7 @@ std::optional<int> symbolIndex(std::uint16_t code) {
 std::optional<RegionFault> checkRegion(const Region& r) {
   const auto outside = [](int v, int limit) { return v < -limit || v > limit; };
   if (r.name.empty()) return RegionFault{1942, Field::kName};
+  if (r.name.find_first_of("#@") != std::string::npos) return RegionFault{0, Field::kName};
   if (outside(r.x1, 180)) return RegionFault{1943, Field::kX1};
   if (outside(r.y1, 90)) return RegionFault{1945, Field::kY1};
   if (outside(r.x2, 180)) return RegionFault{1944, Field::kX2};

@@ -37,7 +37,8 @@ struct RegionFault {
   int textId;
   Field field;
 };
-// The first fault in the order the operator is told: empty name (1942), X1 (1943), Y1 (1945),
+// The first fault in the order the operator is told: empty name (1942), a name holding "#" or
+// "@", which separate the regions in the stored text (0: no language text), X1 (1943), Y1 (1945),
 // X2 (1944), Y2 (1946) out of range, X2 below X1 (1947), Y2 below Y1 (1948). Bounds inclusive.
 std::optional<RegionFault> checkRegion(const Region& region);
 

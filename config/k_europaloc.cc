@@ -138,8 +138,11 @@ void K_EUROPALOC::EUROSAVEPB() {
                 whole(editText(control(kCorners[2]))), whole(editText(control(kCorners[3])))};
   if (gui::Window* name = control("EURONAMESLE")) name->setFocus();
   if (const std::optional<RegionFault> fault = checkRegion(region)) {
-    gui::messageBox(this, radio::ERR_MSG(fault->textId), lang::pick("Fehler", "Error"),
-                    gui::MB_OK | gui::MB_ICONSTOP);
+    const std::string text =
+        fault->textId ? radio::ERR_MSG(fault->textId)
+                      : lang::pick("Der Name darf weder # noch @ enthalten.",
+                                   "The name must not hold # or @: they part the regions.");
+    gui::messageBox(this, text, lang::pick("Fehler", "Error"), gui::MB_OK | gui::MB_ICONSTOP);
     const char* target = fault->field == Field::kName
                              ? "EURONAMESLE"
                              : kCorners[std::size_t(int(fault->field) - int(Field::kX1))];
