@@ -3,6 +3,7 @@
 // dialog: every value reaches the dialog and survives a save and a re-read unchanged.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "config/k_allg.h"
@@ -93,6 +94,15 @@ std::string allFields(const settings::VEL_DEFINITIONS& d) {
   return all;
 }
 
+// The settings whose values differ, "name: before -> after", one a line; empty when none.
+std::string changedFields(const std::string& before, const std::string& after) {
+  std::istringstream a(before), b(after);
+  std::string was, now, out;
+  while (std::getline(a, was) && std::getline(b, now))
+    if (was != now) out += was + " -> " + now.substr(now.find('=') + 1) + "\n";
+  return out;
+}
+
 // A text the file's code page cannot hold is refused before anything is stored or written: the
 // dialog says which character, and the file, the settings and the dialog keep what they had.
 TEST_F(KeptConfigTest, TextTheFileCannotHoldIsRefusedAndNothingChanges) {
@@ -153,6 +163,76 @@ TEST_F(KeptConfigTest, TextTheFileCannotHoldIsRefusedAndNothingChanges) {
       activate("Standard");
       EXPECT_EQ(xbase::TRIM(settings::definitions().*c.setting), c.typed);
     }
+  }
+}
+
+// Each dialog saved without a change keeps every value of a configuration kept by hand and by
+// older versions: nothing the ham set is lost, cut or turned into another value.
+TEST_F(KeptConfigTest, EachDialogSavedUnchangedKeepsEverySetting) {
+  keep(
+      "[velmar_config_general]\r\nownCallsign=DL1ZZX\r\nownLocator=jo62qm\r\n"
+      "ownLongitude=13,400000\r\nownLatitude=52,510000\r\nCownLongitude=13,4\r\n"
+      "CownLatitude=52,51\r\nownName=J\xfcrgen\r\nownQTH=K\xf6ln-M\xfclheim\r\n"
+      "language=GERMAN\r\ndateformat=EUROPEAN\r\nShellBackgroundVal=2\r\n"
+      "ShellBackgroundBmp=C:\\Velmar\\Bilder\\Sch\xf6n.bmp\r\n"
+      "[velmar_config_field_defaults]\r\nqrg_default = 1\r\nqrg_value = 14.195\r\n"
+      "mode_default=1\r\nmode_value=ssb\r\nremarks_default=1\r\n"
+      "remarks_value=Gr\xfc\xdf"
+      "e aus K\xf6ln, 73!\r\nrrprt_default=1\r\nrrprt_value=59\r\n"
+      "rrprt_cw_value=599\r\nsrprt_default=1\r\nsrprt_value=59\r\nsrprt_cw_value=599\r\n"
+      "pwr_default=1\r\npwr_value=100\r\nstime_default=2\r\nstime_value=18:00\r\n"
+      "etime_default=1\r\netime_value=07:30\r\nrqsl_value=n\r\nsqsl_value=Y\r\nspecial_default="
+      "1\r\nspecial_value=DOK G22\r\n"
+      "satellite_default=1\r\nsatellite_value=AO-91\r\nsatellitemode_default=1\r\n"
+      "satellitemode_value=U/v\r\nrig_value=a\r\n"
+      "[velmar_config_search_defaults]\r\nsearch_call=YES\r\nbeep_call=yes\r\n"
+      "search_dxcc=YES\r\nbeep_dxcc=YES\r\nsearch_sound=4294967295\r\nsearch_rig=YES\r\n"
+      "search_prev_qso=YES\r\nPrev_qso_dxcc=YES\r\n"
+      "[velmar_various_defaults]\r\nendtime_auto=YES\r\nSaveQsoUpper=YES\r\n"
+      "[velmar_config_qsl_criteria]\r\nqsl_mode=YES\r\nqsl_locator=YES\r\nqsl_award3=YES\r\n"
+      "[velmar_prev_fields_copy]\r\nprev_fields_auto=YES\r\nprev_field_name=YES\r\n"
+      "prev_field_qth=YES\r\nprev_field_award15=YES\r\n"
+      "[velmar_contest]\r\ncontestmode=YES\r\ncontestpunkte=FD\r\ncontestQSOnr=YES\r\n"
+      "[VelBrowser]\r\nEnterEditMode=2\r\nSelectionMode=1\r\n"
+      "[velmar_Colors]\r\niFieldSelectedFG=255\r\niFieldSelectedBG=65535\r\n"
+      "iFieldNotSelectedFG=0\r\niFieldNotSelectedBG=16777215\r\nNewCallFG=16711680\r\n"
+      "[velmar_EuroLoc]\r\nworked_loc=11\r\nconfirmed_loc=51\r\nworked_color=255\r\n"
+      "confirmed_color=65280\r\nQrbGraphic_color=8421504\r\n"
+      "regions=WORLD#-180#-90#180#90@ALPS#5#43#17#48\r\ncoordinates=1#2#3#4\r\n"
+      "line_width=3\r\n");
+  struct Case {
+    const char* event;
+    const char* dialog;
+    const char* save;
+  };
+  const Case cases[] = {
+      {"_K_ALLG", "K_ALLG", "K_ALLG_SAVE_PB"},
+      {"_K_VORBES", "K_VORBES", "K_VORBES_SAVE_PB"},
+      {"_K_VOREIN", "K_VOREIN", "K_VOREIN_PB"},
+      {"_K_VARIOUS", "K_VARIOUS", "K_VARIOUS_PB"},
+      {"_K_QSL_CRITERIA", "K_QSL_CRITERIA", "K_QSL_CRITERIA_PB"},
+      {"_K_COPY_PREV_FIELDS", "K_COPY_PREV_QSO", "SAVE_PB"},
+      {"_K_CONTEST", "K_CONTEST", "CONTSTOKPB"},
+      {"_K_BROWSEREDITMODE", "K_BROWSEREDITMODE", "OKPB"},
+      {"_K_FIELD_COLOR", "K_FIELDCOLOR", "KFCSAVEPB"},
+      {"_SHELLBACKGROUND", "K_SHELLBG", "K_SHELLBGPBOK"},
+      {"K_EUROPALOC", "K_EUROPALOC", "EUROLOCOKPB"},
+      {"_K_FELDER", "K_FIELDS", "PBOK"},
+  };
+  const std::string kept = allFields(settings::definitions());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    driver.expectDialog(xbase::Symbol(c.dialog), [&](gui::DialogWindow& w) {
+      auto& d = static_cast<gui::DataDialog&>(w);
+      d.buttonClick(*d.layout().control(xbase::Symbol(c.save)));
+      EXPECT_TRUE(d.ended());
+      if (!d.ended()) d.close();
+    });
+    ASSERT_TRUE(driver.chooseMenuItem(*shell, xbase::Symbol(c.event)));
+    EXPECT_TRUE(driver.expectationsMet());
+    EXPECT_EQ(changedFields(kept, allFields(settings::definitions())), "");
+    activate("Standard");
+    EXPECT_EQ(changedFields(kept, allFields(settings::definitions())), "");
   }
 }
 
