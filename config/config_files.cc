@@ -45,8 +45,12 @@ std::error_code copyConfiguration(std::string_view from, std::string_view to) {
   if (sameConfiguration(from, to)) return failure;  // the files are already there
   for (std::string_view extension : {".cfg", ".bro", ".secrets"}) {
     const std::string source = configurationFile(from, extension);
-    if (extension != ".cfg" && !os::fileExists(source)) continue;
     const std::string target = configurationFile(to, extension);
+    if (extension != ".cfg" && !os::fileExists(source)) {
+      // The replaced configuration's password would pass for the copy's.
+      if (extension == ".secrets" && os::fileExists(target)) os::deleteFile(target);
+      continue;
+    }
     if (os::copyFile(source, target, true) != 0) {
       if (extension == ".cfg") {
         const int errnum = os::lastError().errnum;

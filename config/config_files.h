@@ -25,9 +25,9 @@ std::string configurationFile(std::string_view name, std::string_view extension)
 std::optional<std::string> newConfigurationName(std::string_view typed);
 
 // Copies the .cfg, .bro and .secrets of `from` to `to`, replacing files of that name (in any
-// case). A missing .bro or .secrets is passed over; the copied secrets are readable by their
-// owner only. A configuration copied onto itself stays as it is. Returns the failure of the .cfg
-// copy (empty on success).
+// case). A missing .bro is passed over; a missing .secrets removes those of `to`, whose password
+// is not the copy's. The copied secrets are readable by their owner only. A configuration copied
+// onto itself stays as it is. Returns the failure of the .cfg copy (empty on success).
 std::error_code copyConfiguration(std::string_view from, std::string_view to);
 
 // Erases the .cfg and the .secrets of `name`; the .bro stays. False when the .cfg is still there.

@@ -199,6 +199,33 @@ TEST_F(KonfigurationTest, CopyTakesTheActiveConfigurationUnderAUsableNameOnly) {
   EXPECT_FALSE(std::filesystem::exists(folder / "VelCfg/a"));
 }
 
+// The copy is the active configuration whole: a password the replaced configuration kept goes
+// with it when the active one has none, and the active one's password comes along when it has.
+TEST_F(KonfigurationTest, CopyOntoAConfigurationTakesTheActivePasswordOrNone) {
+  struct Case {
+    const char* activePassword;  // "" for none
+  };
+  for (const Case& c : {Case{""}, Case{"n3w-s3cr3t"}}) {
+    SCOPED_TRACE(c.activePassword);
+    settings::SecretStore(folder / "VelCfg/Standard.secrets")
+        .put("callbook_qrz_password", c.activePassword);
+    settings::SecretStore(folder / "VelCfg/IARU-Fieldday.secrets")
+        .put("callbook_qrz_password", "old-fd-pw");
+    withDialog([&](KONFIGURATION& d) {
+      choose(d, "Standard");
+      driver.expectDialog(Symbol("K_NEWCFGNAME"), [&](gui::DialogWindow& n) {
+        auto& named = static_cast<K_NEWCFGNAME&>(n);
+        static_cast<gui::Edit*>(named.control("CFGNAMESLE"))->setText("IARU-Fieldday");
+        named.buttonClick(*named.control("SAVEPB"));
+      });
+      press(d, "KONFIG_COPY_PB");
+    });
+    activate("IARU-Fieldday");
+    EXPECT_EQ(settings::definitions().DEF_CD_QRZ_PW, c.activePassword);
+    activate("Standard");
+  }
+}
+
 TEST_F(KonfigurationTest, CopyToAnExistingNameInOtherCaseReplacesThatFile) {
   activate("IARU-Fieldday");
   withDialog([&](KONFIGURATION& d) {
