@@ -62,10 +62,13 @@ bool saveSettings(gui::Window* dialog, const std::function<void(settings::VEL_DE
   settings::VEL_DEFINITIONS record = settings::definitions();
   store(record);
   // A text the file cannot hold would stop the writer halfway: refused before anything is written.
+  // The password goes to the secrets file, which holds any text, and is never shown.
   std::vector<std::string> changed;
   for (const settings::FieldInfo& field : settings::keyedSettingsFields())
     if (auto* text = std::get_if<std::string settings::VEL_DEFINITIONS::*>(&field.field))
-      if (record.**text != settings::definitions().**text) changed.push_back(record.**text);
+      if (*text != &settings::VEL_DEFINITIONS::DEF_CD_QRZ_PW &&
+          record.**text != settings::definitions().**text)
+        changed.push_back(record.**text);
   if (refuseUnstorableText(dialog, changed)) return false;
   if (std::error_code failed = write(record)) {
     reportWriteFailure(dialog, settings::configurationPath(), failed);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "config/callbook_settings_values.h"
 #include "config/config_messages.h"
@@ -185,6 +186,8 @@ void K_CALLBOOK::store(V& record) const {
 void K_CALLBOOK::K_CD_QSL_SAVE() {
   const std::string racb = storedFolder(editText(control("K_CD_PATH_VAR")));
   const std::string hamcall = storedFolder(editText(control("K_CD1_PATH_VAR")));
+  // Before anything is written: the folders go into the configuration file.
+  if (refuseUnstorableText(this, std::vector<std::string>{racb, hamcall})) return;
   // The folder about to be stored is the one to check.
   if (isChecked(control("K_CD_RACB_CB"))) radio::CHECK_CALLBOOKCD(racb);
   if (!alive()) return;

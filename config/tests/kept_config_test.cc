@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/k_allg.h"
+#include "config/k_browsereditmode.h"
 #include "config/tests/config_fixture.h"
 #include "platform/gui/data_dialog.h"
 #include "platform/gui/edit.h"
@@ -135,6 +136,13 @@ TEST_F(KeptConfigTest, TextTheFileCannotHoldIsRefusedAndNothingChanges) {
        "Gr\xc3\xbc\xc3\x9f"
        "e aus K\xc3\xb6ln",
        nullptr, &V::DEF_VBEM},
+      {"_K_CALLBOOK", "K_CALLBOOK", "K_CD_PATH_VAR", "K_CD_QSL_SAVE", "/media/\xc5\x82ukasz/cd",
+       "\xc5\x82", nullptr},
+      // The password lives in the secrets file, which holds any character, and is never shown.
+      {"_K_CALLBOOK", "K_CALLBOOK", "K_CD_QRZPW_VAR", "K_CD_QSL_SAVE",
+       "\xc5\x81\xc3\xb3"
+       "d\xc5\xba-73",
+       nullptr, &V::DEF_CD_QRZ_PW},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -220,13 +228,18 @@ TEST_F(KeptConfigTest, EachDialogSavedUnchangedKeepsEverySetting) {
       {"_K_FELDER", "K_FIELDS", "PBOK"},
   };
   const std::string kept = allFields(settings::definitions());
+  std::size_t saved = 0;  // dialogs opened and saved
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dialog);
     driver.expectDialog(xbase::Symbol(c.dialog), [&](gui::DialogWindow& w) {
-      auto& d = static_cast<gui::DataDialog&>(w);
-      d.buttonClick(*d.layout().control(xbase::Symbol(c.save)));
-      EXPECT_TRUE(d.ended());
-      if (!d.ended()) d.close();
+      auto* data = dynamic_cast<gui::DataDialog*>(&w);
+      gui::Window* save = data ? data->layout().control(xbase::Symbol(c.save))
+                               : static_cast<K_BROWSEREDITMODE&>(w).control(c.save);
+      ASSERT_NE(save, nullptr);
+      w.buttonClick(*save);
+      ++saved;
+      EXPECT_TRUE(w.ended());
+      if (!w.ended()) w.close();
     });
     ASSERT_TRUE(driver.chooseMenuItem(*shell, xbase::Symbol(c.event)));
     EXPECT_TRUE(driver.expectationsMet());
@@ -234,6 +247,7 @@ TEST_F(KeptConfigTest, EachDialogSavedUnchangedKeepsEverySetting) {
     activate("Standard");
     EXPECT_EQ(changedFields(kept, allFields(settings::definitions())), "");
   }
+  EXPECT_EQ(saved, std::size(cases));
 }
 
 }  // namespace
