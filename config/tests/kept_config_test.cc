@@ -70,6 +70,10 @@ TEST_F(KeptConfigTest, AnOldSystemsGeneralSectionSurvivesASave) {
        "[velmar_config_general]\r\nownCallsign=DL1ZZX\r\nownLocator=JO62QM\r\n"
        "ownLongitude=13,400000\r\nownLatitude=52,510000\r\nCownLongitude=13,4\r\n"
        "CownLatitude=52,51\r\ndateformat=AMERICAN\r\n"},
+      {"a key twice",
+       "[velmar_config_general]\r\nownCallsign=DL1ZZX\r\nownName=Hans\r\nownLocator=JO62QM\r\n"
+       "ownLongitude=13.400000\r\nownLatitude=52.510000\r\nCownLongitude=13.4000\r\n"
+       "CownLatitude=52.5100\r\ndateformat=AMERICAN\r\nownname=Fritz\r\n"},
       {"the section twice",
        "[velmar_config_general]\r\nownCallsign=DL1ZZX\r\nownLocator=JO62QM\r\n"
        "ownLongitude=13.400000\r\nownLatitude=52.510000\r\nCownLongitude=13.4000\r\n"
@@ -102,6 +106,27 @@ std::string changedFields(const std::string& before, const std::string& after) {
   while (std::getline(a, was) && std::getline(b, now))
     if (was != now) out += was + " -> " + now.substr(now.find('=') + 1) + "\n";
   return out;
+}
+
+// A changed value reaches the key the next reading takes, however the file spells or repeats it.
+TEST_F(KeptConfigTest, AChangedValueIsTheOneReadBack) {
+  const char* const kept[] = {
+      "[velmar_config_general]\r\nownName=Hans\r\nownname=Fritz\r\n",
+      "[velmar_config_general]\r\nOWNNAME = Hans\r\n",
+      "[velmar_config_general]\r\nownName=Hans\r\n[VELMAR_CONFIG_GENERAL]\r\nownName=Fritz\r\n",
+      "[Velmar_Config_General]\r\nownCallsign=DL1ZZX\r\n[velmar_config_general]\r\n"
+      "ownName=Fritz\r\n",
+  };
+  for (const char* general : kept) {
+    SCOPED_TRACE(general);
+    keep(general);
+    ConfigTest::withDialog<K_ALLG>("_K_ALLG", "K_ALLG", [&](K_ALLG& d) {
+      static_cast<gui::Edit*>(d.control("K_ALLG_NAME_VAR"))->setText("Otto");
+      d.buttonClick(*d.control("K_ALLG_SAVE_PB"));
+    });
+    activate("Standard");
+    EXPECT_EQ(settings::definitions().DEF_NAM, "Otto");
+  }
 }
 
 // A text the file's code page cannot hold is refused before anything is stored or written: the
