@@ -1,5 +1,9 @@
 #include "config/konfiguration.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "config/config_files.h"
 #include "config/config_messages.h"
 #include "config/config_switch.h"
@@ -128,8 +132,10 @@ xbase::Symbol K_NEWCFGNAME::className() const {
 
 void K_NEWCFGNAME::SAVEPB() {
   auto* field = dynamic_cast<gui::Edit*>(control("CFGNAMESLE"));
-  const std::optional<std::string> name =
+  std::optional<std::string> name =
       field ? newConfigurationName(field->currentText()) : std::nullopt;
+  // velmar.ini could not hold it as the active name: such a copy could never be chosen.
+  if (name && refuseUnstorableText(this, std::vector<std::string>{*name})) name.reset();
   if (name)
     if (auto* selection = dynamic_cast<KONFIGURATION*>(owner())) selection->PUTCONFIGNAME(*name);
   endDialog(gui::IDOK);

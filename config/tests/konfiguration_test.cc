@@ -18,6 +18,7 @@
 #include "platform/table/create.h"
 #include "radio/bands.h"
 #include "radio/modes.h"
+#include "settings/config_selection.h"
 #include "settings/secrets.h"
 
 namespace config {
@@ -223,6 +224,46 @@ TEST_F(KonfigurationTest, CopyOntoAConfigurationTakesTheActivePasswordOrNone) {
     activate("IARU-Fieldday");
     EXPECT_EQ(settings::definitions().DEF_CD_QRZ_PW, c.activePassword);
     activate("Standard");
+  }
+}
+
+// velmar.ini keeps the active name in Windows-1252: a copy under a name it cannot hold could
+// never be made active, so it is refused with a message naming the character; a name with
+// letters it holds is copied, switched to and found again at the next start.
+TEST_F(KonfigurationTest, ACopyNameTheProgramIniCannotHoldIsRefused) {
+  struct Case {
+    const char* typed;
+    const char* named;  // the character the message names; none: copied
+  };
+  for (const Case& c : {Case{"\xc5\x81\xc3\xb3"
+                             "d\xc5\xba",
+                             "\xc5\x81"},
+                        Case{"K\xc3\xb6ln", nullptr}}) {
+    SCOPED_TRACE(c.typed);
+    const auto before = configurationNames();
+    withDialog([&](KONFIGURATION& d) {
+      choose(d, "Standard");
+      driver.expectDialog(Symbol("K_NEWCFGNAME"), [&](gui::DialogWindow& n) {
+        auto& named = static_cast<K_NEWCFGNAME&>(n);
+        static_cast<gui::Edit*>(named.control("CFGNAMESLE"))->setText(c.typed);
+        if (c.named) driver.expectMessageBox(BoxMatch{"", c.named});
+        named.buttonClick(*named.control("SAVEPB"));
+      });
+      press(d, "KONFIG_COPY_PB");
+      if (c.named) return;
+      choose(d, c.typed);
+      press(d, "KONFIG_OK_PB");
+      EXPECT_TRUE(d.ended());
+    });
+    if (c.named) {
+      EXPECT_EQ(configurationNames(), before);
+      continue;
+    }
+    EXPECT_EQ(framework::activeConfiguration(), c.typed);
+    EXPECT_EQ(settings::definitions().DEF_CALL, "DL1ABC");
+    // The next start takes the name from velmar.ini, upper-cased there, and finds the file.
+    settings::GETACTUALCONFIG();
+    EXPECT_EQ(settings::configurationPath(), folder / ("VelCfg/" + std::string(c.typed) + ".cfg"));
   }
 }
 
