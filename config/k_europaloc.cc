@@ -1,7 +1,9 @@
 #include "config/k_europaloc.h"
 
 #include <string>
+#include <vector>
 
+#include "config/config_messages.h"
 #include "config/dialog_values.h"
 #include "platform/gui/control.h"
 #include "platform/gui/listbox.h"
@@ -137,6 +139,8 @@ void K_EUROPALOC::EUROSAVEPB() {
                 whole(editText(control(kCorners[0]))), whole(editText(control(kCorners[1]))),
                 whole(editText(control(kCorners[2]))), whole(editText(control(kCorners[3])))};
   if (gui::Window* name = control("EURONAMESLE")) name->setFocus();
+  // The region list goes into the configuration file with the name.
+  if (refuseUnstorableText(this, std::vector<std::string>{region.name})) return;
   if (const std::optional<RegionFault> fault = checkRegion(region)) {
     const std::string text =
         fault->textId ? radio::ERR_MSG(fault->textId)

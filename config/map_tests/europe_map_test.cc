@@ -81,6 +81,10 @@ TEST_F(EuropeMapTest, RegionFaultsAreToldAndTheFocusGoesToTheField) {
       // The separators of the stored region text would cut the region in two.
       {"NORTH#SEA", -5, 50, 10, 60, "The name must not hold # or @", "EURONAMESLE"},
       {"DL@HOME", 5, 47, 15, 55, "The name must not hold # or @", "EURONAMESLE"},
+      // The configuration file holds the region list in Windows-1252.
+      {"\xc5\x81"
+       "ABA",
+       12, 49, 19, 55, "\xc5\x81", "EURONAMESLE"},
       {"A", 181, 0, 190, 1, "X1 must be between -180 and 180.", "EUROCOORDX1SLE"},
       {"A", 0, 95, 200, 1, "Y1 must be between -90 and 90.", "EUROCOORDY1SLE"},
       {"A", 10, 0, 5, 1, "X2 must not be less than X1.", "EUROCOORDX2SLE"},
