@@ -1,8 +1,10 @@
 #include "config/k_qslmgr.h"
 
 #include <string>
+#include <vector>
 
 #include "config/callbook_settings_values.h"
+#include "config/config_messages.h"
 #include "config/dialog_values.h"
 #include "config/folder_browse.h"
 #include "framework/global_store.h"
@@ -75,6 +77,8 @@ void K_QSLMGR::store(V& record) const {
 
 void K_QSLMGR::K_QSLMGR_SAVE() {
   const std::string folder = storedFolder(editText(control("K_MGR_PATH_VAR")));
+  // Before anything is written: the folder goes into the configuration file.
+  if (refuseUnstorableText(this, std::vector<std::string>{folder})) return;
   const xbase::Value before = framework::GETGLOBAL(Symbol("GCQSLMGR_PATH"));
   const bool saved = saveSettings(
       this, [this](V& record) { store(record); },

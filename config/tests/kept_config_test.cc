@@ -163,6 +163,8 @@ TEST_F(KeptConfigTest, TextTheFileCannotHoldIsRefusedAndNothingChanges) {
        nullptr, &V::DEF_VBEM},
       {"_K_CALLBOOK", "K_CALLBOOK", "K_CD_PATH_VAR", "K_CD_QSL_SAVE", "/media/\xc5\x82ukasz/cd",
        "\xc5\x82", nullptr},
+      {"_K_QSLMGR", "K_QSLMGR", "K_MGR_PATH_VAR", "K_QSLMGR_SAVE", "/home/\xc5\x82ukasz/qsl",
+       "\xc5\x82", nullptr},
       // The password lives in the secrets file, which holds any character, and is never shown.
       {"_K_CALLBOOK", "K_CALLBOOK", "K_CD_QRZPW_VAR", "K_CD_QSL_SAVE",
        "\xc5\x81\xc3\xb3"
