@@ -289,6 +289,11 @@ void K_ALLG::K_ALLG_SAVE_PB() {
   settings::VEL_DEFINITIONS& def = settings::definitions();
   shell::WINSHELL* shell = shellOf(*this);
   const std::string before = resolvedLogPath(folderAtOpening_, nameAtOpening_);
+  // What the program goes on with when the file refuses the save: the log in use has to be the
+  // one the file names, or the next start would not show the QSOs logged meanwhile.
+  const settings::VEL_DEFINITIONS kept = def;
+  const LogFile keptLog{data::GCLOGPATH(), data::GCLOGNAME()};
+  const std::string keptDates = xbase::settings().dateFormat;
   def.DEF_CFGNBR = text("K_ALLG_CFGNR_VAR");
   def.DEF_CALL = text("K_ALLG_CALL_VAR");
   def.DEF_TD = std::int32_t(xbase::VAL(text("K_ALLG_TD_VAR")));
@@ -330,6 +335,15 @@ void K_ALLG::K_ALLG_SAVE_PB() {
   def.DEF_REAL = checked("K_ALLG_EZ_PB");
   def.DEF_DIST_KM = checked("K_ALLG_KM_PB");
   if (std::error_code failed = settings::PUTINIGENERAL(log.folder, log.name)) {
+    def = kept;
+    data::setLogLocation(keptLog.folder, keptLog.name);
+    xbase::settings().dateFormat = keptDates;
+    if (shell && german != (kept.DEF_LANGUAGE == 1)) {
+      if (kept.DEF_LANGUAGE == 1)
+        shell->SPRACHEDEUTSCH();
+      else
+        shell->SPRACHEENGLISH();
+    }
     reportWriteFailure(this, settings::configurationPath(), failed);
     return;
   }

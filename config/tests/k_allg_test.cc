@@ -194,10 +194,17 @@ TEST_F(KAllgTest, SaveWritesBothSectionsInOrderAndAppliesAtOnce) {
 }
 
 // The configuration file cannot be written: the reason is shown, the dialog stays open with what
-// was typed.
+// was typed, and the program goes on with the settings, language, dates and log it had.
 TEST_F(KAllgTest, AWriteFailureKeepsTheDialogOpen) {
+  const settings::VEL_DEFINITIONS before = settings::definitions();
+  const std::string dates = xbase::settings().dateFormat;
+  const auto language = xbase::settings().language;
   withDialog([&](K_ALLG& d) {
     edit(d, "K_ALLG_NAME_VAR").setText("Hans");
+    edit(d, "K_ALLG_LOG_VAR").setText("FDLOG");
+    edit(d, "K_ALLG_LW_VAR").setText(folder.str() + "/second/");
+    static_cast<gui::RadioButton*>(d.control("K_ALLG_LANG_GE_PB"))->press();
+    static_cast<gui::RadioButton*>(d.control("K_ALLG_DATE_EU_PB"))->press();
     std::filesystem::remove(folder / "VelCfg/Standard.cfg");
     std::filesystem::create_directory(folder / "VelCfg/Standard.cfg");
     driver.expectMessageBox(BoxMatch{"", "Standard.cfg"});
@@ -205,6 +212,13 @@ TEST_F(KAllgTest, AWriteFailureKeepsTheDialogOpen) {
     EXPECT_FALSE(d.ended());
     EXPECT_EQ(d.text("K_ALLG_NAME_VAR"), "Hans");
   });
+  const settings::VEL_DEFINITIONS& def = settings::definitions();
+  EXPECT_EQ(def.DEF_NAM, before.DEF_NAM);
+  EXPECT_EQ(def.DEF_LANGUAGE, before.DEF_LANGUAGE);
+  EXPECT_EQ(def.DEF_DATE, before.DEF_DATE);
+  EXPECT_EQ(xbase::settings().dateFormat, dates);
+  EXPECT_EQ(xbase::settings().language, language);
+  EXPECT_EQ(data::GCLOGNAME(), "MYLOG");
 }
 
 TEST_F(KAllgTest, AnOpenEntryWindowGetsItsColoursAndKeepsTheLog) {
