@@ -163,8 +163,14 @@ void K_EUROPALOC::EUROLOCOKPB() {
   const std::uint16_t worked =
       chosenSymbol(listBox(*this, "EUROWRKDLOCLB"), settings::definitions().DEF_EL_WRKD);
   const auto width = std::uint8_t(whole(editText(control("EUROLINEWIDTHSLE"))));
+  // The region text the saved regions make, kept out of the settings until the file holds it.
+  settings::VEL_DEFINITIONS& def = settings::definitions();
+  const std::string storedRegions = def.DEF_EL_REGS;
   radio::FILLELREGARRAY();
+  const std::string regions = def.DEF_EL_REGS;
+  def.DEF_EL_REGS = storedRegions;
   const auto store = [&](settings::VEL_DEFINITIONS& record) {
+    record.DEF_EL_REGS = regions;
     record.DEF_EL_CFMD = confirmed;
     record.DEF_EL_CCLR = packed(colours_[0]);
     record.DEF_EL_WRKD = worked;

@@ -181,7 +181,10 @@ TEST_F(EuropeMapTest, ThePickerStartsAtTheColourAndOnlyItsOkChangesTheSwatch) {
 }
 
 TEST_F(EuropeMapTest, AWriteFailureKeepsTheDialogOpen) {
+  const std::string regions = settings::definitions().DEF_EL_REGS;
   withMap([&](K_EUROPALOC& d) {
+    enter(d, "ALPS", 5, 43, 17, 48);
+    d.EUROSAVEPB();
     std::filesystem::remove(folder / "VelCfg/Standard.cfg");
     std::filesystem::create_directory(folder / "VelCfg/Standard.cfg");
     setEditText(d.control("EUROLINEWIDTHSLE"), "3");
@@ -191,6 +194,8 @@ TEST_F(EuropeMapTest, AWriteFailureKeepsTheDialogOpen) {
     EXPECT_EQ(editText(d.control("EUROLINEWIDTHSLE")), "3");
   });
   EXPECT_NE(settings::definitions().DEF_EL_WIDTH, 3);
+  // The region list the file does not hold is not the one the maps offer.
+  EXPECT_EQ(settings::definitions().DEF_EL_REGS, regions);
 }
 
 }  // namespace
