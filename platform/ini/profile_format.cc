@@ -58,6 +58,9 @@ Line parseLine(std::string_view text) {
 }
 
 std::vector<std::string_view> splitLines(std::string_view bytes) {
+  // An editor that saved the file as UTF-8 put a byte-order mark before the first section; it is
+  // no part of that header.
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   std::vector<std::string_view> lines;
   const char* p = bytes.data();
   const char* end = p + bytes.size();

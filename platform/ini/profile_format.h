@@ -28,7 +28,8 @@ struct Line {
 Line parseLine(std::string_view text);
 
 // Splits file bytes into lines, accepting CR LF and LF ends. The views point into bytes.
-// A last line without a line end counts; an empty file has no lines.
+// A last line without a line end counts; an empty file has no lines. A UTF-8 byte-order mark
+// before the first line is no part of it.
 std::vector<std::string_view> splitLines(std::string_view bytes);
 
 // Every line is written with this end.

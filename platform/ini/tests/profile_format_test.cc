@@ -44,7 +44,8 @@ TEST(ProfileFormat, SplitsCrLfAndLfLines) {
   EXPECT_EQ(splitLines("a\r\nb\nc"), (V{"a", "b", "c"}));
   EXPECT_EQ(splitLines("a\r\n\r\n"), (V{"a", ""}));
   EXPECT_EQ(splitLines("\n"), (V{""}));
-  EXPECT_EQ(splitLines("a\rb\n"), (V{"a\rb"}));  // a lone CR is text
+  EXPECT_EQ(splitLines("a\rb\n"), (V{"a\rb"}));                        // a lone CR is text
+  EXPECT_EQ(splitLines("\xEF\xBB\xBF[s]\r\nk=v"), (V{"[s]", "k=v"}));  // an editor's mark
 }
 
 TEST(ProfileFormat, NamesMatchIgnoringWindows1252Case) {

@@ -58,6 +58,18 @@ TEST_F(ProfileTest, EmptyValueIsFoundAndEmpty) {
   EXPECT_EQ(readValue(file_, "s", "blank"), "");
 }
 
+// A configuration saved again by an editor as UTF-8 begins with a byte-order mark: its first
+// section is still found, and a write keeps the others.
+TEST_F(ProfileTest, AByteOrderMarkHidesNoSection) {
+  writeBytes(file_,
+             "\xEF\xBB\xBF[velmar_paths]\r\nLogfile_Path=/home/dl1zzx/log/\r\n[s]\r\nk=v\r\n");
+  EXPECT_EQ(readValue(file_, "velmar_paths", "Logfile_Path"), "/home/dl1zzx/log/");
+  EXPECT_EQ(readSections(file_), (Names{"velmar_paths", "s"}));
+  ASSERT_FALSE(writeValue(file_, "s", "k", "w"));
+  EXPECT_EQ(readValue(file_, "velmar_paths", "Logfile_Path"), "/home/dl1zzx/log/");
+  EXPECT_EQ(readValue(file_, "s", "k"), "w");
+}
+
 TEST_F(ProfileTest, WriteCreatesFileAndAppendsNewSectionsAtTheEnd) {
   ASSERT_FALSE(writeValue(file_, "Velmar_Config", "Actual_Config", "Standard"));
   ASSERT_FALSE(writeValue(file_, "velmar_paths", "Logfile_Path", "C:\\VELMAR\\LOG\\"));
