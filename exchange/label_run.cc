@@ -134,6 +134,29 @@ bool printedCarries(table::DbServer& sorted, const std::string& callsign) {
   return false;
 }
 
+std::uint32_t bookedRecord(table::DbServer& table, const table::DbServer& printed,
+                           std::span<const std::uint32_t> candidates,
+                           std::set<std::uint32_t>& booked) {
+  const auto sameQso = [&] {
+    for (const char* f : {"PREFIX", "BAND", "MODE", "FREQ"})
+      if (table.fieldPos(f) && printed.fieldPos(f) &&
+          !(table.fieldGet(Value(f)) == printed.fieldGet(Value(f))))
+        return false;
+    return true;
+  };
+  std::uint32_t free = 0;
+  for (const std::uint32_t record : candidates) {
+    if (booked.contains(record) || !table.goTo(record)) continue;
+    if (!free) free = record;
+    if (sameQso()) {
+      free = record;
+      break;
+    }
+  }
+  if (free) booked.insert(free);
+  return free;
+}
+
 void walkPrintedUpTo(table::DbServer& sorted, const std::string& callsign,
                      const std::function<void(const std::string& key)>& book) {
   const std::string wanted = xbase::PADR(callsign, 10);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
+#include <span>
 #include <string>
 
 #include "platform/table/bulk.h"
@@ -60,5 +62,13 @@ bool printedCarries(table::DbServer& sorted, const std::string& callsign);
 // would be booked.
 void walkPrintedUpTo(table::DbServer& sorted, const std::string& callsign,
                      const std::function<void(const std::string& key)>& book);
+// The record of `table` the print copy's current QSO books among `candidates` (the records of its
+// key, in order), where several QSOs of a station share the day and start time (imports without a
+// time, two bands in one minute): the first not in `booked` that holds its prefix, band, mode and
+// frequency (a field either table lacks tells nothing), else the first not in `booked`; 0 when
+// each is booked. The record found joins `booked`. Moves `table`.
+std::uint32_t bookedRecord(table::DbServer& table, const table::DbServer& printed,
+                           std::span<const std::uint32_t> candidates,
+                           std::set<std::uint32_t>& booked);
 
 }  // namespace qsl

@@ -1,6 +1,8 @@
 // QSL labels of the search result: the label run shared with the QSL windows, over the result
 // table; the marking after a run writes GQSL and SQSL back to the log like every bulk change.
 #include <map>
+#include <set>
+#include <vector>
 
 #include "exchange/label_run.h"
 #include "exchange/route_dxcc.h"
@@ -133,20 +135,24 @@ void SEARCHEDIT::UPDATEGQSL() {
     return;
   const std::string sent = qsl::sentLetter();
   result->suspendNotification();
-  // The result's records by callsign, date and start; of equal keys the first record counts.
-  std::map<std::string, std::uint32_t> byKey;
+  // The result's records by callsign, date and start, in record order; each printed QSO books
+  // its own one of them.
+  std::map<std::string, std::vector<std::uint32_t>> byKey;
   for (result->goTop(); !result->eof(); result->skip(1))
-    byKey.emplace(result->fieldGet(Value("CALLSIGN")).asString() +
-                      xbase::DTOS(result->fieldGet(Value("DATUM")).asDate()) +
-                      result->fieldGet(Value("AZEIT")).asString(),
-                  result->recNo());
+    byKey[result->fieldGet(Value("CALLSIGN")).asString() +
+          xbase::DTOS(result->fieldGet(Value("DATUM")).asDate()) +
+          result->fieldGet(Value("AZEIT")).asString()]
+        .push_back(result->recNo());
+  std::set<std::uint32_t> booked;
   qsl::walkPrintedUpTo(*qslSort_, QSLCALLSIGN, [&](const std::string& key) {
     auto at = byKey.find(key);
-    if (at == byKey.end() || !result->goTo(at->second)) return;
+    if (at == byKey.end()) return;
+    const std::uint32_t record = qsl::bookedRecord(*result, *qslSort_, at->second, booked);
+    if (!record || !result->goTo(record)) return;
     link_.remember(*result);
-    if (!result->rlock(at->second)) return;
+    if (!result->rlock(record)) return;
     result->fieldPut(Value("GQSL"), Value(sent));
-    result->unlock(at->second);
+    result->unlock(record);
   });
   result->commit();
   result->goTo(nSavedRecNo_);

@@ -116,6 +116,31 @@ TEST_F(SearchEditLabelTest, UpToACallsignBooksItsRunInPrintOrderAndKeepsTheMarks
   EXPECT_EQ(result(*w, 3, "SQSL"), "M");
 }
 
+// Two QSOs of one station on one day and minute (two bands, or an import without times): each
+// printed QSO books its own record, not the first of the key twice.
+TEST_F(SearchEditLabelTest, QsosSharingDayAndStartAreEachBooked) {
+  for (std::uint32_t r = 1; r <= 15; ++r) changeLog(r, "GQSL", "J");
+  {
+    table::WorkArea log;
+    log.use(folder / "VELMARW.DBF", "", table::OpenOptions{true, false});
+    log.goTo(1);
+    const xbase::Value day = log.fieldGet("DATUM"), start = log.fieldGet("AZEIT");
+    log.goTo(8);  // DL1ABC's second QSO, on another band
+    ASSERT_TRUE(log.rlock(8));
+    log.fieldPut("DATUM", day);
+    log.fieldPut("AZEIT", start);
+    log.commit();
+    log.unlock();
+  }
+  SEARCHEDIT* w = search(1, 15);
+  ASSERT_NE(w, nullptr);
+  run(*w, "_QSL_DRUCK_ALL", kLabels, 2, "dl1abc");
+  std::vector<std::string> dl1abc;
+  for (std::uint32_t r = 1; r <= w->recordCount(); ++r)
+    if (result(*w, r, "CALLSIGN") == "DL1ABC") dl1abc.push_back(result(*w, r, "GQSL"));
+  EXPECT_EQ(dl1abc, (std::vector<std::string>{"A", "A", "A"}));
+}
+
 TEST_F(SearchEditLabelTest, SeveralQsosALabelFoldOneStationsRunAndNoAnswerBooksNothing) {
   for (std::uint32_t r = 1; r <= 15; ++r) changeLog(r, "GQSL", "J");
   SEARCHEDIT* w = search(1, 15);
