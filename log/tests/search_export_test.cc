@@ -13,8 +13,8 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/test/driver.h"
-#include "platform/xbase/date.h"
 #include "platform/os/testing/scratch_folder.h"
+#include "platform/xbase/date.h"
 
 namespace logbook {
 namespace {
