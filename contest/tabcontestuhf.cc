@@ -98,6 +98,8 @@ void TABCONTESTUHF::UHFCONTESTSTARTPB() {
     cannotOpenLog(*this, logFile_, error);
     return;
   }
+  // As on the other pages: the date field picks the contest's days of a whole log.
+  log->limitToContestDate(window->FDDATE());
   log_ = log.get();
   PRT_UKWLOG();
   log_ = nullptr;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -159,6 +161,80 @@ TEST_F(UhfPageTest, StartWritesTheBandLogInUpperCaseLocator) {
   p->UHFCONTESTSTARTPB();
   EXPECT_TRUE(driver.expectationsMet());
   EXPECT_FALSE(fs::exists(program_ + "contest/UHF.txt"));
+}
+
+// A VHF contest from Saturday 14:00 to Sunday 14:00 UTC over a month end, taken from a whole log
+// written by another program: the date field picks the contest's two days, as on the other
+// pages, and the QSOs come in time order; the desktop's time zone plays no part.
+TEST_F(UhfPageTest, TheDateFieldPicksTheContestDaysOfAWholeLog) {
+  const char* zone = std::getenv("TZ");
+  const std::string savedZone = zone ? zone : "";
+  setenv("TZ", "America/New_York", 1);
+  tzset();
+  CONTESTEVAL* w = open();
+  ASSERT_NE(w, nullptr);
+  testing::writeContestLog(folder / "contest.dbf", {{.time = "01:00",
+                                                     .call = "OK1AA",
+                                                     .band = 2,
+                                                     .date = "20250601",
+                                                     .locator = "jo60aa",
+                                                     .points = 300},
+                                                    {.time = "18:00",
+                                                     .call = "PA3AA",
+                                                     .band = 2,
+                                                     .date = "20250530",
+                                                     .locator = "JO22AA",
+                                                     .points = 400},
+                                                    {.time = "14:00",
+                                                     .call = "DL1AA",
+                                                     .band = 2,
+                                                     .date = "20250531",
+                                                     .locator = "JO31",
+                                                     .points = 100},
+                                                    {.time = "23:59",
+                                                     .call = "ON4AA",
+                                                     .band = 2,
+                                                     .date = "20250531",
+                                                     .locator = "JO20AB",
+                                                     .points = 200},
+                                                    {.time = "15:00",
+                                                     .call = "F5AB",
+                                                     .band = 70,
+                                                     .date = "20250531",
+                                                     .locator = "JN18AA",
+                                                     .points = 500},
+                                                    {.time = "09:00",
+                                                     .call = "G4AA",
+                                                     .band = 2,
+                                                     .date = "20250602",
+                                                     .locator = "IO91AA",
+                                                     .points = 600}});
+  accept(*w, folder / "contest.dbf");
+  w->CONTESTDATESLE->setText("31.05.2025");
+  TABCONTESTUHF* p = page(*w);
+  p->UHFCONTESTLOCATORSLE->setText("JO31AB");
+  const std::string file = program_ + "contest/UHF144M.txt";
+  driver.expectMessageBox({"VELMAR Contest", "File " + file + " created."});
+  p->UHFCONTESTSTARTPB();
+  if (zone)
+    setenv("TZ", savedZone.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
+  EXPECT_TRUE(driver.expectationsMet());
+  const std::string text = read(file);
+  EXPECT_NE(text.find("-----\r\n"
+                      "14:00 DL1AA                599001    579        JO31          100\r\n"
+                      "23:59 ON4AA                599001    579        JO20AB        200\r\n"
+                      "01:00 OK1AA                599001    579        jo60aa        300\r\n"
+                      "-----"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("PA3AA"), std::string::npos);
+  EXPECT_EQ(text.find("G4AA"), std::string::npos);
+  EXPECT_NE(text.find(std::string(53, ' ') + "Sum :    600\r\n"), std::string::npos);
+  EXPECT_NE(text.find("Number of QSOs        :         3\r\n"), std::string::npos);
+  EXPECT_NE(text.find("Total points          :       600\r\n"), std::string::npos);
 }
 
 TEST_F(UhfPageTest, ALogThatCannotBeOpenedEndsStartWithoutAFile) {
