@@ -189,8 +189,15 @@ std::string dxccClose(const std::array<int, kFieldDayBands.size()>& sums) {
 
 std::string fdCallText(const FdQso& qso) {
   std::string text = ALLTRIM(qso.callsign);
-  if (!blank(qso.prefix)) text = ALLTRIM(qso.prefix) + "/" + text;
-  if (!blank(qso.suffix)) text += "/" + ALLTRIM(qso.suffix);
+  // Other programs store the slash with the prefix or the suffix ("KH6/", "/P"): one slash.
+  if (!blank(qso.prefix)) {
+    const std::string prefix = ALLTRIM(qso.prefix);
+    text = prefix + (prefix.ends_with('/') ? "" : "/") + text;
+  }
+  if (!blank(qso.suffix)) {
+    const std::string suffix = ALLTRIM(qso.suffix);
+    text += (suffix.starts_with('/') ? "" : "/") + suffix;
+  }
   return text;
 }
 

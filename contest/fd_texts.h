@@ -37,7 +37,8 @@ struct FdHeading {
 // marks when no country table knows it.
 using CountryText = std::function<std::string(const std::string& dxcc)>;
 
-// Prefix, callsign and suffix joined with "/" where present (trimmed).
+// Prefix, callsign and suffix joined with one "/" where present (trimmed), also when the prefix
+// or the suffix is stored with its slash.
 std::string fdCallText(const FdQso& qso);
 
 enum class FdLogKind {

@@ -32,10 +32,7 @@ constexpr const char* kClassTexts[] = {
 };
 
 std::string callText(const FdQso& q) {
-  std::string text =
-      blank(q.prefix) ? RTRIM(q.callsign) : RTRIM(q.prefix) + "/" + RTRIM(q.callsign);
-  if (!blank(q.suffix)) text += "/" + q.suffix;
-  return PADR(text, 20);
+  return PADR(fdCallText(q), 20);
 }
 
 // The call sign and group lines both headers share.

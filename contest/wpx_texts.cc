@@ -12,17 +12,13 @@ namespace contest {
 namespace {
 
 using xbase::PADR;
-using xbase::RTRIM;
 
 constexpr int kWpxLinesPerPage = 50;
 constexpr std::size_t kCheckRows = std::tuple_size_v<WpxCheckCells>;
 constexpr std::size_t kPrefixesPerPage = kCheckRows * 6;
 
 std::string wpxCallText(const FdQso& q) {
-  std::string text =
-      blank(q.prefix) ? RTRIM(q.callsign) : RTRIM(q.prefix) + "/" + RTRIM(q.callsign);
-  if (!blank(q.suffix)) text += "/" + q.suffix;
-  return PADR(text, 17);
+  return PADR(fdCallText(q), 17);
 }
 
 std::string logHead(const FdHeading& h, int page, int pages) {

@@ -7,12 +7,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "contest/contest_classes.h"
 #include "contest/tabcontestfd.h"
 #include "contest/tests/contest_fixture.h"
 #include "contest/tests/contest_window_fixture.h"
+#include "contest/tests/text_expect.h"
 #include "data/log_location.h"
 #include "framework/controls/slebackground.h"
 #include "framework/global_store.h"
@@ -421,6 +426,116 @@ TEST_F(ContestEvalTest, AnOutputFileThatCannotBeCreatedIsNamedWithTheReason) {
   driver.expectMessageBox({"VELMAR Contest", "File /dev/full is incomplete: writing failed."});
   w->SHOWRESULT("/dev/full");
   EXPECT_TRUE(driver.expectationsMet());
+}
+
+}  // namespace
+}  // namespace contest
+
+namespace contest {
+namespace {
+
+// An IARU field day from Saturday 15:00 to Sunday 14:59 UTC over a month end, from a whole log
+// in record order as another program left it: portable, maritime and aeronautical mobile calls,
+// a prefixed call, QSOs on 60 m and 30 m, a blank continent, a QSO logged twice and one marked as
+// deleted. The claimed score is counted here independently of the writer.
+TEST_F(ContestEvalTest, AFieldDayWeekendOverAMonthEndIsScoredAsTheRulesCount) {
+  CONTESTEVAL* w = open();
+  ASSERT_NE(w, nullptr);
+  struct Qso {
+    LogRow row;
+    int points;  // expected field-day points; -1 for a QSO the list leaves out
+  };
+  const std::vector<Qso> qsos = {
+      {{"10:00", "DL1AA", 20, "DL", "EU", "", "", "20250601"}, 2},
+      {{"15:00", "W1AW", 20, "W", "NA", "4", "", "20250531"}, 3},
+      {{"16:00", "W1AW", 40, "KH6", "OC", "", "KH6", "20250531"}, 3},
+      {{"17:00", "DL2BB", 40, "DL", "EU", "P", "", "20250531"}, 4},
+      {{"18:00", "F5AB", 80, "F", "EU", "/MM", "", "20250531"}, 4},
+      {{"19:00", "G4AA", 80, "G", "EU", "AM", "", "20250531"}, 2},
+      {{"20:00", "DL3CC", 60, "DL", "EU", "", "", "20250531"}, -1},
+      {{"21:00", "DL4DD", 30, "DL", "EU", "", "", "20250531"}, -1},
+      {{"14:59", "DL1AA", 20, "DL", "EU", "", "", "20250601"}, 2},
+      {{"23:59", "ON4AA", 20, "ON", "EU", "", "", "20250530"}, -1},
+      {{"00:00", "PA3AA", 20, "PA", "EU", "", "", "20250602"}, -1},
+      {{"11:00", "EA1AA", 15, "EA", "", "", "", "20250601"}, 0},
+      {{"22:00", "OH1AA", 10, "OH", "EU", "M", "", "20250531"}, 4},
+  };
+  std::vector<LogRow> rows;
+  for (const Qso& q : qsos) rows.push_back(q.row);
+  testing::writeContestLog(folder / "contest.dbf", rows);
+  {
+    table::WorkArea log;
+    log.use(folder / "contest.dbf", {}, {.shared = false});
+    log.clearIndex();
+    log.goTo(13);
+    log.deleteRecord();
+    log.commit();
+  }
+  // The independent count: points and DXCCs per band.
+  const std::vector<int> bands = {160, 80, 40, 20, 15, 10};
+  std::map<int, std::set<std::string>> worked;
+  std::map<int, int> bandQsos, bandPoints;
+  for (const Qso& q : qsos) {
+    if (q.points < 0) continue;
+    ++bandQsos[q.row.band];
+    bandPoints[q.row.band] += q.points;
+    worked[q.row.band].insert(q.row.dxcc);
+  }
+  long long totalQsos = 0, totalPoints = 0, totalMultipliers = 0;
+  std::string rowsText;
+  for (int band : bands) {
+    const long long m = static_cast<long long>(worked[band].size());
+    rowsText += testing::right(band, 3) + "m   " + testing::right(bandQsos[band], 6) + "   " +
+                testing::right(bandPoints[band], 6) + "   " + testing::right(m, 6) + "\r\n";
+    totalQsos += bandQsos[band];
+    totalPoints += bandPoints[band];
+    totalMultipliers += m;
+  }
+  ASSERT_EQ(totalQsos, 9);
+
+  accept(*w, folder / "contest.dbf");
+  w->CONTESTDATESLE->setText("31.05.2025");
+  TABCONTESTFD* page = fieldDay(*w);
+  choose(*page, "FDBANDALLRB");
+  const std::string file = program_ + "contest/fdlogall.txt";
+  driver.expectMessageBox({"VELMAR Contest", "File " + file + " created."});
+  page->FDCONTESTSTARTPB();
+  EXPECT_TRUE(driver.expectationsMet());
+  const std::string text = read(file);
+  const std::string bar(79, '-');
+  auto qsoLine = [](const char* time, const char* call, int band, const char* multi,
+                    const char* country, int points) {
+    return std::string(time) + " " + testing::pad(call, 17) + " " + testing::right(band, 4) +
+           " 599001   579     " + testing::pad(multi, 5) + "   " + testing::pad(country, 20) +
+           "    " + std::to_string(points) + "\r\n";
+  };
+  const std::string unknown(20, '?');
+  EXPECT_NE(text.find("Date: 31.05.2025      Band: Multi                    Page   1 of   1\r\n"),
+            std::string::npos);
+  EXPECT_NE(text.find(bar + "\r\n" + qsoLine("15:00", "W1AW/4", 20, "W", "USA", 3) +
+                      qsoLine("16:00", "KH6/W1AW", 40, "KH6", unknown.c_str(), 3) +
+                      qsoLine("17:00", "DL2BB/P", 40, "DL", "Federal Republic of", 4) +
+                      qsoLine("18:00", "F5AB/MM", 80, "F", "France", 4) +
+                      qsoLine("19:00", "G4AA/AM", 80, "G", unknown.c_str(), 2) +
+                      qsoLine("22:00", "OH1AA/M", 10, "OH", unknown.c_str(), 4) +
+                      qsoLine("10:00", "DL1AA", 20, "DL", "Federal Republic of", 2) +
+                      qsoLine("11:00", "EA1AA", 15, "EA", unknown.c_str(), 0) +
+                      qsoLine("14:59", "DL1AA", 20, "", "", 2) + bar + "\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("QSOs: 9          Points: " + std::to_string(totalPoints) +
+                      "          Prefixes: " + std::to_string(totalMultipliers) + "\r\n\f"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(
+      text.find(rowsText + std::string(33, '-') + "\r\nTotal: " + testing::right(totalQsos, 6) +
+                "   " + testing::right(totalPoints, 6) + "   " +
+                testing::right(totalMultipliers, 6) +
+                "\r\nTotal Points: " + testing::right(totalPoints * totalMultipliers, 8) + "\r\n"),
+      std::string::npos)
+      << text;
+  for (const char* out : {"ON4AA", "PA3AA", "DL3CC", "DL4DD"})
+    EXPECT_EQ(text.find(out), std::string::npos) << out;
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ const std::vector<FdQso> kAllBands = {
 const std::vector<std::string> kAllBandLines = {
     "09:00 DL1AA               80 599      579     DL      Germany                 2",
     "09:05 DL2BB/M             40 599      579     DL      Germany                 4",
-    "09:10 W1AW//P             20 599      579     W       United States of Ame    6",
+    "09:10 W1AW/P              20 599      579     W       United States of Ame    6",
     "09:12 PA/DL1AA            80 599      579                                     2",
 };
 
@@ -164,10 +164,13 @@ TEST(FdLogText, OnlyOtherBandsGiveOneHeaderAndAnEvaluationOfZeros) {
 TEST(FdCallText, JoinsPrefixCallsignAndSuffix) {
   EXPECT_EQ(fdCallText(fdQso("", "G3XYZ", 20, "", "", "P", "DL")), "DL/G3XYZ/P");
   EXPECT_EQ(fdCallText(fdQso("", "G3XYZ", 20, "", "")), "G3XYZ");
+  // A slash stored with the prefix or the suffix, as other programs write them, stays one.
+  EXPECT_EQ(fdCallText(fdQso("", "W1AW", 40, "", "", "/MM", "KH6/")), "KH6/W1AW/MM");
+  EXPECT_EQ(fdCallText(fdQso("", "W1AW", 40, "", "", " /P ", " KH6")), "KH6/W1AW/P");
   // Cut at 17 in a log line.
   const FdQso longCall = fdQso("09:00", "DL1234567X", 80, "", "EU", "MM/QRP", "VP2E/");
   EXPECT_NE(fdLogText(kFdHeading, 80, FdLogKind::kPaged, {longCall}, country)
-                .find("\r\n09:00 VP2E//DL1234567X/   80 599"),
+                .find("\r\n09:00 VP2E/DL1234567X/M   80 599"),
             std::string::npos);
 }
 

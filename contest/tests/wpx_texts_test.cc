@@ -125,6 +125,12 @@ TEST(WpxLogText, RepeatedAndBlankPrefixesLeaveMultiBlank) {
   EXPECT_EQ(wpxLogText(kWpxHeading, kEurope, qsos), expected);
 }
 
+TEST(WpxLogText, ASlashStoredWithThePrefixOrTheSuffixStaysOne) {
+  const FdQso q = wpxQso("W1AW", 40, "KH6", "KH6", "OC", "KH6/", "/MM");
+  EXPECT_EQ(wpxLogText(kWpxHeading, kEurope, {q}),
+            head(1, 1) + wpxRow(q, "KH6/W1AW/MM", "KH6", 6) + foot(1, 6));
+}
+
 std::string checkHead(int page) {
   return L("WPX list in alphabetical order") + kEnd + L("Call sign: DL0WPX") + kEnd +
          L("Date: 30.05.2026" + std::string(33, ' ') + "Page " + right(page, 3)) + kEnd +
