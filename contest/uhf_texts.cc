@@ -63,7 +63,8 @@ int distanceClass(int points) {
 
 std::string workedSquares(std::vector<std::string> locators, int& squares) {
   std::erase_if(locators, [](const std::string& l) { return blank(l); });
-  for (std::string& l : locators) l = PADR(l, 6);
+  // A square is the same in small letters ("jo31ab", as some programs write it).
+  for (std::string& l : locators) l = xbase::UPPER(PADR(l, 6));
   std::stable_sort(locators.begin(), locators.end());
   squares = 0;
   if (locators.empty()) return line("No Locators worked");

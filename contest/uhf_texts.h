@@ -31,9 +31,9 @@ struct UhfHeading {
   std::string date;
 };
 
-// The worked squares of `locators`: each square (the first four characters) once in ascending
-// order with its QSO count, six to a line, the last line ending after its count; blank locators
-// form none. `squares` receives their number. None at all give "No Locators worked".
+// The worked squares of `locators`: each square (the first four characters, in capitals) once in
+// ascending order with its QSO count, six to a line, the last line ending after its count; blank
+// locators form none. `squares` receives their number. None at all give "No Locators worked".
 std::string workedSquares(std::vector<std::string> locators, int& squares);
 
 // The log of `band` from its QSOs in record order. A band without QSOs is a complete file: one

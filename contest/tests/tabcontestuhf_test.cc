@@ -230,6 +230,7 @@ TEST_F(UhfPageTest, TheDateFieldPicksTheContestDaysOfAWholeLog) {
                       "-----"),
             std::string::npos)
       << text;
+  EXPECT_NE(text.find("\r\nJO20 (1)   JO31 (1)   JO60 (1)\r\n"), std::string::npos);
   EXPECT_EQ(text.find("PA3AA"), std::string::npos);
   EXPECT_EQ(text.find("G4AA"), std::string::npos);
   EXPECT_NE(text.find(std::string(53, ' ') + "Sum :    600\r\n"), std::string::npos);

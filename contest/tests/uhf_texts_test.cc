@@ -156,6 +156,15 @@ TEST(UhfTextsTest, CallsClassesLongestDistanceAndSquares) {
   EXPECT_EQ(uhfLogText(kHeading, *uhfBand(13), qsos), expected);
 }
 
+// Locators as other programs write them: a square in small letters is the same square, four
+// characters are a square, and blanks form none.
+TEST(UhfTextsTest, ASquareInSmallLettersIsTheSameSquare) {
+  int squares = 0;
+  EXPECT_EQ(workedSquares({"jo31ab", "JN18  ", "JO31CD", "JO31ab", "      ", "jn18aa"}, squares),
+            L("JN18 (2)   JO31 (3)"));
+  EXPECT_EQ(squares, 2);
+}
+
 TEST(UhfTextsTest, ACallTextLongerThanTwentyIsCut) {
   const std::string text =
       uhfLogText(kHeading, *uhfBand(1), {qso("DL1ABCDEFG", 5, "JO31AA", "DL", "VERYLONG", "QRP")});
