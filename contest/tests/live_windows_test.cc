@@ -4,6 +4,8 @@
 // resizing.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -202,6 +204,77 @@ TEST_F(LiveWindowsTest, OnePeriodForAllThreeWindows) {
   EXPECT_EQ(wpx->totals().qsos, 4u);
   EXPECT_EQ(cell(wpx->multiplierSum), "4");
   EXPECT_EQ(cell(wpx->total), std::to_string(wpx->totals().points * 4));
+}
+
+// A contest from Saturday 31 May 14:00 to Sunday 1 June 14:00 UTC, the desktop in New York: the
+// first and the last minute count, the minutes just outside do not, in every window, at opening
+// and at each saved QSO.
+TEST_F(LiveWindowsTest, APeriodOverMidnightAndAMonthEndInAnotherTimeZone) {
+  const char* zone = std::getenv("TZ");
+  const std::string savedZone = zone ? zone : "";
+  setenv("TZ", "America/New_York", 1);
+  tzset();
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_HQ_SDATE = xbase::STOD("20250531");
+  d.DEF_HQ_STIME = "14:00";
+  d.DEF_HQ_EDATE = xbase::STOD("20250601");
+  d.DEF_HQ_ETIME = "14:00";
+  auto rows = [](int band) {
+    return std::vector<LiveRow>{
+        {.date = "20250531", .time = "13:59", .band = band, .wpx = "A1", .dig = "11"},
+        {.date = "20250531", .time = "14:00", .band = band, .wpx = "A2", .dig = "12"},
+        {.date = "20250531", .time = "23:59", .band = band, .wpx = "A3", .dig = "13"},
+        {.date = "20250601", .time = "00:00", .band = band, .wpx = "A4", .dig = "14"},
+        {.date = "20250601", .time = "14:00", .band = band, .wpx = "A5", .dig = "15"},
+        {.date = "20250601", .time = "14:01", .band = band, .wpx = "A6", .dig = "16"},
+        {.date = "20250602", .time = "10:00", .band = band, .wpx = "A7", .dig = "17"}};
+  };
+  struct Case {
+    const char* type;
+    const char* event;
+    const char* className;
+    const char* update;
+    int band;
+  } cases[] = {{"FD", "_FDCONTEST", "FDEVAL", "FDPUNKTE", 20},
+               {"WPX", "_WPXCONTEST", "WPXEVAL", "WPXPUNKTE", 20},
+               {"UKW", "_UKWCONTEST", "UKWEVAL", "UKWPUNKTE", 2},
+               {"DIGSW", "_DIGCONTEST", "DIGEVAL", "DIGPUNKTE", 20},
+               {"DIGVHF", "_DIGCONTESTVHF", "DIGEVALVHF", "DIGREFRESH", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    writeContestLog(program_ + "VELMARW.DBF", {});
+    const std::vector<LiveRow> all = rows(c.band);
+    append({all[0], all[1], all[2]});
+    d.DEF_CTPKT = c.type;
+    shell->UPDATECONTESTMENU();
+    ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol(c.event)));
+    gui::Window* w = shell->GETCHILD(Symbol(c.className));
+    ASSERT_NE(w, nullptr);
+    auto qsos = [&]() -> std::uint32_t {
+      if (auto* fd = dynamic_cast<FDEVAL*>(w)) return fd->totals().qsos;
+      if (auto* wpx = dynamic_cast<WPXEVAL*>(w)) return wpx->totals().qsos;
+      if (auto* ukw = dynamic_cast<UKWEVAL*>(w)) return ukw->bands()[0].qsos;
+      if (auto* dig = dynamic_cast<DIGEVAL*>(w)) return dig->score().totals().qsos;
+      if (auto* vhf = dynamic_cast<DIGEVALVHF*>(w)) return vhf->score().bands()[0].qsos;
+      return 0;
+    };
+    EXPECT_EQ(qsos(), 2u);
+    // Saved one by one during and after the contest.
+    for (std::size_t i = 3; i < all.size(); ++i) {
+      append({all[i]});
+      xbase::send(*w, Symbol(c.update));
+    }
+    EXPECT_EQ(qsos(), 4u);
+    if (auto* wpx = dynamic_cast<WPXEVAL*>(w)) EXPECT_EQ(wpx->totals().multipliers, 4u);
+    if (auto* dig = dynamic_cast<DIGEVAL*>(w)) EXPECT_EQ(dig->score().digs(), 4u);
+    if (auto* vhf = dynamic_cast<DIGEVALVHF*>(w)) EXPECT_EQ(vhf->score().bands()[0].digs, 4u);
+    EXPECT_TRUE(driver.close(*w));
+  }
+  if (zone)
+    setenv("TZ", savedZone.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
 }
 
 TEST_F(LiveWindowsTest, VhfWindowCountsSquaresAndDistancesPerBand) {
