@@ -31,7 +31,9 @@ void DIGEVAL::DIGDISPLAY() {
 }
 
 void DIGEVAL::DIGPUNKTE() {
-  log_.readNew(*this, LivePeriod::configured(), [this](const LiveQso& q) { score_.add(q); });
+  log_.readNew(
+      *this, LivePeriod::configured(), [this](const LiveQso& q) { score_.add(q); },
+      [this] { score_ = DigShortwaveScore(); });
   DIGDISPLAY();
 }
 
@@ -86,7 +88,9 @@ void DIGEVALVHF::buttonClick(gui::Window& button) {
 }
 
 void DIGEVALVHF::update() {
-  log_.readNew(*this, LivePeriod::configured(), [this](const LiveQso& q) { score_.add(q); });
+  log_.readNew(
+      *this, LivePeriod::configured(), [this](const LiveQso& q) { score_.add(q); },
+      [this] { score_ = DigVhfScore(); });
   struct Cells {
     gui::FixedText *qsos, *max, *average, *points, *squares, *digs, *total;
   };

@@ -26,6 +26,9 @@ class FDEVAL : public LiveBandWindow<FDEVAL_VO, FieldDayScore> {
 
   // Closes the log server, leaves the shell's registry and enables "_FDCONTEST" again.
   bool queryClose() override { return leave("_FDCONTEST"); }
+
+ protected:
+  FieldDayScore freshScore() const override { return {}; }
 };
 
 }  // namespace contest

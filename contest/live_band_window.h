@@ -1,7 +1,7 @@
 // The behaviour the field-day and WPX live score windows share over their layout: a score of
 // the QSOs in the contest period, counted from the first record of the active log and then
-// updated with the records appended since, so that an update gives the figures a Refresh would.
-// GUI thread only.
+// updated with the records appended since (or counted again when another log has been chosen),
+// so that an update gives the figures a Refresh would. GUI thread only.
 #pragma once
 
 #include <string_view>
@@ -25,8 +25,12 @@ class LiveBandWindow : public Layout {
 
  protected:
   void display() { totals_ = showBandScores(*this, score_.bands()); }
+  // The score before the first QSO counted, for a count that starts again from zero.
+  virtual Score freshScore() const = 0;
   void update() {
-    log_.readNew(*this, LivePeriod::configured(), [this](const LiveQso& q) { score_.add(q); });
+    log_.readNew(
+        *this, LivePeriod::configured(), [this](const LiveQso& q) { score_.add(q); },
+        [this] { score_ = freshScore(); });
     display();
   }
   void countAll() {

@@ -61,8 +61,16 @@ void LiveLog::close() {
 }
 
 bool LiveLog::readNew(gui::Window& window, const LivePeriod& period,
-                      const std::function<void(const LiveQso&)>& each) {
+                      const std::function<void(const LiveQso&)>& each,
+                      const std::function<void()>& fromZero) {
   try {
+    // Another log chosen since: its QSOs are not the ones counted, nor the old log's its new ones.
+    if (const std::string configured = data::logTablePath(); configured != counting_) {
+      if (counted_ > 0 && fromZero) fromZero();
+      close();
+      counted_ = 0;
+      counting_ = configured;
+    }
     if (!isOpen() && !open()) {
       live_log::tellFailure(window, data::logTablePath());
       return false;

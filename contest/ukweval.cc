@@ -16,7 +16,9 @@ xbase::Symbol UKWEVAL::className() const {
 }
 
 void UKWEVAL::UKWPUNKTE() {
-  log_.readNew(*this, LivePeriod::configured(), [this](const LiveQso& q) { score_.add(q); });
+  log_.readNew(
+      *this, LivePeriod::configured(), [this](const LiveQso& q) { score_.add(q); },
+      [this] { score_ = UkwScore(); });
   display();
 }
 

@@ -26,6 +26,9 @@ class WPXEVAL : public LiveBandWindow<WPXEVAL_VO, WpxScore> {
   // Closes the log server, leaves the shell's registry and enables "_WPXCONTEST" again.
   bool queryClose() override { return leave("_WPXCONTEST"); }
 
+ protected:
+  WpxScore freshScore() const override { return WpxScore(ownStation()); }
+
  private:
   static WpxStation ownStation();
 };

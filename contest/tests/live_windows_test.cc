@@ -277,6 +277,69 @@ TEST_F(LiveWindowsTest, APeriodOverMidnightAndAMonthEndInAnotherTimeZone) {
   tzset();
 }
 
+// The operator chooses another log while a window is open: the next saved QSO shows the figures
+// of the log chosen then, as a Refresh would, not the old log's counts with the new QSO left out.
+TEST_F(LiveWindowsTest, AnUpdateFollowsAnotherLogChosenMeanwhile) {
+  struct Case {
+    const char* type;
+    const char* event;
+    const char* className;
+    const char* update;
+    int band;
+  } cases[] = {{"FD", "_FDCONTEST", "FDEVAL", "FDPUNKTE", 20},
+               {"WPX", "_WPXCONTEST", "WPXEVAL", "WPXPUNKTE", 20},
+               {"UKW", "_UKWCONTEST", "UKWEVAL", "UKWPUNKTE", 2},
+               {"DIGSW", "_DIGCONTEST", "DIGEVAL", "DIGPUNKTE", 20},
+               {"DIGVHF", "_DIGCONTESTVHF", "DIGEVALVHF", "DIGREFRESH", 2}};
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    data::setLogLocation(program_, "VELMARW");
+    writeContestLog(program_ + "VELMARW.DBF", {});
+    append({{.band = c.band, .wpx = "A1"},
+            {.band = c.band, .wpx = "A2"},
+            {.band = c.band, .wpx = "A3"}});
+    d.DEF_CTPKT = c.type;
+    shell->UPDATECONTESTMENU();
+    ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol(c.event)));
+    gui::Window* w = shell->GETCHILD(Symbol(c.className));
+    ASSERT_NE(w, nullptr);
+    auto qsos = [&]() -> std::uint32_t {
+      if (auto* fd = dynamic_cast<FDEVAL*>(w)) return fd->totals().qsos;
+      if (auto* wpx = dynamic_cast<WPXEVAL*>(w)) return wpx->totals().qsos;
+      if (auto* ukw = dynamic_cast<UKWEVAL*>(w)) return ukw->bands()[0].qsos;
+      if (auto* dig = dynamic_cast<DIGEVAL*>(w)) return dig->score().totals().qsos;
+      if (auto* vhf = dynamic_cast<DIGEVALVHF*>(w)) return vhf->score().bands()[0].qsos;
+      return 0;
+    };
+    EXPECT_EQ(qsos(), 3u);
+    // Another log of one QSO, and a QSO saved into it.
+    writeContestLog(program_ + "CONTEST.DBF", {});
+    data::setLogLocation(program_, "CONTEST");
+    table::WorkArea other;
+    other.use(program_ + "CONTEST.DBF", {}, {.shared = true});
+    for (int n = 0; n < 2; ++n) {
+      ASSERT_TRUE(other.append());
+      other.fieldPut("DATUM", xbase::Value(xbase::STOD("20260627")));
+      other.fieldPut("AZEIT", xbase::Value("15:00"));
+      other.fieldPut("BAND", xbase::Value(double(c.band)));
+      other.fieldPut("DXCC", xbase::Value("F"));
+      other.fieldPut("CN", xbase::Value("EU"));
+      other.fieldPut("LOCATOR", xbase::Value("JN18AA"));
+      other.commit();
+    }
+    other.close();
+    xbase::send(*w, Symbol(c.update));
+    EXPECT_EQ(qsos(), 2u);
+    // And back to the first log, where one more QSO is saved.
+    data::setLogLocation(program_, "VELMARW");
+    append({{.band = c.band, .wpx = "A4"}});
+    xbase::send(*w, Symbol(c.update));
+    EXPECT_EQ(qsos(), 4u);
+    EXPECT_TRUE(driver.close(*w));
+  }
+}
+
 TEST_F(LiveWindowsTest, VhfWindowCountsSquaresAndDistancesPerBand) {
   settings::definitions().DEF_CTPKT = "UKW";
   shell->UPDATECONTESTMENU();
