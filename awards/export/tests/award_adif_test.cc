@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -15,6 +16,7 @@
 #include "data/log_file.h"
 #include "data/log_index.h"
 #include "data/log_location.h"
+#include "exchange/adif_reader.h"
 #include "framework/grid/brwbbrowser.h"
 #include "platform/lang/texts.h"
 #include "platform/os/testing/adif_report.h"
@@ -396,6 +398,90 @@ TEST_F(AwardAdifTest, TheWasAndWazWindowsExportTheirRowsQsos) {
     EXPECT_EQ(adif().rfind(std::string(c.award.key) + " Award ADIF Export File from ", 0), 0u);
     driver_->close(w);
   }
+}
+
+// A station's decades on many bands, read back by the import's own reader: 60 m, 4 m, 70 cm and
+// 23 cm (once the band table has them), submodes the log keeps in its one mode field (FT4, JS8,
+// PSK31, USB) going out as ADIF's mode with its submode, a call in small letters, a portable call
+// with a prefix part, a QSO with the GDR before it ceased to be an entity, each value as long as
+// its tag says.
+TEST_F(AwardAdifTest, EachRecordReadsBackThroughTheImportReaderAsTheLogHoldsIt) {
+  writeConfig(std::string(kBandTable) +
+              "Band4m=4:70-70.5\nBand70cm=70:430-440\nBand23cm=23:1240-1300\n");
+  radio::velBands().CREATEBANDSARRAY();
+  writeReferences({{"K", "United States", 0, 1, 291},
+                   {"DL", "Germany", 0, 1, 230},
+                   {"Y2", "German Democratic Republic", 1, 1, 229},
+                   {"VE", "Canada", 0, 1, 1},
+                   {"OE", "Austria", 0, 1, 206},
+                   {"G", "England", 0, 1, 223}},
+                  {}, {}, {"DXCC", "LAND", "DEL_CTRY", "FIRST_LAND", "ADIF_NBR"});
+  struct Logged {
+    std::string prefix, call, suffix, dxcc;
+    int band;
+    std::string date, time, mode, eqsl;
+    // What the file must say.
+    std::string adifCall, adifMode, adifSubmode, adifBand, adifDxcc;
+  };
+  const Logged logged[] = {
+      {"", "dl1abc", "", "DL", 23, "20230704", "23:59", "FT4", "E", "dl1abc", "MFSK", "FT4", "23cm",
+       "230"},
+      {"", "K1ABC", "", "K", 60, "20171101", "00:01", "JS8", "N", "K1ABC", "MFSK", "JS8", "60m",
+       "291"},
+      {"", "VE3XYZ", "", "VE", 4, "20090315", "07:30", "PSK31", "J", "VE3XYZ", "PSK", "PSK31", "4m",
+       "1"},
+      {"", "Y21AB", "", "Y2", 70, "19850612", "18:45", "USB", "R", "Y21AB", "SSB", "USB", "70cm",
+       "229"},
+      {"OE", "DL2XYZ", "P", "OE", 2, "19990101", "12:00", "FM", "N", "OE/DL2XYZ/P", "FM", "", "2m",
+       "206"},
+      {"", "G3ABC", "", "G", 160, "19750228", "03:07", "CW", "E", "G3ABC", "CW", "", "160m", "223"},
+  };
+  {
+    table::WorkArea area;
+    area.use(data::logTablePath(), "", {.shared = false});
+    for (const Logged& q : logged) {
+      area.append();
+      area.fieldPut("PREFIX", Value(q.prefix));
+      area.fieldPut("CALLSIGN", Value(q.call));
+      area.fieldPut("SUFFIX", Value(q.suffix));
+      area.fieldPut("DXCC", Value(q.dxcc));
+      area.fieldPut("BAND", Value(double(q.band)));
+      area.fieldPut("DATUM", Value(xbase::STOD(q.date)));
+      area.fieldPut("AZEIT", Value(q.time));
+      area.fieldPut("MODE", Value(q.mode));
+      area.fieldPut("EQSL", Value(q.eqsl));
+    }
+    xbase::Error e;
+    ASSERT_EQ(table::createOrders(area, data::logIndexPath(), data::logOrderSpecs(), {}, &e),
+              table::CreateResult::kOk)
+        << e.description;
+  }
+  evaluateDxcc(1);
+  AWARDDIPLOM& w = open("DXCCDIPLOM");
+  expectCreated();
+  exportFrom(w);
+
+  std::map<std::string, std::map<std::string, std::string>> read;
+  const int records = qsoimport::readAdifRecords(adif(), [&](const auto& tags) {
+    std::map<std::string, std::string> r;
+    for (const qsoimport::AdifTag& t : tags) r[t.name] = t.value;
+    read[r["CALL"]] = r;
+    return true;
+  });
+  EXPECT_EQ(records, int(std::size(logged)));
+  for (const Logged& q : logged) {
+    SCOPED_TRACE(q.adifCall);
+    ASSERT_TRUE(read.count(q.adifCall));
+    std::map<std::string, std::string>& r = read[q.adifCall];
+    EXPECT_EQ(r["QSO_DATE"], q.date);
+    EXPECT_EQ(r["TIME_ON"], q.time.substr(0, 2) + q.time.substr(3, 2));
+    EXPECT_EQ(r["MODE"], q.adifMode);
+    EXPECT_EQ(r["SUBMODE"], q.adifSubmode);
+    EXPECT_EQ(r["BAND"], q.adifBand);
+    EXPECT_EQ(r["DXCC"], q.adifDxcc);
+  }
+  const std::string r = report();
+  EXPECT_EQ(r.substr(0, r.find('\n')), "records " + std::to_string(std::size(logged))) << r;
 }
 
 TEST(AwardAdifMembers, TheFourAllBandWindowsOnly) {

@@ -15,6 +15,8 @@
 #include "awards/summaries/matrix_dialogs.h"
 #include "awards/summaries/tests/summary_windows_fixture.h"
 #include "awards/summaries/veldltoplist.h"
+#include "platform/gui/combobox.h"
+#include "platform/gui/edit.h"
 #include "platform/xbase/codepage.h"
 
 namespace awards::summaries {
@@ -334,6 +336,77 @@ TEST_F(RealLogTest, TheDxccMatrixCountsEveryQsoOfTheRangeOnItsOwnBand) {
   EXPECT_EQ(totals[0], worked);
   EXPECT_EQ(totals[1], confirmed);
   EXPECT_EQ(totals[2], entities);
+}
+
+// The DOK/OK matrix of DL in the phone group from home QTH 1: every QSO of the range whose DXCC
+// begins with DL and whose DOK the table lists for DL counts on its own band, a logged USB with
+// its mode SSB; a DOK in small letters, a blank one and one of another country stay out.
+TEST_F(RealLogTest, TheDokMatrixCountsEveryPhoneQsoOfTheCountrysDoksOnItsOwnBand) {
+  const std::set<std::string> doks = {"B01", "F05", "N18", "P12", "Q29",
+                                      "S50", "U13", "X45", "Z22", "DA0DOK"};
+  struct Line {
+    std::vector<int> worked = std::vector<int>(kBandCount),
+                     confirmed = std::vector<int>(kBandCount);
+  };
+  std::map<std::string, Line> expected;
+  for (const Qso& q : log_) {
+    const LogRow& r = q.row;
+    const std::string date = field(r, "DATUM");
+    if (date < "20200101" || date > "20210630") continue;
+    if (field(r, "DXCC").rfind("DL", 0) != 0 || !doks.count(field(r, "DOK"))) continue;
+    if (trim(field(r, "QTHREF")) != "1" || dxccModeRow(field(r, "MODE")) != 1) continue;
+    const int b = bandIndex(bandOf(r));
+    if (b < 0) continue;
+    Line& line = expected[field(r, "DOK")];
+    ++line.worked[b];
+    line.confirmed[b] += card(r);
+  }
+  std::vector<int> worked(kBandCount), confirmed(kBandCount), counted(kBandCount);
+  for (const auto& [dok, line] : expected)
+    for (std::size_t b = 0; b < kBandCount; ++b) {
+      worked[b] += line.worked[b];
+      confirmed[b] += line.confirmed[b];
+      counted[b] += line.confirmed[b] > 0;
+    }
+  ASSERT_GT(expected.size(), 5u);
+
+  open<VELDOKLIST>("_DOKLIST", "VELDOKLIST", [&](VELDOKLIST& d) {
+    static_cast<gui::ComboBox*>(d.control("MODECB"))->setText("PHONIE");
+    static_cast<gui::Button*>(d.control("DIPLALLQTH"))->setCheckState(gui::BST_UNCHECKED);
+    static_cast<gui::Edit*>(d.control("DIPLHOMEQTHSLE"))->setText("1");
+    d.VELSTATSTARTPB();
+  });
+  const std::string list = xbase::cp1252ToUtf8(fileBytes("DOK_LIST.TXT"));
+  std::map<std::string, Line> shown;
+  std::vector<std::vector<int>> totals;
+  // The DOK lines stand between the two rules, the totals after the second.
+  int rules = 0;
+  std::size_t at = 0;
+  for (std::size_t end; (end = list.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    const std::string line = list.substr(at, end - at);
+    if (!line.empty() && line.find_first_not_of('-') == std::string::npos) {
+      ++rules;
+    } else if (rules == 1 && line.size() > 15 && line.compare(12, 3, " w:") == 0) {
+      Line& l = shown[trim(line.substr(0, 12))];
+      l.worked = cells(line, 15);
+      const std::size_t next = list.find("\r\n", end + 2);
+      l.confirmed = cells(list.substr(end + 2, next - end - 2), 15);
+    } else if (rules == 2 && line.size() > 15 &&
+               (line.compare(13, 2, "w:") == 0 || line.compare(13, 2, "c:") == 0)) {
+      totals.push_back(cells(line, 15));
+    }
+  }
+  ASSERT_EQ(shown.size(), expected.size()) << list;
+  for (const auto& [dok, line] : expected) {
+    SCOPED_TRACE(dok);
+    ASSERT_TRUE(shown.count(dok));
+    EXPECT_EQ(shown[dok].worked, line.worked);
+    EXPECT_EQ(shown[dok].confirmed, line.confirmed);
+  }
+  ASSERT_EQ(totals.size(), 3u);
+  EXPECT_EQ(totals[0], worked);
+  EXPECT_EQ(totals[1], confirmed);
+  EXPECT_EQ(totals[2], counted);
 }
 
 TEST_F(RealLogTest, TheTopListShowsTheFirstCardOfEachSquareAndLetterOn20m) {
