@@ -20,6 +20,7 @@
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/date.h"
+#include "platform/xbase/error_handler.h"
 #include "platform/xbase/strings.h"
 #include "radio/messages.h"
 #include "radio/modes.h"
@@ -130,6 +131,17 @@ AdifExportResult exportAwardAdif(table::DbServer& result, const AdifExportMember
   const std::string folder = data::programFolder();
   const std::string output = awardAdifPath();
   const std::string copyPath = folder + "_a_d_i_f.dbf";
+  // The entity numbers first: a country table that cannot be read (missing, or held exclusively
+  // by another program) stops the export before the old file is emptied and the grid is held.
+  std::optional<qsoimport::AdifEntities> entities;
+  if (const std::optional<xbase::Error> failed = xbase::trapError(
+          [&] { entities = qsoimport::AdifEntities::fromReferenceTables(folder); })) {
+    const std::string why = failed->description.empty() ? std::string(xbase::describe(failed->kind))
+                                                        : failed->description;
+    reportNotWritten(owner, member, output,
+                     failed->fileName.empty() ? why : failed->fileName + ": " + why);
+    return AdifExportResult::kNotWritten;
+  }
   // A copy left by an interrupted export.
   if (os::fileExists(copyPath)) os::deleteFile(copyPath);
 
@@ -188,8 +200,7 @@ AdifExportResult exportAwardAdif(table::DbServer& result, const AdifExportMember
 
   bool written = false;
   {
-    const qsoimport::AdifEntities entities = qsoimport::AdifEntities::fromReferenceTables(folder);
-    qsoimport::AdifRecordWriter writer(copy, entities, radio::velModes());
+    qsoimport::AdifRecordWriter writer(copy, *entities, radio::velModes());
     writer.setFlags(qsoimport::allAdifFlags());
     std::string out =
         append ? std::string() : qsoimport::adifAwardHeader(member.award, data::GCLOGNAME());

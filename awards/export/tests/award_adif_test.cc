@@ -484,6 +484,33 @@ TEST_F(AwardAdifTest, EachRecordReadsBackThroughTheImportReaderAsTheLogHoldsIt) 
   EXPECT_EQ(r.substr(0, r.find('\n')), "records " + std::to_string(std::size(logged))) << r;
 }
 
+// A country table the export cannot read (deleted, or held by another program) stops it before
+// anything changes: the file keeps its content, the grid keeps following its table, no copy is
+// left behind, and the box names the table.
+TEST_F(AwardAdifTest, AnUnreadableCountryTableStopsTheExportBeforeAnythingChanges) {
+  log({{"K1ABC", "K", 20, "20000101", "SSB", "E", "first"}});
+  evaluateDxcc(1);
+  AWARDDIPLOM& w = open("DXCCDIPLOM");
+  for (const char* table : {"la1n.dbf", "lan.dbf", "la2.dbf"}) {
+    SCOPED_TRACE(table);
+    const std::filesystem::path kept = scratch_.path() / "kept.dbf";
+    std::filesystem::rename(scratch_.path() / table, kept);
+    scratch_.write("DIPLADIF.ADI", "old content\r\n");
+    table::DbServer& s = *w.server();
+    s.goTo(2);
+    driver_->expectMessageBox(BoxMatch{lang::textOr(2090, ""), {}});
+    exportFrom(w);
+    ASSERT_FALSE(driver_->messageBoxes().empty());
+    EXPECT_NE(driver_->messageBoxes().back().text().find(table), std::string::npos)
+        << driver_->messageBoxes().back().text();
+    EXPECT_EQ(adif(), "old content\r\n");
+    EXPECT_FALSE(s.clients().suspended()) << "the grid follows its table again";
+    EXPECT_FALSE(std::filesystem::exists(scratch_.path() / "_a_d_i_f.dbf"));
+    EXPECT_TRUE(grid(w).hasFocus());
+    std::filesystem::rename(kept, scratch_.path() / table);
+  }
+}
+
 TEST(AwardAdifMembers, TheFourAllBandWindowsOnly) {
   const struct {
     const char* window;
