@@ -285,7 +285,12 @@ void LOGSEARCH::LS_SAVE_VALUES(const std::string& name) {
     form.direction[k] = request.sort[k].descending ? 1 : 0;
   }
   form.unique = request.unique;
-  if (!saveDefinition(definitionsTable(), name, form)) reportUnusableFile(this, definitionsTable());
+  std::vector<std::string> missing;
+  if (saveDefinition(definitionsTable(), name, form, &missing)) return;
+  if (missing.empty())
+    reportUnusableFile(this, definitionsTable());
+  else
+    reportMissingFields(this, definitionsTable(), missing);
 }
 
 void LOGSEARCH::LS_SETVAL(const DefinitionValues& values) {

@@ -154,22 +154,42 @@ std::vector<table::FieldSpec> definitionTableFields() {
   return fields;
 }
 
-bool saveDefinition(const std::string& file, std::string_view name, const DefinitionForm& form) {
+bool saveDefinition(const std::string& file, std::string_view name, const DefinitionForm& form,
+                    std::vector<std::string>* missing) {
   table::WorkArea area;
-  if (!open(area, file) || !area.append()) return false;
-  area.fieldPut("SRCH_NAME", xbase::Value(std::string(name)));
-  for (int i = 0; i < kCriterionCount; ++i) {
-    const FieldControl& f = kCriteria[i];
+  if (!open(area, file)) return false;
+  // What goes into which field; an entry that is blank or the default needs no field.
+  std::vector<std::pair<std::string_view, xbase::Value>> values;
+  std::vector<std::string> lacking;
+  const auto keep = [&](std::string_view field, xbase::Value v, bool given) {
+    if (area.fieldPos(field))
+      values.emplace_back(field, std::move(v));
+    else if (given)
+      lacking.emplace_back(field);
+  };
+  keep("SRCH_NAME", xbase::Value(std::string(name)), true);
+  for (const FieldControl& f : kCriteria) {
     const std::string& text = form.texts[criterionIndex(f.control)];
-    if (!area.fieldPos(f.field)) continue;
-    area.fieldPut(f.field, isDate(f.field) ? xbase::Value(xbase::CTOD(text))
-                                           : xbase::Value(xbase::LEFT(text, 100)));
+    if (isDate(f.field)) {
+      const xbase::Date d = xbase::CTOD(text);
+      keep(f.field, xbase::Value(d), !d.empty());
+    } else {
+      keep(f.field, xbase::Value(xbase::LEFT(text, 100)), !xbase::RTRIM(text).empty());
+    }
   }
   for (int k = 0; k < 3; ++k) {
-    area.fieldPut(kDefinitionSortFields[k], xbase::Value(std::to_string(form.sortField[k])));
-    area.fieldPut(kDefinitionDirections[k], xbase::Value(static_cast<double>(form.direction[k])));
+    keep(kDefinitionSortFields[k], xbase::Value(std::to_string(form.sortField[k])),
+         form.sortField[k] != 0);
+    keep(kDefinitionDirections[k], xbase::Value(static_cast<double>(form.direction[k])),
+         form.direction[k] != 0);
   }
-  area.fieldPut("S_UNIQUE", xbase::Value(form.unique ? 1.0 : 0.0));
+  keep("S_UNIQUE", xbase::Value(form.unique ? 1.0 : 0.0), form.unique);
+  if (!lacking.empty()) {
+    if (missing) *missing = std::move(lacking);
+    return false;
+  }
+  if (!area.append()) return false;
+  for (const auto& [field, v] : values) area.fieldPut(field, v);
   return area.commit();
 }
 
@@ -180,16 +200,15 @@ std::optional<std::vector<DefinitionRow>> readDefinitions(const std::string& fil
   const std::uint32_t last = area.lastRec();
   for (std::uint32_t r = 1; r <= last; ++r) {
     area.goTo(r);
-    area.fieldPut("NUMBER", xbase::Value(static_cast<double>(r)));
+    if (area.fieldPos("NUMBER")) area.fieldPut("NUMBER", xbase::Value(static_cast<double>(r)));
     DefinitionRow row;
     row.number = r;
     for (int c = 0; c < kDefinitionColumnCount; ++c) {
       const std::string_view field = kColumns[c].field;
-      if (!area.fieldPos(field)) continue;
-      const xbase::Value v = area.fieldGet(field);
+      const xbase::Value v = area.fieldPos(field) ? area.fieldGet(field) : xbase::Value();
       if (isDate(field))
         row.texts[c] = xbase::DTOC(v.isDate() ? v.asDate() : xbase::Date());
-      else if (isDigit(field))
+      else if (isDigit(field) && !v.isNil())
         row.texts[c] = std::to_string(digit(v));
       else
         row.texts[c] = v.isString() ? v.asString() : std::string();

@@ -52,10 +52,13 @@ struct DefinitionRow {
 using DefinitionValues = std::array<std::string, kDefinitionValueCount>;
 
 // Appends a definition named `name` (kept as given, cut to 50). False when the table cannot be
-// opened or written.
-bool saveDefinition(const std::string& table, std::string_view name, const DefinitionForm& form);
-// Numbers the records 1, 2, 3 ... in physical order (NUMBER) and returns them as list rows;
-// nullopt when the table cannot be opened.
+// opened or written, or when it lacks a field for an entry the form holds (a table another
+// version left): then nothing is appended and `missing`, when given, names those fields.
+bool saveDefinition(const std::string& table, std::string_view name, const DefinitionForm& form,
+                    std::vector<std::string>* missing = nullptr);
+// Numbers the records 1, 2, 3 ... in physical order (NUMBER, when the table has it) and returns
+// them as list rows, a field the table lacks as blank (a date as the blank date text); nullopt
+// when the table cannot be opened.
 std::optional<std::vector<DefinitionRow>> readDefinitions(const std::string& table);
 // Deletes record `number` and packs the table; a number outside the records changes nothing.
 // False when the table cannot be opened.

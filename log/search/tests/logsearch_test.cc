@@ -26,6 +26,7 @@
 #include "platform/gui/test/driver.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
+#include "platform/table/create.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
@@ -403,6 +404,28 @@ TEST_F(LogSearchWindowTest, SavingAsksForANameAndRefusesBlanks) {
   EXPECT_EQ(values[33], "37");
   EXPECT_EQ(values[34], "1");
   EXPECT_EQ(values[35], "1");
+}
+
+// A definitions table of another version without the power field: a search with a power
+// criterion is not saved, and the box names the field.
+TEST_F(LogSearchWindowTest, SavingIntoATableWithoutAFieldSaysWhich) {
+  std::vector<table::FieldSpec> fields = definitionTableFields();
+  std::erase_if(fields, [](const table::FieldSpec& f) { return f.name == "S_PWR"; });
+  ASSERT_TRUE(table::createTable(folder / "srch_def.dbf", fields));
+  LOGSEARCH* w = open();
+  ASSERT_NE(w, nullptr);
+  edit(*w, "LS_CALL_VAR")->setText("DL*");
+  edit(*w, "LS_POWER_VAR")->setText("-5");
+  driver.expectDialog(Symbol("LS_SEARCHNAME"), [&](gui::DialogWindow& d) {
+    auto& dialog = static_cast<LS_SEARCHNAME&>(d);
+    dynamic_cast<gui::Edit*>(dialog.control("LS_SRCHNAME_SLE"))->setText("QRP");
+    dialog.LS_SAVE_PB();
+  });
+  driver.expectMessageBox({"Log search", "S_PWR"});
+  button(*w, "LS_SSAVE_FLD")->click();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_TRUE(readDefinitions(folder / "srch_def.dbf").value().empty());
+  EXPECT_EQ(edit(*w, "LS_POWER_VAR")->currentText(), "-5");
 }
 
 TEST_F(LogSearchWindowTest, TheDefinitionsFillTheFormAndDeleteOneAtATime) {

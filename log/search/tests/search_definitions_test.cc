@@ -87,6 +87,22 @@ TEST_F(SearchDefinitionsTest, FormsComeBackAsTheyWereSaved) {
   EXPECT_EQ(values[35], "1");
 }
 
+// Names come back as typed: blanks, umlauts, quotes and brackets, in the table's code page.
+TEST_F(SearchDefinitionsTest, NamesKeepEveryCharacter) {
+  DefinitionForm form;
+  form.texts = clearedTexts();
+  const std::vector<std::string> typed = {"  Müller's \"DX\" [QRP]  ", "Öl|Ärger ß", "'", "\"]"};
+  for (const std::string& name : typed) ASSERT_TRUE(saveDefinition(file, name, form));
+  const std::vector<DefinitionRow> rows = readDefinitions(file).value();
+  ASSERT_EQ(rows.size(), typed.size());
+  for (std::size_t i = 0; i < typed.size(); ++i)
+    EXPECT_EQ(xbase::RTRIM(rows[i].texts[0]), xbase::RTRIM(typed[i]));
+  table::WorkArea area;
+  area.use(file);
+  area.goTo(2);
+  EXPECT_EQ(area.fieldGetRaw(area.fieldPos("SRCH_NAME")).substr(0, 10), "\xD6l|\xC4rger \xDF");
+}
+
 TEST_F(SearchDefinitionsTest, NamesRepeatNumbersFollowThePlaceAndDeletesPack) {
   DefinitionForm form;
   form.texts = clearedTexts();
@@ -115,6 +131,58 @@ TEST_F(SearchDefinitionsTest, ATableHeldElsewhereLosesNothing) {
     EXPECT_FALSE(deleteDefinition(file, 1));
   }
   EXPECT_EQ(names(), "1:kept ");
+}
+
+}  // namespace
+}  // namespace logsearch
+
+namespace logsearch {
+namespace {
+
+// A definitions table another version left: no award, power, transmitter, antenna and third
+// sort fields, and no NUMBER.
+class OlderDefinitionsTest : public SearchDefinitionsTest {
+ protected:
+  void SetUp() override {
+    std::vector<table::FieldSpec> fields;
+    for (const table::FieldSpec& f : definitionTableFields()) {
+      const std::string& n = f.name;
+      if (n.starts_with("S_AWARD") || n == "S_PWR" || n == "S_TX" || n == "S_ANT" ||
+          n == "S_SFELD3" || n == "S_SROW3" || n == "NUMBER")
+        continue;
+      fields.push_back(f);
+    }
+    ASSERT_TRUE(table::createTable(file, fields));
+  }
+};
+
+// A form whose entries the table has fields for is saved; one with an entry it lacks a field
+// for is refused whole, naming the fields, and the list still reads what is there.
+TEST_F(OlderDefinitionsTest, AnEntryWithoutItsFieldIsRefusedAndNothingIsLost) {
+  DefinitionForm plain;
+  plain.texts = testing::form({{"LS_CALL_VAR", "DL*"}, {"LS_ADATUM_VAR", "31.12.2020"}});
+  plain.sortField = {2, 0, 0};
+  plain.direction = {1, 0, 0};
+  std::vector<std::string> missing;
+  EXPECT_TRUE(saveDefinition(file, "Tagesende 31.12.", plain, &missing));
+  EXPECT_TRUE(missing.empty());
+
+  DefinitionForm qrp = plain;
+  qrp.texts[criterionIndex("LS_POWER_VAR")] = "-5";
+  qrp.texts[criterionIndex("LS_AWARD2_VAR")] = "DLD*";
+  qrp.sortField[2] = 37;
+  EXPECT_FALSE(saveDefinition(file, "QRP", qrp, &missing));
+  EXPECT_EQ(missing, (std::vector<std::string>{"S_AWARD2", "S_PWR", "S_SFELD3"}));
+
+  const std::vector<DefinitionRow> rows = readDefinitions(file).value();
+  ASSERT_EQ(rows.size(), 1u);
+  const DefinitionForm back = formOf(valuesOf(rows[0]));
+  EXPECT_EQ(xbase::RTRIM(back.texts[criterionIndex("LS_CALL_VAR")]), "DL*");
+  EXPECT_EQ(back.texts[criterionIndex("LS_ADATUM_VAR")], "31.12.2020");
+  EXPECT_EQ(back.texts[criterionIndex("LS_EDATUM_VAR")], "  .  .    ");
+  EXPECT_EQ(xbase::RTRIM(back.texts[criterionIndex("LS_POWER_VAR")]), "");
+  EXPECT_EQ(back.sortField, (std::array<int, 3>{2, 0, 0}));
+  EXPECT_EQ(back.direction, (std::array<int, 3>{1, 0, 0}));
 }
 
 }  // namespace
