@@ -18,6 +18,7 @@ namespace awards::maps {
 
 MapStyle mapStyle(const settings::VEL_DEFINITIONS& d) {
   const radio::OwnPosition own = radio::ownPosition(d.DEF_LOC, d.DEF_EIGLG, d.DEF_EIGBR);
+  const bool known = radio::knownOwnPosition(d.DEF_LOC, d.DEF_EIGLG, d.DEF_EIGBR).has_value();
   return {.confirmed = symbolOf(d.DEF_EL_CFMD),
           .worked = symbolOf(d.DEF_EL_WRKD),
           .confirmedColour = colourText(d.DEF_EL_CCLR),
@@ -25,7 +26,8 @@ MapStyle mapStyle(const settings::VEL_DEFINITIONS& d) {
           .beamColour = colourText(d.DEF_EL_QCLR),
           .width = d.DEF_EL_WIDTH,
           .ownLongitude = own.longitude,
-          .ownLatitude = own.latitude};
+          .ownLatitude = own.latitude,
+          .ownKnown = known};
 }
 
 namespace {
@@ -189,8 +191,10 @@ bool EUROLOCDISPLAY::drawBeams(const std::vector<BeamTarget>& targets, const Map
     if (!isReady() || send(command) < 0) failed = true;
     return !failed;
   };
+  // Without a place of its own a beam would start at 0 N 0 E: the entities' symbols only.
+  const bool beams = lines && style.ownKnown;
   for (const BeamTarget& t : targets) {
-    if (lines && !step(lineCommand(style.ownLongitude, style.ownLatitude, t.longitude, t.latitude,
+    if (beams && !step(lineCommand(style.ownLongitude, style.ownLatitude, t.longitude, t.latitude,
                                    style.beamColour, style.width)))
       break;
     if (!step(figureCommand(t.square, style.confirmed, style.beamColour, "1"))) break;
@@ -221,9 +225,11 @@ bool EUROLOCDISPLAY::drawQsoBeam(double longitude, double latitude, const MapAre
   const std::string targetSquare = radio::MAKE_LOC(longitude, latitude);
   if (longitude > 180) longitude -= 360;
   if (!open(area, print, labelMode)) return false;
-  bool failed = !isReady() || send(lineCommand(style.ownLongitude, style.ownLatitude, longitude,
-                                               latitude, style.beamColour, style.width)) < 0;
-  if (!failed)
+  // Without a place of its own the line would start at 0 N 0 E: only the far end is drawn.
+  bool failed = style.ownKnown &&
+                (!isReady() || send(lineCommand(style.ownLongitude, style.ownLatitude, longitude,
+                                                latitude, style.beamColour, style.width)) < 0);
+  if (!failed && style.ownKnown)
     failed =
         !isReady() || send(figureCommand(ownSquare, style.confirmed, style.beamColour, "1")) < 0;
   // The far end's symbol is shown when it fails but spoils nothing.

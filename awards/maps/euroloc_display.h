@@ -34,6 +34,7 @@ struct MapStyle {
   std::string confirmedColour, workedColour, beamColour;  // colour texts
   int width = 0;
   double ownLongitude = 0, ownLatitude = 0;  // in force (radio::ownPosition)
+  bool ownKnown = false;  // the settings name a place (radio::knownOwnPosition); else no beams
 };
 MapStyle mapStyle(const settings::VEL_DEFINITIONS& d);
 
@@ -62,10 +63,12 @@ class EUROLOCDISPLAY : public xbase::Object {
   // always applies). `labelMode` "2" writes the locator in every field. True when no step failed.
   bool DRAWEUROLOCATOR(bool filter, int x1, int y1, int x2, int y2, bool print,
                        std::string_view labelMode, bool count);
-  // The entities of the search result of the program folder, from the own position.
+  // The entities of the search result of the program folder, from the own position (without
+  // lines when the settings name no own place).
   bool DRAWSTRAHLEN(int x1, int y1, int x2, int y2, bool print, bool lines,
                     std::string_view labelMode);
-  // From the own position to the current DX position ("D") or the current IOTA position.
+  // From the own position to the current DX position ("D") or the current IOTA position; only
+  // the far end's symbol when the settings name no own place.
   bool DRAWQSOSTRAHL(int x1, int y1, int x2, int y2, bool print, std::string_view labelMode,
                      std::string_view target);
   // Closes the link (Disconnect for a new map program); harmless after a failed opening.

@@ -34,6 +34,9 @@ std::string squareOf(std::string_view locator) {
   if (all.empty() || all.size() == 5) return {};
   const std::string_view square = trimmed(all.substr(0, 4));
   if (square.size() != 4 || !radio::LOC_CHK(square, 0)) return {};
+  // LOC_CHK leaves the digits untested; the map program refuses a square such as "JOXX", and its
+  // refusal would end the drawing of every square after it.
+  if (radio::readableLocator(square).empty()) return {};
   return std::string(square);
 }
 
@@ -124,15 +127,16 @@ std::vector<BeamTarget> beamTargets(
     if (found == byCode.end() || drawn[code]) continue;
     drawn[code] = true;
     BeamTarget t;
-    const std::string_view locator = trimmed(q.locator);
+    // A six-character locator that names no subsquare stands for nothing: the entity's place.
+    const std::string locator = radio::readableLocator(trimmed(q.locator));
     if (locator.size() < 6) {
       t.latitude = found->second->latitude;
       t.longitude = found->second->longitude;
       t.square = radio::MAKE_LOC(t.longitude, t.latitude);
     } else {
-      radio::CALC_LOC(locator, t.longitude, t.latitude);
       // Imported locators come in small letters; the map program takes the square in capitals.
-      t.square = xbase::UPPER(locator);
+      radio::CALC_LOC(locator, t.longitude, t.latitude);
+      t.square = locator;
     }
     if (t.longitude > 180) t.longitude -= 360;
     out.push_back(std::move(t));

@@ -15,8 +15,8 @@ class WorkArea;
 namespace awards::maps {
 
 // The four-character square a stored locator counts for; empty when it counts for none: empty,
-// an old five-character locator, fewer than four characters, or letters outside A-R (lower case
-// included).
+// an old five-character locator, fewer than four characters, letters outside A-R (lower case
+// included) or a square whose digits are not digits.
 std::string squareOf(std::string_view locator);
 
 // The QSOs a locator map counts. Dates as stored (YYYYMMDD, blanks for none): an empty first
@@ -70,7 +70,8 @@ struct BeamQso {
 
 // One target per entity of `qsos` (in their order) that `entities` knows, an additional code of
 // `additional` ({entity, additional code}) standing for its entity: at the first QSO's six-
-// character locator (its square in capitals), else at the entity's position and its square.
+// character locator (its square in capitals) when that names a subsquare, else at the entity's
+// position and its square.
 std::vector<BeamTarget> beamTargets(
     const std::vector<EntityPosition>& entities,
     const std::vector<std::pair<std::string, std::string>>& additional,

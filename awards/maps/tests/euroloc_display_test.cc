@@ -184,6 +184,41 @@ TEST_F(EuroLocDisplayTest, TheBeamStartsAtTheOwnPositionInForce) {
   EXPECT_EQ(sent[8], "DrawFigure:JO62QM,15,00FF0000,00FF0000,1,,0");
 }
 
+// A station that set neither its locator nor its coordinates: no beam starts at 0 N 0 E; the
+// entities' symbols and the QSO's far end are drawn alone.
+TEST_F(EuroLocDisplayTest, WithoutAnOwnPlaceNoBeamIsDrawn) {
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_LOC = "";
+  d.DEF_EIGLG = d.DEF_EIGBR = 0;
+  EXPECT_FALSE(mapStyle(d).ownKnown);
+  const auto drawn = [&] {
+    Strings out;
+    for (const std::string& c : commands())
+      if (c.rfind("DrawLine:", 0) == 0 || c.rfind("DrawFigure:", 0) == 0) out.push_back(c);
+    return out;
+  };
+  serveMap("10.2");
+  driver_->run([&] {
+    EUROLOCDISPLAY display(nullptr, nullptr);
+    EXPECT_TRUE(display.drawBeams({{"JO31AB", 6.9, 51.0}, {"PM95VQ", 139.8, 35.7}}, kEuropa, false,
+                                  true, "1"));
+    display.DESTROYVM();
+  });
+  EXPECT_EQ(drawn(), (Strings{"DrawFigure:JO31AB,15,00FF0000,00FF0000,1,,0",
+                              "DrawFigure:PM95VQ,15,00FF0000,00FF0000,1,,0"}));
+
+  serveMap("10.2");
+  framework::SETGLOBAL(xbase::Symbol("GNDXLAENGE"), 139.8);
+  framework::SETGLOBAL(xbase::Symbol("GNDXBREITE"), 35.7);
+  driver_->run([&] {
+    EUROLOCDISPLAY display(nullptr, nullptr);
+    EXPECT_TRUE(display.DRAWQSOSTRAHL(-180, -90, 180, 90, false, "1", "D"));
+    display.DESTROYVM();
+  });
+  EXPECT_EQ(drawn(),
+            (Strings{"DrawFigure:" + radio::MAKE_LOC(139.8, 35.7) + ",15,00FF0000,00FF0000,1,,0"}));
+}
+
 TEST_F(EuroLocDisplayTest, TheLocatorMapOfAFixtureLogThroughItsServer) {
   std::vector<awards::testing::Qso> qsos;
   for (auto [loc, band, eqsl, qth] : {std::tuple{"JO31AB", 20, "N", "1 "},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "radio/locator.h"
+
 #include <clocale>
 #include <string>
 
@@ -57,7 +59,8 @@ TEST(MapCommandsTest, ResultMessagesAndVersions) {
 TEST(MapSquaresTest, TheSquareOfALocator) {
   const std::pair<const char*, const char*> cases[] = {
       {"JO31  ", "JO31"}, {"JO31AB", "JO31"}, {"JO31CD", "JO31"}, {"JO31A ", ""},
-      {"JO3   ", ""},     {"      ", ""},     {"jo31ab", ""},     {"SO31AB", ""}};
+      {"JO3   ", ""},     {"      ", ""},     {"jo31ab", ""},     {"SO31AB", ""},
+      {"JOXX  ", ""},     {"JO3AB ", ""},     {"JO-1  ", ""},     {"JO31ZZ", "JO31"}};
   for (const auto& [locator, square] : cases) EXPECT_EQ(squareOf(locator), square) << locator;
 }
 
@@ -122,6 +125,21 @@ TEST(MapSquaresTest, BeamTargetsOnePerEntity) {
   EXPECT_EQ(targets[1].square, "EN00AA");  // from 260 degrees
   EXPECT_EQ(targets[1].longitude, -100);
   EXPECT_EQ(targets[2].square, "JO51AA");
+}
+
+// A six-character locator that names no subsquare (an import's filler, a typing slip) puts the
+// beam at the entity's place, not at 0 N 0 E nor at a square the map program refuses.
+TEST(MapSquaresTest, AnUnreadableLocatorLeavesTheBeamAtTheEntity) {
+  const std::vector<EntityPosition> entities = {
+      {"DL", 51, 10}, {"F", 46, 2}, {"G", 52, 358}, {"I", 42, 12}};
+  const auto targets = beamTargets(
+      entities, {}, {{"DL", "------"}, {"F", "123456"}, {"G", "IO91ZZ"}, {"I", "JN61 A"}});
+  ASSERT_EQ(targets.size(), 4u);
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    EXPECT_EQ(targets[i].latitude, entities[i].latitude) << i;
+    EXPECT_EQ(targets[i].square, radio::MAKE_LOC(entities[i].longitude, entities[i].latitude)) << i;
+  }
+  EXPECT_EQ(targets[2].longitude, -2);
 }
 
 TEST(MapSquaresTest, ABeamTargetImportedInSmallLettersIsItsSquareInCapitals) {
