@@ -171,6 +171,21 @@ TEST_F(ResultTableTest, AQuoteInTheAwardTextStaysLiteral) {
   ASSERT_TRUE(out.ok) << out.failedFile;
   EXPECT_EQ(out.award.specialAward, "A'\"B");
   EXPECT_EQ(result().size(), 1u);  // neither has the token: one blank key
+
+  // Brackets and quotes of the award text and a quote as separator find their tokens.
+  table::WorkArea w;
+  w.use(logPath);
+  for (const auto& [rec, spez] : std::vector<std::pair<int, std::string>>{
+           {1, "x;[K]\"Z'-2"}, {2, "[k]\"z'-1;y"}, {6, "a'[K]\"Z-3"}}) {
+    w.goTo(rec);
+    w.fieldPut("SPEZ", xbase::Value(spez));
+  }
+  w.close();
+  ASSERT_TRUE(
+      build({1, 2, 3}, {.specialAward = true, .specialText = "[K]\"Z'*", .separator = ";"}).ok);
+  EXPECT_EQ(result(), (Rows{"D41XY 3", "DL 2", "DL1ABC 1"}));
+  ASSERT_TRUE(build({3, 6}, {.specialAward = true, .specialText = "[K]", .separator = "'"}).ok);
+  EXPECT_EQ(result(), (Rows{"D41XY 3", "OE1XYZ 6"}));
 }
 
 TEST_F(ResultTableTest, NoHitEmptiesAndAFailureKeepsThePreviousResult) {

@@ -5,6 +5,7 @@
 // must find exactly what the independent filter finds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -14,6 +15,7 @@
 
 #include "data/log_file.h"
 #include "data/log_index.h"
+#include "log/search/result_table.h"
 #include "log/search/search_criteria.h"
 #include "log/search/search_run.h"
 #include "log/search/tests/search_fixture.h"
@@ -468,6 +470,41 @@ TEST_F(SearchCrossCheckTest, EveryPathFindsWhatTheRulesSay) {
     const std::vector<Form> singles = typedCriteria(format);
     for (const Form& f : singles) check(f);
     for (const Form& f : combinations(singles, 150)) check(f);
+  }
+}
+
+// The result table holds each hit as the log stores it, byte for byte, but for QSONBR, which
+// names the hit's record in the log; sorted by date descending and callsign, equal keys keep the
+// hit order.
+TEST_F(SearchCrossCheckTest, TheResultHoldsTheHitsAsStored) {
+  xbase::DateFormatGuard guard{"DD.MM.YYYY"};
+  const Form form = {{"LS_NAME_VAR", "M*LLER|JOSÉ|ŒDIPE"}, {"LS_BAND_VAR", "220|60|4|23"}};
+  const Hits hits = expected(form);
+  ASSERT_GT(hits.size(), 10u);
+  table::WorkArea log;
+  log.use(path);
+  ResultRequest request;
+  request.sort = {SortChoice{2, true}, SortChoice{1, false}, SortChoice{}};
+  ASSERT_TRUE(buildResultTable(dir.str() + "/", log, hits, request).ok);
+  std::vector<std::uint32_t> order = hits;
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    const Record &x = records[a - 1], &y = records[b - 1];
+    if (x.bytes.at("DATUM") != y.bytes.at("DATUM"))
+      return x.bytes.at("DATUM") > y.bytes.at("DATUM");
+    return x.bytes.at("CALLSIGN") < y.bytes.at("CALLSIGN");
+  });
+  table::WorkArea result;
+  result.use(dir / "VEL_SRCH.DBF");
+  ASSERT_EQ(result.lastRec(), order.size());
+  for (std::uint32_t r = 1; r <= result.lastRec(); ++r) {
+    result.goTo(r);
+    const Record& want = records[order[r - 1] - 1];
+    EXPECT_EQ(result.fieldGet("QSONBR").asNumber(), order[r - 1]);
+    EXPECT_FALSE(result.deleted());
+    for (int i = 1; i <= result.fcount(); ++i)
+      if (result.fieldName(i) != "QSONBR")
+        EXPECT_EQ(result.fieldGetRaw(i), want.bytes.at(result.fieldName(i)))
+            << "record " << r << " " << result.fieldName(i);
   }
 }
 
