@@ -285,12 +285,12 @@ void LOGSEARCH::LS_SAVE_VALUES(const std::string& name) {
     form.direction[k] = request.sort[k].descending ? 1 : 0;
   }
   form.unique = request.unique;
-  std::vector<std::string> missing;
-  if (saveDefinition(definitionsTable(), name, form, &missing)) return;
-  if (missing.empty())
-    reportUnusableFile(this, definitionsTable());
+  SaveRefusal refusal;
+  if (saveDefinition(definitionsTable(), name, form, &refusal)) return;
+  if (refusal.any())
+    reportRefusedSave(this, definitionsTable(), refusal.missingFields, refusal.unstorableFields);
   else
-    reportMissingFields(this, definitionsTable(), missing);
+    reportUnusableFile(this, definitionsTable());
 }
 
 void LOGSEARCH::LS_SETVAL(const DefinitionValues& values) {

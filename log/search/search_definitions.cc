@@ -2,6 +2,7 @@
 
 #include "platform/os/file_ops.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/codepage.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/strings.h"
 
@@ -155,17 +156,20 @@ std::vector<table::FieldSpec> definitionTableFields() {
 }
 
 bool saveDefinition(const std::string& file, std::string_view name, const DefinitionForm& form,
-                    std::vector<std::string>* missing) {
+                    SaveRefusal* refusal) {
   table::WorkArea area;
   if (!open(area, file)) return false;
   // What goes into which field; an entry that is blank or the default needs no field.
   std::vector<std::pair<std::string_view, xbase::Value>> values;
-  std::vector<std::string> lacking;
+  SaveRefusal refused;
   const auto keep = [&](std::string_view field, xbase::Value v, bool given) {
+    bool lossy = false;
+    if (v.isString()) xbase::utf8ToCp1252(v.asString(), &lossy);
+    if (lossy) refused.unstorableFields.emplace_back(field);
     if (area.fieldPos(field))
       values.emplace_back(field, std::move(v));
     else if (given)
-      lacking.emplace_back(field);
+      refused.missingFields.emplace_back(field);
   };
   keep("SRCH_NAME", xbase::Value(std::string(name)), true);
   for (const FieldControl& f : kCriteria) {
@@ -184,8 +188,8 @@ bool saveDefinition(const std::string& file, std::string_view name, const Defini
          form.direction[k] != 0);
   }
   keep("S_UNIQUE", xbase::Value(form.unique ? 1.0 : 0.0), form.unique);
-  if (!lacking.empty()) {
-    if (missing) *missing = std::move(lacking);
+  if (refused.any()) {
+    if (refusal) *refusal = std::move(refused);
     return false;
   }
   if (!area.append()) return false;

@@ -51,11 +51,19 @@ struct DefinitionRow {
 // The definition value list: element n-1 holds the text of value list place n.
 using DefinitionValues = std::array<std::string, kDefinitionValueCount>;
 
+// Why a definition was not saved from a table that could be opened.
+struct SaveRefusal {
+  std::vector<std::string> missingFields;     // entries the table (another version's) lacks
+  std::vector<std::string> unstorableFields;  // entries with characters Windows-1252 lacks
+  bool any() const { return !missingFields.empty() || !unstorableFields.empty(); }
+};
+
 // Appends a definition named `name` (kept as given, cut to 50). False when the table cannot be
-// opened or written, or when it lacks a field for an entry the form holds (a table another
-// version left): then nothing is appended and `missing`, when given, names those fields.
+// opened or written, or when an entry of the form could not come back as it is: the table lacks
+// its field, or its text holds a character the table's code page lacks (it would come back as
+// "?", a wildcard). Then nothing is appended and `refusal`, when given, names those fields.
 bool saveDefinition(const std::string& table, std::string_view name, const DefinitionForm& form,
-                    std::vector<std::string>* missing = nullptr);
+                    SaveRefusal* refusal = nullptr);
 // Numbers the records 1, 2, 3 ... in physical order (NUMBER, when the table has it) and returns
 // them as list rows, a field the table lacks as blank (a date as the blank date text); nullopt
 // when the table cannot be opened.

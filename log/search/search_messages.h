@@ -1,5 +1,5 @@
-// The boxes that name a table or index the log search could not open, read or write, and the
-// fields a definitions table lacks for a search to be saved.
+// The boxes that name a table or index the log search could not open, read or write, and why a
+// search definition was not saved.
 #pragma once
 
 #include <string>
@@ -10,7 +10,10 @@
 namespace logsearch {
 
 void reportUnusableFile(gui::Window* owner, const std::string& file);
-void reportMissingFields(gui::Window* owner, const std::string& file,
-                         const std::vector<std::string>& fields);
+// The search was not saved: the table lacks the fields `missing`; the entries `unstorable` hold
+// characters it cannot keep.
+void reportRefusedSave(gui::Window* owner, const std::string& file,
+                       const std::vector<std::string>& missing,
+                       const std::vector<std::string>& unstorable);
 
 }  // namespace logsearch

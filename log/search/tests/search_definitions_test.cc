@@ -103,6 +103,19 @@ TEST_F(SearchDefinitionsTest, NamesKeepEveryCharacter) {
   EXPECT_EQ(area.fieldGetRaw(area.fieldPos("SRCH_NAME")).substr(0, 10), "\xD6l|\xC4rger \xDF");
 }
 
+// A character Windows-1252 lacks would come back as "?", which the search reads as any
+// character: such a definition is refused whole.
+TEST_F(SearchDefinitionsTest, TextTheTableCannotKeepIsRefused) {
+  DefinitionForm form;
+  form.texts = testing::form({{"LS_NAME_VAR", "ŁUKASZ"}, {"LS_QTH_VAR", "ŁÓDŹ|KÖLN"}});
+  SaveRefusal refusal;
+  EXPECT_FALSE(saveDefinition(file, "SP-Stationen", form, &refusal));
+  EXPECT_EQ(refusal.unstorableFields, (std::vector<std::string>{"S_NAME", "S_ORT"}));
+  EXPECT_FALSE(saveDefinition(file, "Łódź", DefinitionForm{clearedTexts()}, &refusal));
+  EXPECT_EQ(refusal.unstorableFields, (std::vector<std::string>{"SRCH_NAME"}));
+  EXPECT_EQ(names(), "");
+}
+
 TEST_F(SearchDefinitionsTest, NamesRepeatNumbersFollowThePlaceAndDeletesPack) {
   DefinitionForm form;
   form.texts = clearedTexts();
@@ -163,16 +176,16 @@ TEST_F(OlderDefinitionsTest, AnEntryWithoutItsFieldIsRefusedAndNothingIsLost) {
   plain.texts = testing::form({{"LS_CALL_VAR", "DL*"}, {"LS_ADATUM_VAR", "31.12.2020"}});
   plain.sortField = {2, 0, 0};
   plain.direction = {1, 0, 0};
-  std::vector<std::string> missing;
-  EXPECT_TRUE(saveDefinition(file, "Tagesende 31.12.", plain, &missing));
-  EXPECT_TRUE(missing.empty());
+  SaveRefusal refusal;
+  EXPECT_TRUE(saveDefinition(file, "Tagesende 31.12.", plain, &refusal));
+  EXPECT_FALSE(refusal.any());
 
   DefinitionForm qrp = plain;
   qrp.texts[criterionIndex("LS_POWER_VAR")] = "-5";
   qrp.texts[criterionIndex("LS_AWARD2_VAR")] = "DLD*";
   qrp.sortField[2] = 37;
-  EXPECT_FALSE(saveDefinition(file, "QRP", qrp, &missing));
-  EXPECT_EQ(missing, (std::vector<std::string>{"S_AWARD2", "S_PWR", "S_SFELD3"}));
+  EXPECT_FALSE(saveDefinition(file, "QRP", qrp, &refusal));
+  EXPECT_EQ(refusal.missingFields, (std::vector<std::string>{"S_AWARD2", "S_PWR", "S_SFELD3"}));
 
   const std::vector<DefinitionRow> rows = readDefinitions(file).value();
   ASSERT_EQ(rows.size(), 1u);
