@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <optional>
 #include <random>
@@ -463,10 +464,32 @@ class SearchCrossCheckTest : public ::testing::Test {
   std::vector<Record> records;
 };
 
+// The desktop's time zone plays no part: dates and times of the log are UTC as stored.
+class TimeZone {
+ public:
+  explicit TimeZone(const char* zone) {
+    if (const char* was = std::getenv("TZ")) previous_ = was;
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  ~TimeZone() {
+    if (previous_)
+      ::setenv("TZ", previous_->c_str(), 1);
+    else
+      ::unsetenv("TZ");
+    ::tzset();
+  }
+
+ private:
+  std::optional<std::string> previous_;
+};
+
 TEST_F(SearchCrossCheckTest, EveryPathFindsWhatTheRulesSay) {
-  for (const char* format : {"DD.MM.YYYY", "MM/DD/YYYY"}) {
-    SCOPED_TRACE(format);
+  for (const auto& [format, zone] : {std::pair{"DD.MM.YYYY", "Pacific/Kiritimati"},
+                                     std::pair{"MM/DD/YYYY", "America/Los_Angeles"}}) {
+    SCOPED_TRACE(std::string(format) + " " + zone);
     xbase::DateFormatGuard guard{format};
+    TimeZone desktop(zone);
     const std::vector<Form> singles = typedCriteria(format);
     for (const Form& f : singles) check(f);
     for (const Form& f : combinations(singles, 150)) check(f);
