@@ -58,7 +58,8 @@ void RouteDxcc::fill(table::DbServer& work, bool manager) {
     work.fieldPut(Value("DXCCMGR"), work.fieldGet(Value("DXCC")));
     if (!blank(work.fieldGet(Value("PREFIX")).asString()))
       findPrefix(work, work.fieldGet(Value("CALLSIGN")).asString());
-    const std::string mgr = work.fieldGet(Value("QSLMGR")).asString();
+    // Imports keep the manager as the other program wrote it: in small letters, after a blank.
+    const std::string mgr = xbase::UPPER(xbase::ALLTRIM(work.fieldGet(Value("QSLMGR")).asString()));
     if (manager && managerCall(mgr)) findPrefix(work, mgr);
   }
 }
