@@ -3,6 +3,7 @@
 #include "framework/icons.h"
 #include "framework/windows/shell_services.h"
 #include "platform/gui/desktop.h"
+#include "platform/os/paths.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "settings/window_pos.h"
@@ -75,8 +76,10 @@ void QSLIMAGE::SETFILENAME(const std::string& file) {
 
 void QSLIMAGE::expose(gui::Canvas& canvas, gui::Rect area) {
   QSLIMAGE_VO::expose(canvas, area);
+  // The image folder is kept as the editor writes it, ending in a backslash, and an index
+  // carried over from Windows may spell a file in other letters than the disk does.
   if (chart::Graphics* g = graphics(); g && !file_.empty())
-    g->paintBmpDirect(0, 0, g->getDeviceWidth(), g->getDeviceHeight(), file_);
+    g->paintBmpDirect(0, 0, g->getDeviceWidth(), g->getDeviceHeight(), os::resolvePath(file_));
 }
 
 bool QSLIMAGE::queryClose() {

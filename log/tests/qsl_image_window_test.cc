@@ -148,5 +148,32 @@ TEST_F(QslImageViewerTest, TheCardFillsTheWindowInEveryShapeAndAMissingFileDraws
   ASSERT_TRUE(driver.close(*viewer));
 }
 
+TEST_F(QslImageViewerTest, TheCardIsFoundInTheFolderAsTheEditorStoresIt) {
+  // The editor ends the folder with "\" (its picker and a typed folder); the index may spell the
+  // file otherwise than the disk, as a table carried over from Windows does.
+  std::filesystem::create_directory(folder / "QSL Cards");
+  std::filesystem::copy_file(folder / "velmarbg.bmp", folder / "QSL Cards/ea8.jpg");
+  {
+    table::WorkArea area;
+    area.use(folder / "QSLIMAGE.DBF", {}, {.shared = false});
+    area.setIndex(folder / "qslimage.cdx");
+    area.append();
+    area.fieldPut("CALLSIGN", xbase::Value("K1ZZ"));
+    area.fieldPut("FILENAME", xbase::Value("EA8.JPG"));
+  }
+  ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("_QSLIMAGE")));
+  QSLIMAGE* viewer = QSLIMAGE::open();
+  ASSERT_TRUE(viewer);
+  for (const char* call : {"EA8/DL1ABC", "K1ZZ"}) {
+    SCOPED_TRACE(call);
+    settings::definitions().DEF_QSLIMG_PATH = folder / "QSL Cards\\";
+    radio::DISPLAYQSLIMAGE(call);
+    gui::RecordingCanvas canvas(viewer->surface().size());
+    viewer->surface().paintTo(canvas);
+    EXPECT_EQ(canvas.opsOf(gui::OpKind::kImage).size(), 1u);
+  }
+  ASSERT_TRUE(driver.close(*viewer));
+}
+
 }  // namespace
 }  // namespace logbook
