@@ -10,6 +10,7 @@
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
+#include "platform/os/paths.h"
 #include "platform/table/notifications.h"
 #include "platform/xbase/strings.h"
 #include "settings/settings.h"
@@ -51,6 +52,12 @@ void QSLIMAGEUPDATE::show(int command) {
   if (framework::BRWBBROWSER* g = grid(); g && command != gui::SW_HIDE) g->setFocus();
 }
 
+std::string QSLIMAGEUPDATE::pickerFolder() {
+  // The folder is kept the Windows way, ending in a backslash, which the pickers would not find.
+  const std::string folder = xbase::ALLTRIM(settings::definitions().DEF_QSLIMG_PATH);
+  return folder.empty() ? folder : os::resolvePath(folder);
+}
+
 void QSLIMAGEUPDATE::takeFolder() {
   settings::definitions().DEF_QSLIMG_PATH = xbase::ALLTRIM(control("QSLIMAGEPATHSLE")->caption());
 }
@@ -68,13 +75,13 @@ void QSLIMAGEUPDATE::editFocusChange(gui::Window& edit, bool gained) {
 
 void QSLIMAGEUPDATE::QSLIMAGE_PATH_PB() {
   if (pickFolderInto(*this, *control("QSLIMAGEPATHSLE"), lang::textOr(1976, "QSL Image"),
-                     settings::definitions().DEF_QSLIMG_PATH))
+                     pickerFolder()))
     takeFolder();
 }
 
 void QSLIMAGEUPDATE::QSLIMAGE_SELECT_PB() {
   gui::FileDialog picker(this, false, "QSL Images");
-  picker.initialFolder = settings::definitions().DEF_QSLIMG_PATH;
+  picker.initialFolder = pickerFolder();
   picker.filters = {{"*.BMP", "Bitmap"}, {"*.JPG", "JPG"}};
   picker.multiSelect = true;
   std::vector<std::pair<std::string, std::string>> added;  // key, file name

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "browse/grid_only_editor.h"
 #include "maintenance/layouts/qsl_image_layouts.h"
@@ -35,6 +36,8 @@ class QSLIMAGEUPDATE : public browse::GridOnlyEditor<QSLIMAGEUPDATE_VO> {
   void closing() override;
   // DEF_QSLIMG_PATH := the folder field's text, trimmed.
   void takeFolder();
+  // DEF_QSLIMG_PATH as the pickers start in it: the folder it names on this system.
+  static std::string pickerFolder();
 
   std::unique_ptr<data::QSLIMAGEFILE> server_;
 };

@@ -176,6 +176,28 @@ TEST_F(QslImageEditorTest, TheFolderGetsItsSeparatorWhenTheFieldIsLeftAndIsStore
             "F:\\Pictures\\");
 }
 
+TEST_F(QslImageEditorTest, ThePickersStartInTheImageFolderAsTheFieldKeepsIt) {
+  // The folder as the field leaves it: ending in a backslash, in other letters than the disk.
+  std::filesystem::create_directory(folder / "QSL Cards");
+  settings::definitions().DEF_QSLIMG_PATH = folder / "qsl cards\\";
+  auto w = open();
+  std::string started;
+  driver.expectCommonDialog(gui::CommonDialog::Kind::kOpenFile, [&](gui::CommonDialog& d) {
+    started = static_cast<gui::FileDialog&>(d).initialFolder;
+    return false;
+  });
+  w->QSLIMAGE_SELECT_PB();
+  EXPECT_TRUE(std::filesystem::equivalent(started, folder / "QSL Cards")) << started;
+  driver.expectCommonDialog(gui::CommonDialog::Kind::kFolder, [&](gui::CommonDialog& d) {
+    started = static_cast<gui::FolderDialog&>(d).folderName;
+    return false;
+  });
+  w->QSLIMAGE_PATH_PB();
+  EXPECT_TRUE(std::filesystem::equivalent(started, folder / "QSL Cards")) << started;
+  EXPECT_TRUE(driver.expectationsMet());
+  ASSERT_TRUE(driver.close(*w));
+}
+
 TEST_F(QslImageEditorTest, ABlankNewRowIsGoneAfterTheCloseAndOnlyADeletionPacks) {
   add({{"Q1AAA", "a.jpg"}, {"Q1BBB", "b.jpg"}});
   const bool hidden = table::deletedVisible();
