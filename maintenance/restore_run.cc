@@ -130,8 +130,9 @@ class Run {
     joiner_.append(findNoCase(job_.source, pieceName(t.base, volume_)), dest);
     while (joiner_.pending()) {
       if (!job_.removable) {
+        // The folder holds the file in one piece: what it lacks, the backup lacks.
         joiner_.abort();
-        return RestoreOutcome::kIncomplete;
+        return RestoreOutcome::kDamaged;
       }
       ++volume_;
       for (;;) {
@@ -148,6 +149,7 @@ class Run {
       }
     }
     if (joiner_.refused()) return RestoreOutcome::kDamaged;
+    if (joiner_.destinationFailed()) return RestoreOutcome::kIncomplete;
     return joiner_.completed() ? RestoreOutcome::kSucceeded : RestoreOutcome::kFailed;
   }
 

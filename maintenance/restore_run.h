@@ -40,9 +40,10 @@ enum class RestoreOutcome {
   kBadNewName,   // the name given in the conflict dialog is no bare file name
   kCancelled,    // conflict dialog closed, or a later volume cancelled: "Restore aborted."
   kDamaged,      // the marker or a piece does not describe a whole file (size 0, sizes that do
-                 // not add up, a table whose header disagrees, a link or special file): nothing
-                 // was replaced
-  kIncomplete,   // a folder medium did not yield every byte
+                 // not add up, a table whose header disagrees, a link or special file, a folder
+                 // medium that does not yield every byte, a piece cut short or unreadable):
+                 // nothing was replaced
+  kIncomplete,   // the destination could not take the restored file whole (no free space)
   kFailed,       // "Restore not successful!"
   kSucceeded,    // "Restore ended successfully."
 };

@@ -35,10 +35,10 @@ bool PieceJoiner::append(const std::filesystem::path& piece,
                          const std::filesystem::path& destination) {
   os::UniqueFd in = os::openRegularFile(piece.string(), O_RDONLY, os::Links::kRefuse);
   if (!in.valid()) {
-    if (errno == ELOOP || errno == EISDIR || errno == os::kNotRegularFile) {
-      abort();
-      refused_ = true;
-    }
+    // Missing, unreadable, a link or no regular file: the bytes of the next piece would take
+    // this one's place.
+    abort();
+    refused_ = true;
     return false;
   }
   if (out_ < 0) {
@@ -47,25 +47,41 @@ bool PieceJoiner::append(const std::filesystem::path& piece,
     joined_ = 0;
     out_ = ::open(temporaryFor(destination).c_str(),
                   O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (out_ < 0) return false;
+    if (out_ < 0) {
+      abort();
+      destinationFailed_ = true;
+      return false;
+    }
   }
-  bool ok = true;
   char block[kBlockSize];
   while (remaining_ > 0) {
     std::size_t want = remaining_ < kBlockSize ? static_cast<std::size_t>(remaining_) : kBlockSize;
     ssize_t got = ::read(in.get(), block, want);
-    if (got < 0) ok = false;
-    if (got <= 0) break;
-    if (writeBlock(out_, block, static_cast<std::size_t>(got)) < static_cast<std::size_t>(got)) {
-      // A short write leaves the file unusable: start over from nothing on the next piece.
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      // A medium that cannot be read: what follows on the next one would close the gap with
+      // bytes from the wrong place.
       abort();
+      refused_ = true;
+      return false;
+    }
+    if (got == 0) break;
+    if (writeBlock(out_, block, static_cast<std::size_t>(got)) < static_cast<std::size_t>(got)) {
+      abort();
+      destinationFailed_ = true;
       return false;
     }
     remaining_ -= static_cast<std::uint64_t>(got);
     joined_ += static_cast<std::uint64_t>(got);
   }
-  if (remaining_ == 0) return finish() && ok;
-  return ok;
+  if (remaining_ == 0) return finish();
+  // Every piece but the last ends on a whole block: one that ends inside a block was cut short.
+  if (joined_ % kBlockSize != 0) {
+    abort();
+    refused_ = true;
+    return false;
+  }
+  return true;
 }
 
 bool PieceJoiner::finish() {

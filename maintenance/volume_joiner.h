@@ -27,19 +27,25 @@ class PieceJoiner {
     remaining_ = bytes;
     check_ = std::move(check);
     refused_ = false;
+    destinationFailed_ = false;
   }
   // FILECAPPEND: appends `piece` to the file being restored as `destination`. Bytes beyond those
-  // still expected are not taken. FALSE when the piece cannot be opened or is no regular file
-  // (then refused()), the temporary file cannot be created or written, the check refuses the
-  // whole (refused() too) or the replacing fails.
+  // still expected are not taken. FALSE when the piece cannot be opened, is no regular file or
+  // cannot be read (then refused()), or ends inside a block while bytes are still expected (a
+  // cut piece: refused() too), when the temporary file cannot be created or written (then
+  // destinationFailed()), the check refuses the whole (refused() too) or the replacing fails.
   bool append(const std::filesystem::path& piece, const std::filesystem::path& destination);
   // FILEOPEN: bytes are still expected.
   bool pending() const { return remaining_ > 0; }
   // The last file was joined whole and has replaced its destination.
   bool completed() const { return completed_; }
-  // A piece was a link or special file, or the joined file failed its check: the medium does
-  // not hold what its marker says. Nothing was replaced and nothing is pending any more.
+  // A piece could not be opened or read, was a link or special file or was cut short, or the
+  // joined file failed its check: the medium does not hold what its marker says. Nothing was
+  // replaced and nothing is pending any more.
   bool refused() const { return refused_; }
+  // The temporary file beside the destination could not be created or written whole (the
+  // destination is full): nothing was replaced and nothing is pending any more.
+  bool destinationFailed() const { return destinationFailed_; }
   // Drops what was joined so far; the destination stays untouched.
   void abort();
 
@@ -56,6 +62,7 @@ class PieceJoiner {
   Check check_;                        // what the whole must pass before it replaces
   bool completed_ = false;
   bool refused_ = false;
+  bool destinationFailed_ = false;
 };
 
 }  // namespace maintenance

@@ -31,6 +31,25 @@ std::vector<std::string> namesIn(const fs::path& folder) {
   return names;
 }
 
+// Media that take at most `capacity` bytes per file: a write beyond fails as on a full diskette.
+class SmallMedia {
+ public:
+  explicit SmallMedia(rlim_t capacity) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{capacity, saved_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~SmallMedia() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
 TEST(Backup, LogToAFolderThatDoesNotExist) {
   ScratchFolder dir;
   dir.write("log/VELMARW.dbf", bytesOf(512 * 3));
@@ -261,13 +280,15 @@ TEST(Restore, ConflictKeepsRenamesOrCancels) {
   EXPECT_FALSE(fs::exists(t.back / "VELMARW.CDX"));
 }
 
+// A folder medium that lacks bytes the marker counts holds no whole backup: that is what the run
+// tells (not a full destination), and the old log and index stay.
 TEST(Restore, AnIncompleteJoinLeavesTheOldFileAndIndex) {
   RoundTrip t;
   ASSERT_EQ(runBackup(t.job(BackupKind::kLog), {}), BackupOutcome::kFinished);
   t.dir.write("save/velsave.txt", markerRecord("VELMARW", 9000));  // more than the piece holds
   t.dir.write("back/VELMARW.DBF", "old log");
   t.dir.write("back/VELMARW.CDX", "old index");
-  EXPECT_EQ(runRestore(t.restore(BackupKind::kLog), {}).outcome, RestoreOutcome::kIncomplete);
+  EXPECT_EQ(runRestore(t.restore(BackupKind::kLog), {}).outcome, RestoreOutcome::kDamaged);
   EXPECT_EQ(namesIn(t.back), (std::vector<std::string>{"VELMARW.CDX", "VELMARW.DBF"}));
   EXPECT_EQ(t.dir.read("back/VELMARW.DBF"), "old log");
 }
@@ -285,7 +306,7 @@ TEST(Restore, AFailedMemoPieceLeavesTheOldNotesTableAndMemo) {
       t.dir.write("save/qso_fpt.001", bytesOf(700, 2));
     t.dir.write("back/QSONOTIZ.DBF", "old notes");
     t.dir.write("back/QSONOTIZ.FPT", "old memo");
-    EXPECT_EQ(runRestore(t.restore(BackupKind::kNotes), {}).outcome, RestoreOutcome::kIncomplete);
+    EXPECT_EQ(runRestore(t.restore(BackupKind::kNotes), {}).outcome, RestoreOutcome::kDamaged);
     EXPECT_EQ(namesIn(t.back), (std::vector<std::string>{"QSONOTIZ.DBF", "QSONOTIZ.FPT"}));
     EXPECT_EQ(t.dir.read("back/QSONOTIZ.DBF"), "old notes");
     EXPECT_EQ(t.dir.read("back/QSONOTIZ.FPT"), "old memo");
@@ -370,6 +391,56 @@ TEST(Restore, ThreeMediaAskedInOrderAndARepeatedMediumAskedAgain) {
   EXPECT_EQ(runRestore(job, prompts).outcome, RestoreOutcome::kSucceeded);
   EXPECT_EQ(asked, (std::vector<int>{1, 2, 2, 3}));
   EXPECT_EQ(dir.read("back/LOG.DBF"), log);
+}
+
+// A medium whose piece was cut short (a damaged diskette, a copy stopped halfway) is told as a
+// backup that is not whole, and the old log stays: the bytes of the following media, or those an
+// earlier backup left on them, never close the gap of a piece that ends inside a block.
+TEST(Restore, ACutPieceOnAMediumIsRefusedAndKeepsTheOldLog) {
+  ScratchFolder dir;
+  const std::string log = tableBytes(2 * 512 + 100, 3);
+  const std::string old = tableBytes(700, 9);
+  dir.write("medium1/velsave.txt", markerRecord("LOG", log.size()));
+  dir.write("medium1/LOG.001", log.substr(0, 512));
+  dir.write("medium2/LOG.002", log.substr(512, 300));  // cut inside its first block
+  dir.write("medium3/LOG.003", log.substr(1024) + bytesOf(600, 4));
+  dir.write("back/LOG.DBF", old);
+  dir.write("back/LOG.CDX", "old index");
+  fs::create_directories(dir.path() / "a");
+  std::vector<int> asked;
+  RestorePrompts prompts;
+  prompts.insertVolume = [&](int v) {
+    asked.push_back(v);
+    for (const auto& e : fs::directory_iterator(dir.path() / "a")) fs::remove(e.path());
+    const fs::path medium = dir.path() / ("medium" + std::to_string(v));
+    if (!fs::exists(medium)) return false;
+    for (const auto& e : fs::directory_iterator(medium))
+      fs::copy_file(e.path(), dir.path() / "a" / e.path().filename());
+    return true;
+  };
+  prompts.resolveConflict = [](const std::string& n) { return std::optional<std::string>(n); };
+  RestoreJob job{BackupKind::kLog, dir.path() / "a", true, dir.path() / "back"};
+  EXPECT_EQ(runRestore(job, prompts).outcome, RestoreOutcome::kDamaged);
+  EXPECT_EQ(asked, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(dir.read("back/LOG.DBF") == old);
+  EXPECT_EQ(namesIn(dir.path() / "back"), (std::vector<std::string>{"LOG.CDX", "LOG.DBF"}));
+}
+
+// A destination that runs full is told as such, and the old log stays.
+TEST(Restore, AFullDestinationIsToldAndKeepsTheOldLog) {
+  RoundTrip t;
+  ASSERT_EQ(runBackup(t.job(BackupKind::kLog), {}), BackupOutcome::kFinished);
+  t.dir.write("back/VELMARW.DBF", "old log");
+  RestorePrompts same;
+  same.resolveConflict = [](const std::string& n) { return std::optional<std::string>(n); };
+  RestoreOutcome outcome;
+  {
+    SmallMedia full(2000);  // the piece holds 5000 bytes
+    outcome = runRestore(t.restore(BackupKind::kLog), same).outcome;
+  }
+  EXPECT_EQ(outcome, RestoreOutcome::kIncomplete);
+  EXPECT_EQ(t.dir.read("back/VELMARW.DBF"), "old log");
+  EXPECT_EQ(namesIn(t.back), std::vector<std::string>{"VELMARW.DBF"});
 }
 
 TEST(Restore, CancelAtALaterMediumLeavesTheOldFile) {
@@ -510,25 +581,6 @@ TEST(Restore, OldMemoryVariableMarkers) {
 
 namespace maintenance {
 namespace {
-
-// Media that take at most `capacity` bytes per file: a write beyond fails as on a full diskette.
-class SmallMedia {
- public:
-  explicit SmallMedia(rlim_t capacity) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{capacity, saved_.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~SmallMedia() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*oldHandler_)(int) = nullptr;
-};
 
 // The packed configuration file cannot be written whole (its folder is full): the run says so
 // and writes nothing to the medium, rather than a backup whose marker promises more than it holds.
