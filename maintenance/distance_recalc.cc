@@ -103,20 +103,22 @@ int recalculateDistances(table::WorkArea& log, const RecalcOptions& options,
     const auto home = std::find_if(homes.begin(), homes.end(),
                                    [&](const HomeLocator& h) { return h.number == qthref; });
     if (home == homes.end()) continue;
-    // A home locator that is no locator gives no position to measure from.
-    const std::string own = xbase::ALLTRIM(home->locator);
-    if (own.size() < 4 || !radio::LOC_CHK(own, 0)) continue;
+    // A home locator that names no square (letters where its digits go too) gives no position
+    // to measure from.
+    const std::string own = radio::readableLocator(xbase::ALLTRIM(home->locator));
+    if (own.empty()) continue;
     double ownLon = 0, ownLat = 0, lon = 0, lat = 0;
     radio::CALC_LOC(own, ownLon, ownLat);
 
     // Imported logs often hold the locator as it was typed, in small letters or after a blank;
-    // a text that is no locator has no position to measure to.
-    const std::string locator = xbase::UPPER(xbase::ALLTRIM(text(log, "LOCATOR")));
+    // a text that names no square has no position to measure to.
+    const std::string locator = xbase::ALLTRIM(text(log, "LOCATOR"));
     const bool hasLocator = locator.size() >= 4;
     bool known = false;
     if (hasLocator && options.withLocator) {
-      known = radio::LOC_CHK(locator, 0);
-      if (known) radio::CALC_LOC(locator, lon, lat);
+      const std::string readable = radio::readableLocator(locator);
+      known = !readable.empty();
+      if (known) radio::CALC_LOC(readable, lon, lat);
     } else if (!hasLocator && options.withoutLocator) {
       const std::string dxcc = xbase::TRIM(text(log, "DXCC"));
       if (const EntityPositions::Position* p = dxcc.empty() ? nullptr : entities.find(dxcc)) {

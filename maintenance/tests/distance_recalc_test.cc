@@ -236,6 +236,8 @@ TEST_F(DistanceRecalcTest, ALocatorAsAnImportHoldsItGivesItsDistanceOrNone) {
       {"ZZ99", 500},
       {"JO41Z9", 500},
       {"?? ??", 500},
+      {"JOQM", 500},  // letters where the square's digits go
+      {"jo4m", 500},
   };
   std::vector<DistanceRow> rows;
   for (const auto& c : cases) rows.push_back({"1 ", c.locator, "DL", 500});
@@ -251,9 +253,15 @@ TEST_F(DistanceRecalcTest, AHomeLocatorThatIsNoLocatorGivesNoDistances) {
                "[velmar_config_general]\r\nConfigurationNbr=4\r\nownLocator=ZZ99\r\n");
   folder.write("VelCfg/E.cfg",
                "[velmar_config_general]\r\nConfigurationNbr=5\r\nownLocator= jo31\r\n");
-  writeLog({{"4 ", "JO41", "DL", 500}, {"4 ", "", "W", 500}, {"5 ", "JO41", "DL", 500}});
+  folder.write("VelCfg/F.cfg",
+               "[velmar_config_general]\r\nConfigurationNbr=6\r\nownLocator=JOAB\r\n");
+  writeLog({{"4 ", "JO41", "DL", 500},
+            {"4 ", "", "W", 500},
+            {"5 ", "JO41", "DL", 500},
+            {"6 ", "JO41", "DL", 500},
+            {"6 ", "", "W", 500}});
   run(true, true, true, false);
-  EXPECT_EQ(points(), (std::vector<int>{500, 500, from("JO31  ", "JO41  ")}));
+  EXPECT_EQ(points(), (std::vector<int>{500, 500, from("JO31  ", "JO41  "), 500, 500}));
 }
 
 TEST_F(DistanceRecalcTest, EntityTablesNamedInCapitalsAreFound) {
