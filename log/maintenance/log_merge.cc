@@ -52,11 +52,15 @@ std::vector<FieldPair> pairFields(const table::WorkArea& log, const table::WorkA
     if (to == 0 || from == 0) continue;
     const auto* a = log.fieldInfo(to);
     const auto* b = source.fieldInfo(from);
-    if (!a || !b || a->type != b->type) continue;
+    // Another program may keep a text of the log record (the remarks) in a memo: its text goes
+    // into the field as any text does.
+    const bool memoText = a && b && a->type == 'C' && b->type == 'M';
+    if (!a || !b || (a->type != b->type && !memoText)) continue;
     const bool leftTrim = name == "QTHREF";
-    pairs.push_back({to, from, leftTrim,
-                     ansiLog && !leftTrim && a->type == 'C' && a->width == b->width,
-                     a->type == 'N' && (a->width < b->width || a->decimals != b->decimals)});
+    pairs.push_back(
+        {to, from, leftTrim,
+         ansiLog && !leftTrim && a->type == 'C' && b->type == 'C' && a->width == b->width,
+         a->type == 'N' && (a->width < b->width || a->decimals != b->decimals)});
   }
   return pairs;
 }

@@ -449,6 +449,51 @@ TEST_F(LogMergeTest, NewOnlyWithAnotherTimeWidth) {
   }
 }
 
+// A log another program wrote: fields in another order beside PREFIX, MODE and SPEZ, fields of
+// its own (a memo among them), and the remarks kept in a memo. Every field reaches the log under
+// its name, the remarks' text cut to the log's width.
+TEST_F(LogMergeTest, ALogOfAnotherProgramArrivesFieldByName) {
+  writeLog({});
+  std::vector<table::FieldSpec> specs;
+  for (const table::FieldRow& r : data::logRecordFields())
+    specs.push_back({std::string(r.name), r.type, r.width, r.decimals});
+  std::swap(specs[3], specs[5]);    // DATUM and EZEIT
+  std::swap(specs[11], specs[12]);  // OP_NAME and ORT
+  specs[16] = {"BEM", 'M', 10, 0};
+  specs.push_back({"NOTES", 'M', 10, 0});
+  specs.push_back({"EXTRA", 'C', 30, 0});
+  const std::string file = folder / "OTHER.DBF";
+  ASSERT_TRUE(table::createTable(file, specs));
+  const std::string remark = "\u00fcber den Nordpol, " + std::string(60, 'x');
+  {
+    table::WorkArea a;
+    a.use(file, "", table::OpenOptions{false, false});
+    a.append();
+    a.fieldPut("CALLSIGN", Value("dl1abc"));
+    a.fieldPut("DATUM", Value(xbase::STOD("20240101")));
+    a.fieldPut("AZEIT", Value("12:00"));
+    a.fieldPut("EZEIT", Value("12:05"));
+    a.fieldPut("OP_NAME", Value("J\u00fcrgen"));
+    a.fieldPut("ORT", Value("K\u00f6ln"));
+    a.fieldPut("BEM", Value(remark));
+    a.fieldPut("NOTES", Value("a note of its own"));
+    a.fieldPut("EXTRA", Value("extra"));
+    a.fieldPut("MODE", Value("CW"));
+  }
+  EXPECT_EQ(merge(file, {}).appended, 1u);
+  const std::map<std::string, std::string> expected = {
+      {"CALLSIGN", "dl1abc"},
+      {"DATUM", "20240101"},
+      {"AZEIT", "12:00"},
+      {"EZEIT", "12:05"},
+      {"OP_NAME", "J\u00fcrgen"},
+      {"ORT", "K\u00f6ln"},
+      {"BEM", xbase::LEFT(remark, 50)},
+      {"MODE", "CW"},
+  };
+  for (const auto& [field, value] : expected) EXPECT_EQ(logField(1, field.c_str()), value) << field;
+}
+
 // A source that stores its text in an OEM code page: its text reaches the log as the log stores
 // text, the same characters in Windows-1252.
 TEST_F(LogMergeTest, TextOfAnOemSourceArrivesAsTheLogStoresIt) {
