@@ -38,7 +38,22 @@ struct FieldPair {
   bool raw = false;
   // A number of the source may not fit the log field (it is wider, or has other decimals).
   bool mayOverflow = false;
+  bool time = false;  // AZEIT or EZEIT: written as the log writes times (logTime)
 };
+
+bool isTimeField(std::string_view name) {
+  return name == "AZEIT" || name == "EZEIT";
+}
+
+// A time as the log writes it: "HHMM" and "HHMMSS", as other programs write times, become
+// "HH:MM"; any other text stays as it is.
+std::string logTime(const std::string& time) {
+  const std::string t = xbase::TRIM(time);
+  if (t.size() != 4 && t.size() != 6) return time;
+  if (!std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })) return time;
+  if (t.compare(0, 2, "23") > 0 || t.compare(2, 2, "59") > 0) return time;
+  return t.substr(0, 2) + ":" + t.substr(2, 2);
+}
 
 // `ansiLog`: the log stores its text in Windows-1252, as the source's is read.
 std::vector<FieldPair> pairFields(const table::WorkArea& log, const table::WorkArea& source,
@@ -57,10 +72,11 @@ std::vector<FieldPair> pairFields(const table::WorkArea& log, const table::WorkA
     const bool memoText = a && b && a->type == 'C' && b->type == 'M';
     if (!a || !b || (a->type != b->type && !memoText)) continue;
     const bool leftTrim = name == "QTHREF";
+    const bool time = isTimeField(name);
     pairs.push_back(
         {to, from, leftTrim,
-         ansiLog && !leftTrim && a->type == 'C' && b->type == 'C' && a->width == b->width,
-         a->type == 'N' && (a->width < b->width || a->decimals != b->decimals)});
+         ansiLog && !leftTrim && !time && a->type == 'C' && b->type == 'C' && a->width == b->width,
+         a->type == 'N' && (a->width < b->width || a->decimals != b->decimals), time});
   }
   return pairs;
 }
@@ -82,9 +98,11 @@ struct Stored {
   std::uint32_t width = 0;
   int decimals = 0;
 
-  double scale = 1;  // 10 to the decimals
+  double scale = 1;   // 10 to the decimals
+  bool time = false;  // a time, read as the log writes it (logTime)
 
-  Stored(const table::WorkArea& log, const std::vector<FieldPair>& pairs, std::string_view name) {
+  Stored(const table::WorkArea& log, const std::vector<FieldPair>& pairs, std::string_view name)
+      : time(isTimeField(name)) {
     this->log = log.fieldPos(name);
     for (const FieldPair& p : pairs)
       if (p.log == this->log) source = p.source;
@@ -96,8 +114,8 @@ struct Stored {
   }
   std::string text(const table::RecordBytes& src) const {
     const Value v = src.fieldGet(source);
-    return xbase::PADR(xbase::LEFT(v.isString() ? v.asString() : std::string(), int(width)),
-                       int(width));
+    const std::string stored = v.isString() ? v.asString() : std::string();
+    return xbase::PADR(xbase::LEFT(time ? logTime(stored) : stored, int(width)), int(width));
   }
   double number(const table::RecordBytes& src) const {
     const Value v = src.fieldGet(source);
@@ -438,7 +456,7 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
     if (options.newOnly) {
       const Value date = record.fieldGet(fields.date);
       const std::string day = q.call + xbase::DTOS(date.isDate() ? date.asDate() : xbase::Date());
-      q.key = day + text(record, fields.azeit);
+      q.key = day + logTime(text(record, fields.azeit));
       // Only what a later look of this run asks for is kept: the key's callsign and day, with
       // AZEIT as the log will hold it.
       q.chosenKey = day + azeit.text(record);
@@ -526,6 +544,7 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
         }
         Value v = record.fieldGet(p.source);
         if (p.leftTrim && v.isString()) v = Value(xbase::LTRIM(v.asString()));
+        if (p.time && v.isString()) v = Value(logTime(v.asString()));
         target.fieldPut(p.log, v);
       }
       target.fieldPut(callPos, Value(q.call));

@@ -449,6 +449,38 @@ TEST_F(LogMergeTest, NewOnlyWithAnotherTimeWidth) {
   }
 }
 
+// Times written by other programs as HHMM (or HHMMSS), in a field of any width: the QSO the log
+// holds at that time is found, and a new QSO gets its times as the log writes them, "HH:MM".
+TEST_F(LogMergeTest, TimesWrittenWithoutAColonAreTheLogsTimes) {
+  struct Case {
+    std::uint32_t width;
+    std::vector<const char*> times;
+  };
+  const Case cases[] = {
+      {4, {"1200", "0905", "1300", "1300"}},
+      {5, {"1200", "0905", "1300", "1300"}},
+      {6, {"120030", "090500", "130000", "1300"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    std::vector<Qso> source;
+    for (const char* t : c.times) source.push_back({"DL1AB", "20240101", t});
+    writeTable(folder / "SRC.DBF", source, 59, "CALLSIGN", c.width);
+    {
+      table::WorkArea a;
+      a.use(folder / "SRC.DBF", "", table::OpenOptions{false, false});
+      for (a.goTop(); !a.eof(); a.skip()) a.fieldPut("EZEIT", Value("1305"));
+    }
+    writeLog({{"DL1AB", "20240101", "12:00"}, {"DL1AB", "20240101", "09:05"}});
+    MergeOptions options;
+    options.newOnly = true;
+    EXPECT_EQ(merge(folder / "SRC.DBF", options).appended, 1u);
+    ASSERT_EQ(logCount(), 3u);
+    EXPECT_EQ(logField(3, "AZEIT"), "13:00");
+    EXPECT_EQ(logField(3, "EZEIT"), "13:05");
+  }
+}
+
 // A log another program wrote: fields in another order beside PREFIX, MODE and SPEZ, fields of
 // its own (a memo among them), and the remarks kept in a memo. Every field reaches the log under
 // its name, the remarks' text cut to the log's width.
