@@ -40,6 +40,7 @@ struct Texts {
   const char* converting;
   const char* damaged;
   const char* badNewName;
+  const char* inUse;
 };
 constexpr Texts kGerman{"Fehler",
                         "Dies ist keine VELMAR Backup-Diskette!",
@@ -59,7 +60,9 @@ constexpr Texts kGerman{"Fehler",
                         "Die QSO-Notizen werden konvertiert.",
                         "Die Sicherung ist nicht vollständig oder gehört zu einer anderen. "
                         "Es wurde nichts ersetzt.",
-                        "Der neue Dateiname ist kein gültiger Dateiname. Es wurde nichts ersetzt."};
+                        "Der neue Dateiname ist kein gültiger Dateiname. Es wurde nichts ersetzt.",
+                        "Die Datei ist in einem anderen Fenster oder Programm geöffnet. Es wurde "
+                        "nichts ersetzt."};
 constexpr Texts kEnglish{"Error",
                          "This is not a VELMAR backup diskette!",
                          "This diskette contains QSO-notice data!",
@@ -78,7 +81,8 @@ constexpr Texts kEnglish{"Error",
                          "The QSO notice file is being converted.",
                          "The backup is not whole or belongs to another one. "
                          "Nothing was replaced.",
-                         "The new file name is not a valid file name. Nothing was replaced."};
+                         "The new file name is not a valid file name. Nothing was replaced.",
+                         "The file is open in another window or program. Nothing was replaced."};
 
 const Texts& texts() {
   return settings::definitions().DEF_LANGUAGE == 1 ? kGerman : kEnglish;
@@ -193,11 +197,13 @@ void LOGRESTORE::LOGRESTSTARTPB() {
     case RestoreOutcome::kNotesBackup:
     case RestoreOutcome::kBadName:
     case RestoreOutcome::kBadNewName:
+    case RestoreOutcome::kInUse:
     case RestoreOutcome::kDamaged:
       info("");
       gui::messageBox(this,
                       result.outcome == RestoreOutcome::kBadName       ? t.badName
                       : result.outcome == RestoreOutcome::kBadNewName  ? t.badNewName
+                      : result.outcome == RestoreOutcome::kInUse       ? t.inUse
                       : result.outcome == RestoreOutcome::kDamaged     ? t.damaged
                       : result.outcome == RestoreOutcome::kNotesBackup ? t.notesBackup
                                                                        : t.notABackup,

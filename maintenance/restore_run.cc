@@ -14,6 +14,7 @@
 #include "maintenance/volume_joiner.h"
 #include "platform/os/paths.h"
 #include "platform/os/regular_file.h"
+#include "platform/os/sharing.h"
 #include "platform/table/mem_file.h"
 
 namespace maintenance {
@@ -116,15 +117,15 @@ class Run {
   }
 
   // Joins one file into `dest`; anything but kSucceeded leaves `dest` untouched. `beforeReplace`
-  // runs once the joined copy has passed its check, just before it replaces `dest`.
+  // runs once the joined copy has passed its check, just before it replaces `dest`; false keeps
+  // `dest` (the join then counts as refused).
   RestoreOutcome join(const Target& t, const fs::path& dest,
-                      std::function<void()> beforeReplace = {}) {
+                      std::function<bool()> beforeReplace = {}) {
     PieceJoiner::Check check = checkFor(t.fileName);
     if (beforeReplace)
       check = [check, beforeReplace](int fd, std::uint64_t size) {
         if (check && !check(fd, size)) return false;
-        beforeReplace();
-        return true;
+        return beforeReplace();
       };
     joiner_.expect(t.size, std::move(check));
     joiner_.append(findNoCase(job_.source, pieceName(t.base, volume_)), dest);
@@ -177,6 +178,15 @@ void removeIndexOf(const fs::path& folder, const std::string& fileName) {
   if (fs::remove(index, ec)) syncFolderOf(index);
 }
 
+// Whether a work area of this program or another holds one of `files` (a table or its memo):
+// replaced under it, the file would live on for that holder alone, and what it writes next would
+// be lost.
+bool held(const std::vector<fs::path>& files) {
+  for (const fs::path& f : files)
+    if (present(f) && os::inUse(f.string(), os::Access::kDelete, os::Share::kDenyNone)) return true;
+  return false;
+}
+
 // Where one file of a table and its memo is joined and checked before either replaces its
 // destination.
 fs::path stagedFor(const fs::path& dest) {
@@ -203,6 +213,10 @@ RestoreOutcome restorePair(const RestoreJob& job, Run& run, const std::vector<Ta
       dropStaged();
       return o;
     }
+  }
+  if (held(dests)) {  // opened while the media were asked for
+    dropStaged();
+    return RestoreOutcome::kInUse;
   }
   std::error_code ec;
   fs::remove(dests.front(), ec);
@@ -297,14 +311,23 @@ RestoreResult restoreTables(const RestoreJob& job, const RestorePrompts& prompts
     if (targets.size() > 1)
       targets[1].fileName = table + fs::path(targets[1].fileName).extension().string();
   }
+  std::vector<fs::path> dests;
+  for (const auto& t : targets) dests.push_back(findNoCase(job.destination, t.fileName));
+  if (held(dests)) return {RestoreOutcome::kInUse, table};
   if (targets.size() > 1) {
     RestoreOutcome o = restorePair(job, run, targets);
     if (o != RestoreOutcome::kSucceeded) return {o, table};
   } else {
-    // The old index goes before the restored table takes the log's place.
+    // The old index goes before the restored table takes the log's place; a table opened while
+    // the media were asked for is not replaced.
     const Target& t = targets.front();
-    RestoreOutcome o = run.join(t, findNoCase(job.destination, t.fileName),
-                                [&] { removeIndexOf(job.destination, t.fileName); });
+    bool heldAtReplace = false;
+    RestoreOutcome o = run.join(t, dests.front(), [&] {
+      heldAtReplace = held(dests);
+      if (!heldAtReplace) removeIndexOf(job.destination, t.fileName);
+      return !heldAtReplace;
+    });
+    if (heldAtReplace) return {RestoreOutcome::kInUse, table};
     if (o != RestoreOutcome::kSucceeded) return {o, table};
   }
   return {RestoreOutcome::kSucceeded, table, mem.has_value()};

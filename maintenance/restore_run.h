@@ -1,8 +1,9 @@
 // One restore run, without its dialog: reads a backup of one kind from a folder or a set of
 // removable media and writes its files into the destination folder. Every file is joined beside
 // its destination and replaces it only when whole and, for a table, when its header agrees with
-// its length; names read from the medium must be bare file names, and links and special files on
-// the medium are refused, never followed.
+// its length, and never while a work area (of this program or another) holds the table or its
+// memo; names read from the medium must be bare file names, and links and special files on the
+// medium are refused, never followed.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,8 @@ enum class RestoreOutcome {
   kNotesBackup,  // the log kind met an old notes backup
   kBadName,      // the marker names a file outside the destination folder
   kBadNewName,   // the name given in the conflict dialog is no bare file name
+  kInUse,        // a window or program holds the table (or its memo) to be replaced: nothing was
+                 // replaced
   kCancelled,    // conflict dialog closed, or a later volume cancelled: "Restore aborted."
   kDamaged,      // the marker or a piece does not describe a whole file (size 0, sizes that do
                  // not add up, a table whose header disagrees, a link or special file, a folder

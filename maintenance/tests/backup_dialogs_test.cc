@@ -261,5 +261,48 @@ TEST_F(BackupDialogsTest, ALogInFoldersWithBlanksAndUmlautsComesBackByteForByte)
   EXPECT_TRUE(folder.read("Logbücher/Mein Log/DL1ZZX.cdx") == cdx);
 }
 
+// A restore over the log while another window holds it open (the QSO entry window): on this
+// system the file could be replaced under that window, whose next QSOs would go to a file no
+// longer there. The restore refuses, says why, and the log keeps what that window writes.
+TEST_F(BackupDialogsTest, ARestoreOverALogHeldOpenReplacesNothingAndSaysSo) {
+  const std::string table = (folder.path() / "logs/MYLOG.dbf").string();
+  ASSERT_TRUE(table::createTable(table, table::structureOf(data::logFileDefinition())));
+  {
+    table::WorkArea a;
+    a.use(table, "", table::OpenOptions{false, false});
+    a.append();
+    a.fieldPut("CALLSIGN", xbase::Value(std::string("DL1ZZX")));
+  }
+  const std::string save = (folder.path() / "save").string();
+  EXPECT_EQ(run<LOGBACKUP>(
+                "LOGBACKUP",
+                [&](LOGBACKUP& d) {
+                  d.control("LOGBKLWSLE")->setCaption(save);
+                  d.buttonClick(*d.control("LOGBKSTARTPB"));
+                },
+                "LOGBKINFOTXT"),
+            lang::text(2226));
+  table::WorkArea entry;  // the QSO entry window's server on the log
+  entry.use(table, "", table::OpenOptions{true, false});
+  run<LOGRESTORE>(
+      "LOGRESTORE",
+      [&](LOGRESTORE& d) {
+        d.control("LOGRESTSRCLWSLE")->setCaption(save);
+        driver.expectDialog(xbase::Symbol("LOGRESTCF"), [](gui::DialogWindow& w) {
+          static_cast<LOGRESTCF&>(w).DUPLICATEOKPB();
+        });
+        driver.expectMessageBox(
+            {"Error", "The file is open in another window or program. Nothing was replaced."});
+        d.buttonClick(*d.control("LOGRESTSTARTPB"));
+      },
+      "LOGRESTINFOTXT");
+  entry.append();
+  entry.fieldPut("CALLSIGN", xbase::Value(std::string("W9ZZQ")));
+  entry.close();
+  table::WorkArea log;
+  log.use(table, "", table::OpenOptions{true, true});
+  EXPECT_EQ(log.lastRec(), 2u);
+}
+
 }  // namespace
 }  // namespace maintenance
