@@ -112,7 +112,9 @@ class Run {
   BackupOutcome continueOnNewVolumes(const std::string& base) {
     while (copier_.pending()) {
       if (!job_.removable) return BackupOutcome::kMediumFull;
-      ++volume_;
+      // A medium that took no piece holds nothing of the set: another takes its number, so the
+      // restore finds every number from 001 on.
+      if (copier_.created()) ++volume_;
       if (prompts_.insertVolume && !prompts_.insertVolume(volume_)) return BackupOutcome::kAborted;
       if (!ask(prompts_.readyDrive)) return BackupOutcome::kAborted;
       if (prompts_.writing) prompts_.writing(volume_);

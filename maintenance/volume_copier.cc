@@ -17,6 +17,7 @@ PieceCopier::~PieceCopier() {
 bool PieceCopier::start(const std::filesystem::path& source, const std::filesystem::path& piece) {
   close();
   failed_ = false;
+  created_ = false;
   source_ = os::openRegularFile(source.string()).release();
   struct stat st {};
   if (source_ < 0 || ::fstat(source_, &st) != 0) {
@@ -31,6 +32,7 @@ bool PieceCopier::start(const std::filesystem::path& source, const std::filesyst
 
 void PieceCopier::next(const std::filesystem::path& piece) {
   int fd = ::open(piece.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  created_ = fd >= 0;
   if (fd < 0) return;  // still pending: the caller treats it as a full medium
   putData(fd);
   ::close(fd);

@@ -20,6 +20,9 @@ class PieceCopier {
   bool start(const std::filesystem::path& source, const std::filesystem::path& piece);
   // FILECCONT: the next piece of the open source. REQUIRES: pending().
   void next(const std::filesystem::path& piece);
+  // The last piece started (by start() or next()) could be created; else nothing of the source
+  // went to that medium.
+  bool created() const { return created_; }
   // FILEOPEN: bytes of the source are still to be written.
   bool pending() const { return remaining_ > 0; }
   // The source could not be opened or read whole; what was written is incomplete.
@@ -33,6 +36,7 @@ class PieceCopier {
   int source_ = -1;              // open for reading
   std::uint64_t remaining_ = 0;  // bytes of the source not yet in a piece
   bool failed_ = false;
+  bool created_ = false;  // the last piece could be created
 };
 
 }  // namespace maintenance

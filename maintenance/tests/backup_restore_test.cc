@@ -655,5 +655,62 @@ TEST(DisketteSet, NotesAcrossThreeMediaAndBack) {
   EXPECT_EQ(dir.read("back/QSONOTIZ.FPT"), bytesOf(1500, 2));
 }
 
+// A medium that takes no piece (write-protected, or refusing the file) is asked for again under
+// the same number: the set holds every number from 001 on, and the restore joins it whole.
+TEST(DisketteSet, AMediumThatTakesNoPieceIsAskedForAgain) {
+  ScratchFolder dir;
+  const std::string log = tableBytes(3 * 512 + 100, 5);
+  dir.write("log/LOG.dbf", log);
+  fs::create_directories(dir.path() / "a");
+  BackupJob job;
+  job.logFile = dir.path() / "log/LOG.dbf";
+  job.target = dir.path() / "a";
+  job.removable = true;
+  // Taking a medium out moves what it holds to a folder of its own.
+  int media = 0;
+  auto takeOut = [&] {
+    const fs::path kept = dir.path() / ("medium" + std::to_string(++media));
+    fs::create_directories(kept);
+    for (const auto& e : fs::directory_iterator(dir.path() / "a"))
+      if (e.is_regular_file()) fs::rename(e.path(), kept / e.path().filename());
+    fs::remove_all(dir.path() / "a");
+    fs::create_directories(dir.path() / "a");
+  };
+  std::vector<int> asked;
+  BackupPrompts prompts;
+  prompts.insertVolume = [&](int v) {
+    if (!asked.empty()) takeOut();
+    asked.push_back(v);
+    // The first medium offered as 002 refuses the piece's name.
+    if (v == 2 && std::count(asked.begin(), asked.end(), 2) == 1)
+      fs::create_directories(dir.path() / "a/LOG.002");
+    return true;
+  };
+  BackupOutcome outcome;
+  {
+    SmallMedia small(1024);
+    outcome = runBackup(job, prompts);
+  }
+  takeOut();
+  EXPECT_EQ(outcome, BackupOutcome::kFinished);
+  EXPECT_EQ(asked, (std::vector<int>{1, 2, 2}));
+
+  fs::create_directories(dir.path() / "back");
+  RestorePrompts back;
+  int offered = 0;
+  back.insertVolume = [&](int v) {
+    // The medium that took nothing is not part of the set.
+    const fs::path medium = dir.path() / ("medium" + std::to_string(v == 1 ? 1 : v + 1));
+    if (++offered > 8 || !fs::exists(medium)) return false;  // the operator gives up
+    for (const auto& e : fs::directory_iterator(dir.path() / "a")) fs::remove_all(e.path());
+    for (const auto& e : fs::directory_iterator(medium))
+      fs::copy_file(e.path(), dir.path() / "a" / e.path().filename());
+    return true;
+  };
+  RestoreJob restore{BackupKind::kLog, dir.path() / "a", true, dir.path() / "back"};
+  EXPECT_EQ(runRestore(restore, back).outcome, RestoreOutcome::kSucceeded);
+  EXPECT_TRUE(dir.read("back/LOG.DBF") == log);
+}
+
 }  // namespace
 }  // namespace maintenance
