@@ -81,9 +81,15 @@ std::vector<FieldPair> pairFields(const table::WorkArea& log, const table::WorkA
   return pairs;
 }
 
+// Some writers pad text with zero bytes: they are read as the blanks the log pads with.
+std::string blanked(std::string text) {
+  std::replace(text.begin(), text.end(), '\0', ' ');
+  return text;
+}
+
 std::string text(const table::RecordBytes& a, int pos) {
   const Value v = a.fieldGet(pos);
-  return v.isString() ? v.asString() : std::string();
+  return v.isString() ? blanked(v.asString()) : std::string();
 }
 
 double number(const table::RecordBytes& a, int pos) {
@@ -114,7 +120,7 @@ struct Stored {
   }
   std::string text(const table::RecordBytes& src) const {
     const Value v = src.fieldGet(source);
-    const std::string stored = v.isString() ? v.asString() : std::string();
+    const std::string stored = v.isString() ? blanked(v.asString()) : std::string();
     return xbase::PADR(xbase::LEFT(time ? logTime(stored) : stored, int(width)), int(width));
   }
   double number(const table::RecordBytes& src) const {
@@ -379,7 +385,7 @@ struct Pick {
 constexpr std::size_t kProgressGroup = 512;
 
 bool blank(std::string_view bytes) {
-  return bytes.find_first_not_of(' ') == std::string_view::npos;
+  return bytes.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
 }
 
 // The first field of `record` whose number the log field cannot hold; empty when all fit.
@@ -539,10 +545,15 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
       for (const FieldPair& p : pairs) {
         if (p.raw) {  // the new record is blank already
           const std::string_view bytes = record.fieldGetRaw(p.source);
-          if (!blank(bytes)) target.fieldPutRaw(p.log, bytes);
+          if (blank(bytes)) continue;
+          if (bytes.find('\0') == std::string_view::npos)
+            target.fieldPutRaw(p.log, bytes);
+          else
+            target.fieldPutRaw(p.log, blanked(std::string(bytes)));
           continue;
         }
         Value v = record.fieldGet(p.source);
+        if (v.isString()) v = Value(blanked(v.asString()));
         if (p.leftTrim && v.isString()) v = Value(xbase::LTRIM(v.asString()));
         if (p.time && v.isString()) v = Value(logTime(v.asString()));
         target.fieldPut(p.log, v);

@@ -55,12 +55,12 @@ struct MergeResult {
 // (a LOG_FILE with its orders log1 and log8). Fields are read by their names in the log record
 // (field 2 of the source counts as CALLSIGN and field 12 as OP_NAME whatever they are called);
 // a field the source lacks (or holds as another kind, but a memo's text for a text field) stays
-// empty. Begin and end times written as HHMM or HHMMSS are read and written as "HH:MM". QSONBR
-// becomes the new record's number. `progress` (when given) receives each source record number
-// while the QSOs are chosen, then the number of each one appended, a group of them before the
-// group goes in; it may run events (another work area may append to the log then): the appends
-// before are written and their lock let go first. QSOs appended earlier count as existing for
-// the later ones.
+// empty. Text padded with zero bytes is read with blanks; begin and end times written as HHMM or
+// HHMMSS are read and written as "HH:MM". QSONBR becomes the new record's number. `progress`
+// (when given) receives each source record number while the QSOs are chosen, then the number of
+// each one appended, a group of them before the group goes in; it may run events (another work
+// area may append to the log then): the appends before are written and their lock let go first.
+// QSOs appended earlier count as existing for the later ones.
 MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeOptions& options,
                      const std::function<void(std::uint32_t)>& progress = {});
 

@@ -481,6 +481,49 @@ TEST_F(LogMergeTest, TimesWrittenWithoutAColonAreTheLogsTimes) {
   }
 }
 
+// Some writers pad text fields with zero bytes instead of blanks: the QSO the log holds is found,
+// and the new one is stored padded with blanks, as every reader of the log expects.
+TEST_F(LogMergeTest, TextPaddedWithZeroBytesArrivesPaddedWithBlanks) {
+  writeTable(folder / "SRC.DBF", {{"DL1AB"}, {"DL2CD"}});
+  {
+    std::fstream f(folder / "SRC.DBF", std::ios::in | std::ios::out | std::ios::binary);
+    table::WorkArea a;
+    a.use(folder / "SRC.DBF", "", table::OpenOptions{true, true});
+    const std::uint32_t header = a.headerLength(), width = a.recordLength();
+    std::uint32_t offset = 1;
+    std::map<std::string, std::pair<std::uint32_t, std::uint32_t>> at;  // name: offset, width
+    for (int i = 1; i <= a.fcount(); ++i) {
+      at[a.fieldName(i)] = {offset, a.fieldInfo(i)->width};
+      offset += a.fieldInfo(i)->width;
+    }
+    a.close();
+    for (std::uint32_t r = 0; r < 2; ++r) {
+      for (const char* name : {"PREFIX", "CALLSIGN", "AZEIT", "MODE", "BEM", "DXCC"}) {
+        const auto [from, w] = at[name];
+        std::string bytes(w, ' ');
+        f.seekg(header + r * width + from);
+        f.read(bytes.data(), w);
+        const std::size_t end = bytes.find_last_not_of(' ');
+        for (std::size_t i = end == std::string::npos ? 0 : end + 1; i < w; ++i) bytes[i] = '\0';
+        f.seekp(header + r * width + from);
+        f.write(bytes.data(), w);
+      }
+    }
+  }
+  writeLog({{"DL1AB", "20240101", "12:00"}});
+  MergeOptions options;
+  options.newOnly = true;
+  EXPECT_EQ(merge(folder / "SRC.DBF", options).appended, 1u);
+  ASSERT_EQ(logCount(), 2u);
+  table::WorkArea log;
+  log.use(folder / "MYLOG.DBF", "", table::OpenOptions{true, true});
+  log.goTo(2);
+  for (int i = 1; i <= log.fcount(); ++i)
+    EXPECT_EQ(log.fieldGetRaw(i).find('\0'), std::string::npos) << log.fieldName(i);
+  EXPECT_EQ(log.fieldGetRaw(log.fieldPos("CALLSIGN")), "DL2CD     ");
+  EXPECT_EQ(log.fieldGetRaw(log.fieldPos("PREFIX")), "        ");
+}
+
 // A log another program wrote: fields in another order beside PREFIX, MODE and SPEZ, fields of
 // its own (a memo among them), and the remarks kept in a memo. Every field reaches the log under
 // its name, the remarks' text cut to the log's width.
