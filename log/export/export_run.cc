@@ -122,6 +122,12 @@ void markUploaded(table::DbServer& server, const std::string& mode, const Export
 }
 
 int writeTextExport(table::DbServer& server, const TextExport& job, const ExportOwner& owner) {
+  // The entity numbers first: a country table that cannot be read stops the export before the
+  // old file is emptied.
+  std::unique_ptr<qsoimport::AdifEntities> entities;
+  if (job.format == ExportFormat::kAdif)
+    entities = std::make_unique<qsoimport::AdifEntities>(
+        qsoimport::AdifEntities::fromReferenceTables(os::programFolder()));
   errno = 0;
   File file(std::fopen(os::resolvePath(job.path).c_str(), job.replace ? "wb" : "ab"));
   if (!file) return errno ? errno : EIO;
@@ -136,7 +142,6 @@ int writeTextExport(table::DbServer& server, const TextExport& job, const Export
   const char mark = exportMark(job.mode);
   const TextLineFormat textLine(area, job.flags, job.separator,
                                 area.used() && table::RawScan(area).ansi());
-  std::unique_ptr<qsoimport::AdifEntities> entities;
   std::unique_ptr<qsoimport::AdifRecordWriter> adif;
   std::string out;  // Windows-1252, written a block at a time
   constexpr std::size_t kBlock = std::size_t{1} << 20;
@@ -150,8 +155,6 @@ int writeTextExport(table::DbServer& server, const TextExport& job, const Export
     out.clear();
   };
   if (job.format == ExportFormat::kAdif) {
-    entities = std::make_unique<qsoimport::AdifEntities>(
-        qsoimport::AdifEntities::fromReferenceTables(os::programFolder()));
     adif = std::make_unique<qsoimport::AdifRecordWriter>(area, *entities, radio::velModes());
     out += xbase::utf8ToCp1252(qsoimport::adifLogHeader(job.logName));
     adif->setFlags(job.flags);

@@ -21,6 +21,7 @@
 #include "platform/os/testing/dbfread_report.h"
 #include "platform/table/testing/split_passes.h"
 #include "platform/xbase/codepage.h"
+#include "platform/xbase/error_handler.h"
 #include "radio/messages.h"
 #include "radio/modes.h"
 
@@ -244,6 +245,20 @@ TEST_F(ExportRunTest, AdifOfMarkedQsosReadsBackAndMarksLotw) {
   EXPECT_EQ(stored(12, "LOTW_STATE"), "U");
   EXPECT_EQ(stored(19, "LOTW_STATE"), "U");
   EXPECT_EQ(stored(3, "LOTW_STATE"), "");  // "M" is another window's mark
+}
+
+// A country table that cannot be read (missing, or held by another program) ends the ADIF
+// export before the file it was to replace is emptied.
+TEST_F(ExportRunTest, AnUnreadableCountryTableLeavesTheOldFileAsItWas) {
+  std::filesystem::remove(folder / "lan.dbf");
+  os::testing::ScratchFolder::writeFile(folder / "OLD.ADI", "<EOH>\r\n<CALL:4>DL1A<EOR>\r\n");
+  data::LOG_FILE log;
+  TextExport adif = job(ExportFormat::kAdif, "OLD.ADI", false);
+  adif.replace = true;
+  const std::optional<xbase::Error> failed =
+      xbase::trapError([&] { runTextExport(log, adif, {}); });
+  ASSERT_TRUE(failed.has_value());
+  EXPECT_EQ(read("OLD.ADI"), "<EOH>\r\n<CALL:4>DL1A<EOR>\r\n");
 }
 
 TEST_F(ExportRunTest, OwnerCallsOfTheSearchAndQslModes) {
