@@ -98,8 +98,16 @@ void K_CAT::showModel(int number) {
 void K_CAT::fill() {
   const V& def = settings::definitions();
   fillTransceivers();
-  if (auto* box = k_cat::combo(control("TRANSCEIVERBOX"))) {
-    if (box->selectValue(Value(double(def.DEF_RIG)))) showModel(def.DEF_RIG);
+  auto* box = k_cat::combo(control("TRANSCEIVERBOX"));
+  if (box && box->selectValue(Value(double(def.DEF_RIG)))) {
+    showModel(def.DEF_RIG);
+  } else {
+    // A model the table lacks (another version's number, no table) keeps the configuration's
+    // own address and scaling, so that a save does not turn them into 0.
+    auto shown = [](std::int64_t n) { return n == 0 ? std::string() : std::to_string(n); };
+    setEditText(control("ICOMADDRSLE"), shown(def.DEF_ADDR));
+    setEditText(control("S9VALUESLE"), shown(def.DEF_SM9));
+    setEditText(control("S960VALUESLE"), shown(def.DEF_SM60));
   }
   fillPollBox(k_cat::combo(control("YAESUPOLLBOX")), def.DEF_YAESUPOLL);
   fillPollBox(k_cat::combo(control("TRXPOLLBOX")), def.DEF_TRXPOLL);

@@ -2,11 +2,12 @@
 // or through TRX-Manager, Ham Radio Deluxe or the rigctld daemon. The link boxes exclude each
 // other in that order (TRX-Manager first); the serial settings are editable only without one.
 // The transceiver table (transceiver_list.h) supplies each model's Icom address and S-meter
-// scaling, and Save writes the edited values back into the model's record. Save then restarts
-// the shell's CAT link with the new settings, writes velmar_cat (CatActive as the restart left
-// it) and closes; a writer's failure is reported and the dialog stays open. Closing otherwise
-// changes nothing, except mode substitutions confirmed in K_CAT_XLT, which are in the settings
-// at once and reach the file with the next save.
+// scaling (a model it lacks shows the configuration's own), and Save writes the edited values
+// back into the model's record. Save then restarts the shell's CAT link with the new settings,
+// writes velmar_cat (CatActive as the restart left it) and closes; a writer's failure is
+// reported and the dialog stays open. Closing otherwise changes nothing, except mode
+// substitutions confirmed in K_CAT_XLT, which are in the settings at once and reach the file
+// with the next save.
 #pragma once
 
 #include <vector>

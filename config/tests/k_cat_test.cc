@@ -73,8 +73,8 @@ class KCatTest : public testing::ConfigTest {
 };
 
 // A stored model shows the table's address and scaling, not the configuration's copies; a model
-// missing from the table leaves them empty but keeps the S-meter switch; a stored stop-bit code
-// 1 presses no button.
+// missing from the table shows the configuration's (none stored: empty) and its S-meter switch; a
+// stored stop-bit code 1 presses no button.
 TEST_F(KCatTest, OpensWithTheTablesValuesForTheStoredModel) {
   useCat(
       "CatCom=COM3\nCatTransceiver=3\nCatIcomAddr=99\nCatSM9=1\nCatSmeter=YES\nCatSbit=0\n"
@@ -104,6 +104,33 @@ TEST_F(KCatTest, OpensWithTheTablesValuesForTheStoredModel) {
     EXPECT_FALSE(on(d, "STOP1BITRB"));
     EXPECT_FALSE(on(d, "STOP2BITRB"));
   });
+}
+
+// A model the table lacks (a number of another version's table, or no table at all): the
+// configuration's own Icom address and S-meter scaling are shown and a save keeps them.
+TEST_F(KCatTest, AModelTheTableLacksKeepsTheConfigurationsAddressAndScaling) {
+  for (bool withTable : {true, false}) {
+    SCOPED_TRACE(withTable ? "model not in the table" : "no table");
+    if (!withTable) {
+      std::filesystem::remove(transceiverTablePath());
+      driver.expectMessageBox({.text = "TRANSCVR"});
+    }
+    useCat("CatCom=COM3\nCatTransceiver=150\nCatIcomAddr=162\nCatSM9=100\nCatSM60=200\n");
+    withDialog([&](K_CAT& d) {
+      EXPECT_EQ(box(d, "TRANSCEIVERBOX").selectedIndex(), -1);
+      EXPECT_EQ(text(d, "ICOMADDRSLE"), "162");
+      EXPECT_EQ(text(d, "S9VALUESLE"), "100");
+      EXPECT_EQ(text(d, "S960VALUESLE"), "200");
+      d.K_CAT_SAVE_PB();
+      EXPECT_TRUE(d.ended());
+    });
+    EXPECT_TRUE(driver.expectationsMet());
+    activate("Standard");
+    EXPECT_EQ(settings::definitions().DEF_RIG, 150);
+    EXPECT_EQ(settings::definitions().DEF_ADDR, 162);
+    EXPECT_EQ(settings::definitions().DEF_SM9, 100);
+    EXPECT_EQ(settings::definitions().DEF_SM60, 200);
+  }
 }
 
 // Which controls each link mode leaves editable, for an Icom, a Kenwood and a Yaesu model.
