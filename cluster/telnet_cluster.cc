@@ -4,12 +4,12 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
-#include <cstdlib>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
 #include "platform/gui/event_loop.h"
+#include "platform/net/url.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
 #include "settings/config_file.h"
@@ -21,16 +21,11 @@ TelnetTarget telnetTarget() {
   const settings::ConfigReader reader(settings::configurationPath());
   constexpr std::string_view kSection = "velmar_packet";
   TelnetTarget target;
-  target.host = xbase::ALLTRIM(reader.stored(kSection, "PacketTelnetHost"));
+  // Node lists write "host:port"; a port key of its own wins.
+  const net::HostPort node = net::splitHostPort(reader.stored(kSection, "PacketTelnetHost"));
+  target.host = node.host;
   target.port = static_cast<int>(xbase::VAL(reader.stored(kSection, "PacketTelnetPort")));
-  // Node lists write "host:port"; an IPv6 address holds more than one colon and stays whole.
-  if (const std::size_t colon = target.host.find(':');
-      colon != std::string::npos && colon == target.host.rfind(':') &&
-      colon + 1 < target.host.size() &&
-      target.host.find_first_not_of("0123456789", colon + 1) == std::string::npos) {
-    if (target.port == 0) target.port = std::atoi(target.host.c_str() + colon + 1);
-    target.host.resize(colon);
-  }
+  if (target.port == 0) target.port = node.port;
   if (target.port == 0) target.port = kTelnetPort;
   target.login = xbase::ALLTRIM(reader.upper(kSection, "PacketTelnetLogin"));
   if (target.login.empty()) target.login = xbase::ALLTRIM(settings::definitions().DEF_CALL);

@@ -10,6 +10,7 @@
 #include "platform/gui/combobox.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
+#include "platform/net/url.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
@@ -210,9 +211,11 @@ void K_CAT::store(V& def) const {
   def.DEF_TRXPOLL =
       std::uint8_t(chosenNumber(k_cat::combo(control("TRXPOLLBOX")), def.DEF_TRXPOLL));
   def.DEF_HRD_EXE = editText(control("HRDPATHSLE"));
-  const std::string host = xbase::ALLTRIM(editText(control("RIGCTLDHOSTSLE")));
-  def.DEF_RIGCTLD_HOST = host.empty() ? "127.0.0.1" : host;
-  const std::int64_t tcpPort = leadingNumber(editText(control("RIGCTLDPORTSLE")));
+  // The daemon's address as its own tools take it, "host:port", is stored as host and port.
+  const net::HostPort daemon = net::splitHostPort(editText(control("RIGCTLDHOSTSLE")));
+  def.DEF_RIGCTLD_HOST = daemon.host.empty() ? "127.0.0.1" : daemon.host;
+  const std::int64_t tcpPort =
+      daemon.port != 0 ? daemon.port : leadingNumber(editText(control("RIGCTLDPORTSLE")));
   def.DEF_RIGCTLD_PORT = tcpPort > 0 && tcpPort < 65536 ? std::int32_t(tcpPort) : 4532;
   def.DEF_RIGCTLD_POLL =
       std::uint8_t(chosenNumber(k_cat::combo(control("RIGCTLDPOLLBOX")), def.DEF_RIGCTLD_POLL));

@@ -13,6 +13,7 @@
 #include "platform/gui/dialog_window.h"
 #include "platform/gui/listbox.h"
 #include "platform/lang/texts.h"
+#include "platform/net/url.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
@@ -98,10 +99,14 @@ K_PACKET::K_PACKET(gui::Window* owner) : K_PACKET_VO(owner) {
   setEditText(control("PRINITFILE_VAR"), def.DEF_INITDX);
   setEditText(control("PRTRACEFILE_VAR"), def.DEF_TRACEDX);
   showSwitches(*this, k_packet::kBoxes, def);
-  setEditText(control("TELNETHOST_VAR"), def.DEF_PR_TELNET_HOST);
-  setEditText(
-      control("TELNETPORT_VAR"),
-      std::to_string(def.DEF_PR_TELNET_PORT == 0 ? k_packet::kTelnetPort : def.DEF_PR_TELNET_PORT));
+  // Shown as the cluster client connects: a port written after the host counts unless the
+  // port key holds one of its own.
+  const net::HostPort node = net::splitHostPort(def.DEF_PR_TELNET_HOST);
+  const std::uint32_t port = def.DEF_PR_TELNET_PORT != 0 ? def.DEF_PR_TELNET_PORT
+                             : node.port != 0            ? std::uint32_t(node.port)
+                                                         : k_packet::kTelnetPort;
+  setEditText(control("TELNETHOST_VAR"), node.host);
+  setEditText(control("TELNETPORT_VAR"), std::to_string(port));
   setEditText(control("TELNETLOGIN_VAR"), def.DEF_PR_TELNET_LOGIN.empty()
                                               ? xbase::ALLTRIM(def.DEF_CALL)
                                               : def.DEF_PR_TELNET_LOGIN);
@@ -340,8 +345,11 @@ void K_PACKET::store(V& def) const {
     std::tie(def.DEF_OTSERVER, def.DEF_OTTOPIC, def.DEF_OTITEM, def.DEF_OTPROG) =
         std::tie(server, topic, item, program);
   }
-  def.DEF_PR_TELNET_HOST = xbase::ALLTRIM(editText(control("TELNETHOST_VAR")));
-  def.DEF_PR_TELNET_PORT = leadingNumber(editText(control("TELNETPORT_VAR")));
+  // A node typed as a node list gives it, "host:port", is stored as host and port.
+  const net::HostPort node = net::splitHostPort(editText(control("TELNETHOST_VAR")));
+  def.DEF_PR_TELNET_HOST = node.host;
+  def.DEF_PR_TELNET_PORT = node.port != 0 ? std::uint32_t(node.port)
+                                          : leadingNumber(editText(control("TELNETPORT_VAR")));
   // The own callsign is the login the cluster client sends anyway; kept empty, it follows a
   // change of the callsign.
   const std::string login = xbase::ALLTRIM(editText(control("TELNETLOGIN_VAR")));

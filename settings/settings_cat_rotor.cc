@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/net/url.h"
+
 namespace settings {
 namespace {
 
@@ -115,6 +117,10 @@ bool rotorNeedsOwnServer(RotorKind kind) {
 
 void readCat(const ConfigReader& reader, VEL_DEFINITIONS& record) {
   readKeys(reader, kCatSection, kRigctldKeys, record);
+  // The daemon's tools write its address "host:port"; a port key of its own wins.
+  const net::HostPort daemon = net::splitHostPort(record.DEF_RIGCTLD_HOST);
+  record.DEF_RIGCTLD_HOST = daemon.host;
+  if (record.DEF_RIGCTLD_PORT == 0) record.DEF_RIGCTLD_PORT = daemon.port;
   // An absent address or port means the daemon's usual place.
   if (record.DEF_RIGCTLD_HOST.empty()) record.DEF_RIGCTLD_HOST = "127.0.0.1";
   if (record.DEF_RIGCTLD_PORT == 0) record.DEF_RIGCTLD_PORT = 4532;

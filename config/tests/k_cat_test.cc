@@ -133,6 +133,26 @@ TEST_F(KCatTest, AModelTheTableLacksKeepsTheConfigurationsAddressAndScaling) {
   }
 }
 
+// The daemon's address as its own tools write it, "host:port", in the file or typed: shown and
+// stored as host and port (a port key of its own wins in the file).
+TEST_F(KCatTest, ARigctldAddressWithItsPortIsStoredAsHostAndPort) {
+  useCat("RigctldActive=NO\nRigctldHost=shack-pi:4533\n");
+  withDialog([&](K_CAT& d) {
+    EXPECT_EQ(text(d, "RIGCTLDHOSTSLE"), "shack-pi");
+    EXPECT_EQ(text(d, "RIGCTLDPORTSLE"), "4533");
+  });
+  useCat("RigctldHost=shack-pi:4533\nRigctldPort=4600\n");
+  EXPECT_EQ(settings::definitions().DEF_RIGCTLD_HOST, "shack-pi");
+  EXPECT_EQ(settings::definitions().DEF_RIGCTLD_PORT, 4600);
+  useCat("CatCom=COM1\n");
+  withDialog([&](K_CAT& d) {
+    setEditText(d.control("RIGCTLDHOSTSLE"), " 192.168.1.20:4534 ");
+    d.K_CAT_SAVE_PB();
+  });
+  EXPECT_EQ(readBackKey("velmar_cat", "RigctldHost"), "192.168.1.20");
+  EXPECT_EQ(readBackKey("velmar_cat", "RigctldPort"), "4534");
+}
+
 // Which controls each link mode leaves editable, for an Icom, a Kenwood and a Yaesu model.
 TEST_F(KCatTest, EachLinkModeEnablesItsControls) {
   struct Case {

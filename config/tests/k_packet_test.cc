@@ -307,6 +307,38 @@ TEST_F(PacketSettingsTest, TheTelnetClusterAndADevicePathAreStoredAsTyped) {
   EXPECT_EQ(readBackKey("velmar_packet", "PacketTelnetLogin"), "");
 }
 
+// A node as node lists give it, "host:port": shown as the cluster client connects (a port key of
+// its own wins) and stored as host and port, so that a save does not send the client to port 23.
+TEST_F(PacketSettingsTest, ANodeWithItsPortIsShownAndStoredAsHostAndPort) {
+  struct Case {
+    const char* stored;  // the telnet keys of the file
+    const char* typed;   // typed into the host field; none: left as shown
+    const char* shownHost;
+    const char* shownPort;
+    const char* host;  // stored after the save
+    const char* port;
+  } cases[] = {
+      {"PacketTelnetHost=dxc.example.org:7300\n", nullptr, "dxc.example.org", "7300",
+       "dxc.example.org", "7300"},
+      {"PacketTelnetHost=dxc.example.org:7300\nPacketTelnetPort=8000\n", nullptr, "dxc.example.org",
+       "8000", "dxc.example.org", "8000"},
+      {"PacketTelnetHost=fe80::1\n", nullptr, "fe80::1", "23", "fe80::1", "23"},
+      {"", " node.example.net:41112 ", "", "23", "node.example.net", "41112"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored + std::string(c.typed ? c.typed : ""));
+    useSection(std::string("[velmar_packet]\nPacketCom=COM1\nPacketProgram=4\n") + c.stored);
+    withPacket([&](K_PACKET& d) {
+      EXPECT_EQ(text(d, "TELNETHOST_VAR"), c.shownHost);
+      EXPECT_EQ(text(d, "TELNETPORT_VAR"), c.shownPort);
+      if (c.typed) setEditText(d.control("TELNETHOST_VAR"), c.typed);
+      save(d);
+    });
+    EXPECT_EQ(readBackKey("velmar_packet", "PacketTelnetHost"), c.host);
+    EXPECT_EQ(readBackKey("velmar_packet", "PacketTelnetPort"), c.port);
+  }
+}
+
 // With a DXCC matrix open the save refreshes it, in order; without one nothing is asked.
 TEST_F(PacketSettingsTest, SavingRefreshesAnOpenMatrix) {
   matrixLog().clear();

@@ -1,6 +1,7 @@
 #include "platform/net/url.h"
 
 #include <cctype>
+#include <charconv>
 
 namespace net {
 namespace {
@@ -39,6 +40,20 @@ std::string withScheme(std::string_view address) {
     return std::string(address);
   }
   return "http://" + std::string(address);
+}
+
+HostPort splitHostPort(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos || colon != text.rfind(':')) return {std::string(text), 0};
+  const std::string_view digits = text.substr(colon + 1);
+  int port = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || port < 1 ||
+      port > 65535)
+    return {std::string(text), 0};
+  return {std::string(text.substr(0, colon)), port};
 }
 
 }  // namespace net

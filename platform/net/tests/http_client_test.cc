@@ -52,6 +52,30 @@ TEST(UrlTest, ValuesAreEncodedAndAddressesKeepTheirScheme) {
   for (const Case& c : cases) EXPECT_EQ(withScheme(c.address), c.url) << c.address;
 }
 
+TEST(UrlTest, AHostGivesItsPortOnlyAfterOneColon) {
+  struct Case {
+    const char* text;
+    const char* host;
+    int port;
+  } cases[] = {
+      {"dxc.example.org:7300", "dxc.example.org", 7300},
+      {" shack-pi:4533 ", "shack-pi", 4533},
+      {"dxc.example.org", "dxc.example.org", 0},
+      {"fe80::1", "fe80::1", 0},  // IPv6: several colons, no port
+      {"dxc.example.org:", "dxc.example.org:", 0},
+      {"dxc.example.org:73x", "dxc.example.org:73x", 0},
+      {"dxc.example.org:0", "dxc.example.org:0", 0},
+      {"dxc.example.org:65536", "dxc.example.org:65536", 0},
+      {"dxc.example.org:-23", "dxc.example.org:-23", 0},
+      {"", "", 0},
+  };
+  for (const Case& c : cases) {
+    const HostPort got = splitHostPort(c.text);
+    EXPECT_EQ(got.host, c.host) << c.text;
+    EXPECT_EQ(got.port, c.port) << c.text;
+  }
+}
+
 TEST(HttpClientTest, FetchesTheBodyAndSendsTheAgent) {
   HttpStub stub([](const StubRequest& r) {
     return HttpStub::reply(200, r.line == "GET /cb/DL1ABC HTTP/1.1" ? "csign DL1ABC" : "?");
