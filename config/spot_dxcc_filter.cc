@@ -117,7 +117,9 @@ std::string storedEntry(std::string_view entry) {
 }
 
 std::string entryOfStored(std::string_view stored) {
-  std::string entry(stored);
+  // The program writes the entries in capitals; one written by hand in small letters means the
+  // same, as it does to the spot monitor.
+  std::string entry = xbase::UPPER(std::string(stored));
   if (!entry.starts_with(kContinentMark)) std::replace(entry.begin(), entry.end(), '_', ' ');
   return entry;
 }

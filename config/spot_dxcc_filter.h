@@ -48,7 +48,7 @@ std::vector<std::string> entityKeys(std::string_view entry);
 // The stored key of `band` and the band a stored key names (none when it names no number).
 std::string spotKey(int band);
 std::optional<int> bandOfSpotKey(std::string_view key);
-// The stored form of an entry and the entry of a stored value.
+// The stored form of an entry and the entry of a stored value (read in capitals).
 std::string storedEntry(std::string_view entry);
 std::string entryOfStored(std::string_view stored);
 

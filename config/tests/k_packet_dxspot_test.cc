@@ -198,6 +198,22 @@ TEST_F(DxSpotFilterTest, ABandChangeStoresTheBandLeft) {
   EXPECT_EQ(keys["PacketSpotBand80"], "CONT_ALL");
 }
 
+// Entries written by hand in small letters mean what the program's capitals mean: continents
+// stay continents and entity keys find their lines; saved unchanged, each band keeps its choice.
+TEST_F(DxSpotFilterTest, EntriesInSmallLettersKeepTheirMeaning) {
+  useSection("[PacketSpotDxcc]\nPacketSpotBand160=cont_eu,cont_as\nPacketSpotBand80=eu_dl___\n");
+  withFilter([&](K_PACKET_DXSPOT& d) {
+    EXPECT_FALSE(ticked(d, "SELDXCCCB"));
+    EXPECT_EQ(selected(listOf(d, "CONTINENTLB")), (Texts{"Asia", "Europe"}));
+    clickItem(listOf(d, "BANDLB"), 1);  // 80 m
+    EXPECT_TRUE(ticked(d, "SELDXCCCB"));
+    EXPECT_EQ(chosenPrefixes(d), (Texts{"EU DL"}));
+    d.SAVEPB();
+  });
+  EXPECT_EQ(stored(160), "CONT_AS,CONT_EU");
+  EXPECT_EQ(stored(80), "EU_DL___");
+}
+
 // Two lines alike in their key are both stored, and shown again only the upper one is chosen;
 // re-sorting keeps the choice (one line per key) and the keys follow the new order.
 TEST_F(DxSpotFilterTest, SortingOnContinentKeepsTheChoice) {
