@@ -6,7 +6,6 @@
 namespace cluster {
 namespace {
 
-constexpr std::size_t kIniValueLimit = 2047;
 constexpr std::size_t kBandKeyPrefix = 14;  // "PacketSpotBand"
 
 // The runtime's reading of a number: leading blanks skipped, then the digits that follow.
@@ -34,8 +33,7 @@ std::vector<SpotFilterRow> buildSpotFilter(
   for (const auto& [key, stored] : entries) {
     SpotFilterRow row;
     row.band = key.size() > kBandKeyPrefix ? leadingNumber(key.substr(kBandKeyPrefix)) : 0;
-    const std::string value = stored.substr(0, kIniValueLimit);
-    const std::string marks = upper(value);
+    const std::string marks = upper(stored);
     if (marks.find("CONT_") != std::string::npos) {
       if (marks.find("CONT_ALL") != std::string::npos) {
         row.allEntities = true;
@@ -47,7 +45,7 @@ std::vector<SpotFilterRow> buildSpotFilter(
           if (marks.find(mark) != std::string::npos) row.entities += *list;
       }
     } else {
-      row.entities = value;
+      row.entities = stored;
       std::replace(row.entities.begin(), row.entities.end(), '_', ' ');
     }
     rows.push_back(std::move(row));

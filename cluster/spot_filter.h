@@ -25,7 +25,8 @@ struct ContinentLists {
 // Rows from the {key, value} pairs of PacketSpotDxcc in file order. The key is "PacketSpotBand"
 // + band number. A value naming "CONT_ALL" passes all; other "CONT_xx" markers give the
 // continents' lists (codes written beside them are ignored); otherwise the value is the codes
-// padded with "_", read with blanks. Values are read to 2047 characters, as the INI layer reads.
+// padded with "_", read with blanks. Values are read whole, as the filter dialog shows them: a
+// list of more than 227 entities passes them all.
 std::vector<SpotFilterRow> buildSpotFilter(
     const std::vector<std::pair<std::string, std::string>>& entries,
     const ContinentLists& continents);

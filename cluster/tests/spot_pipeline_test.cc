@@ -312,7 +312,7 @@ TEST(SpotFilter, RowsFromTheSection) {
   EXPECT_EQ(rows[1], (SpotFilterRow{40, true, ""}));
   EXPECT_EQ(rows[2], (SpotFilterRow{80, false, "DL   F    VK   "}));  // continent order
   EXPECT_EQ(rows[3].band, 0);
-  EXPECT_EQ(rows[4].entities.size(), 2047u);
+  EXPECT_EQ(rows[4].entities.size(), 2100u);  // whole, as the filter dialog keeps it
   EXPECT_TRUE(spotterPasses(rows, 20, "OK   "));
   EXPECT_FALSE(spotterPasses(rows, 20, "     "));
   EXPECT_TRUE(spotterPasses(rows, 15, "     "));
