@@ -70,6 +70,8 @@ const std::string kStationSections =
     "PacketDispReceive=YES\r\nPacketNewDxccSound=48\r\nPacketNoEnterKey=NO\r\n"
     "PacketRttySpace=YES\r\nPacketPWCband=YES\r\nPacketProgram=4\r\n"
     "PacketEPserver=EASYPACKET\r\nPacketEPtopic=DX\r\nPacketEPitem=DX\r\n"
+    "PacketTelnetPort=23\r\nPacketURL=www.example.net/dxs/hffonedx50.html\r\n"
+    "PacketProxyPort=80\r\n"
     "PacketEPprog=C:\\EasyPacket\\EP.exe\r\nPacketOTserver=WINPACK\r\nPacketOTtopic=SPOTS\r\n"
     "PacketOTitem=LINE\r\nPacketOTprog=C:\\Win Pack\\winpack.exe\r\n"
     "PacketDxSpotNewFG=255\r\nPacketDxSpotNewBG=16777215\r\nPacketDxSpotWkdFG=32768\r\n"
@@ -91,6 +93,34 @@ const std::string kStationSections =
     "qslmgr_call_auto=yes\r\n"
     "[Velmar_Paths]\r\ncallbook_path=/media/cdrom/\r\nhamcall_path=D:\\HAMCALL\\\r\n"
     "qslmgr_path=/home/ham/Tessel List/\r\n";
+
+// The other choices: a polled Yaesu set through TRX-Manager, the BigBoy controller on a USB
+// adapter, the other DDE packet program, no callbook, the second QSL-manager list.
+const std::string kOtherStationSections =
+    "[Velmar_Cat]\r\ncatcom=COM4\r\nCatBaud=38400\r\nCatParity=0\r\nCatDbit=8\r\n"
+    "CatSbit=0\r\nCatTransceiver=301\r\nCatIcomAddr=757\r\nCatSM9=0\r\nCatSM60=0\r\n"
+    "CatActive=no\r\nCatRigCompany=YAESU\r\nYaesuPollTime=2\r\nTrxManActive=yes\r\n"
+    "TrxManPollTime=9\r\nHamRadioDeluxeActive=NO\r\nCatDtrFlow=YES\r\nCatRtsFlow=NO\r\n"
+    "CatXltPKT=DATA-U\r\nCatXltUqrg=3\r\nCatOffset=0\r\n"
+    "[velmar_rotor]\r\nRotorInterface = 4\r\nRotorExe=\r\nBigBoyCom=/dev/ttyUSB3\r\n"
+    "BigBoyBaud=115200\r\nBigBoyParity=4\r\nBigBoyDatabit=8\r\nBigBoyStopbit=0\r\n"
+    "BigBoyDtrFlow=NO\r\nBigBoyRtsFlow=NO\r\n"
+    "[PSK_INTERFACE]\r\nMixWinterfaceOn=NO\r\nMixWExe=/opt/mixw/mixw.sh\r\n"
+    "MixWSaveButton=yes\r\nMixWCopyDate=NO\r\nMixWCopyTime=NO\r\n"
+    "[velmar_packet]\r\nPacketCom=COM2\r\nPacketBaud=1200\r\nPacketParity=1\r\n"
+    "PacketDbit=7\r\nPacketSbit=0\r\nPacketMaxRX=251\r\nPacketMaxDX=1\r\n"
+    "PacketSearchMsg=____\r\nPacketPutDXCC=1\r\nPacketCommand=0\r\nPacketProgram=3\r\n"
+    "PacketNewDxccSound=65535\r\nPacketOTserver=WINPACK\r\nPacketOTtopic=Spots\r\n"
+    "PacketOTitem=Line\r\nPacketOTprog=/usr/local/bin/winpack\r\n"
+    "PacketEPserver=EASYPACKET\r\nPacketEPtopic=DX\r\nPacketEPitem=DX\r\n"
+    "PacketTelnetPort=23\r\nPacketURL=www.example.net/dxs/hffonedx50.html\r\n"
+    "PacketProxyPort=80\r\n"
+    "[packet_search_bands]\r\nAllBands=1\r\n"
+    "[velmar_cd_mgr_config]\r\ncallbook_used=YES\r\ncallbook_search_order=101202303\r\n"
+    "callbook_fields_auto=no\r\ncallbook_fields_sel=YES\r\nCallbookURL=xmldata.example.com\r\n"
+    "CallbookProxyPort=80\r\nqslmgr_from_callbook=YES\r\nqslmgr_tessel_inst=NO\r\n"
+    "qslmgr_korrin_inst=YES\r\nqslmgr_call_auto=NO\r\n"
+    "[Velmar_Paths]\r\nqslmgr_path=/home/ham/Tessel List/\r\n";
 
 class KeptStationConfigTest : public testing::PacketSettingsTest {
  protected:
@@ -153,22 +183,24 @@ TEST_F(KeptStationConfigTest, EachStationDialogSavedUnchangedKeepsEverySetting) 
       {"_K_CALLBOOK", "K_CALLBOOK", "K_CD_QSL_SAVE"},
       {"_K_QSLMGR", "K_QSLMGR", "K_QSLMGR_SAVE"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.inner ? c.inner : c.dialog);
-    useSection(kStationSections);
-    const std::string kept = stationFields(settings::definitions());
-    const std::string bands = readBack("packet_search_bands");
-    const std::string spots = readBack("PacketSpotDxcc");
-    const std::string mixw = readBackKey("psk_interface", "MixWExe1");
-    saveUnchanged(c.event, c.dialog, c.save, c.opener, c.inner, c.innerSave);
-    EXPECT_EQ(changedStationFields(kept, stationFields(settings::definitions())), "");
-    activate("Standard");
-    EXPECT_EQ(changedStationFields(kept, stationFields(settings::definitions())), "");
-    EXPECT_EQ(readBack("packet_search_bands"), bands);
-    // Every band of the band table gets its key; those stored keep their values.
-    EXPECT_EQ(readBack("PacketSpotDxcc").substr(0, spots.size()), spots);
-    EXPECT_EQ(readBackKey("psk_interface", "MixWExe1"), mixw);
-  }
+  for (const std::string* sections : {&kStationSections, &kOtherStationSections})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.inner ? c.inner : c.dialog);
+      SCOPED_TRACE(sections == &kStationSections ? "first sections" : "other sections");
+      useSection(*sections);
+      const std::string kept = stationFields(settings::definitions());
+      const std::string bands = readBack("packet_search_bands");
+      const std::string spots = readBack("PacketSpotDxcc");
+      const std::string mixw = readBackKey("psk_interface", "MixWExe1");
+      saveUnchanged(c.event, c.dialog, c.save, c.opener, c.inner, c.innerSave);
+      EXPECT_EQ(changedStationFields(kept, stationFields(settings::definitions())), "");
+      activate("Standard");
+      EXPECT_EQ(changedStationFields(kept, stationFields(settings::definitions())), "");
+      EXPECT_EQ(readBack("packet_search_bands"), bands);
+      // Every band of the band table gets its key; those stored keep their values.
+      EXPECT_EQ(readBack("PacketSpotDxcc").substr(0, spots.size()), spots);
+      EXPECT_EQ(readBackKey("psk_interface", "MixWExe1"), mixw);
+    }
 }
 
 }  // namespace
