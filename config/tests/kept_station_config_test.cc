@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "config/dialog_values.h"
 #include "config/serial_choices.h"
 #include "config/tests/packet_fixture.h"
 #include "framework/global_store.h"
@@ -134,6 +135,27 @@ class KeptStationConfigTest : public testing::PacketSettingsTest {
     PacketSettingsTest::TearDown();
   }
 
+  // Opens the dialog of `event`, and `inner` from its button `opener` when given, changes the
+  // choices `change` names and closes them all with the close box.
+  void closeChanged(const char* event, const char* dialog, const char* opener, const char* inner,
+                    const std::function<void(gui::DataDialog&)>& change) {
+    driver.expectDialog(Symbol(dialog), [&](gui::DialogWindow& w) {
+      auto& d = static_cast<gui::DataDialog&>(w);
+      if (opener) {
+        driver.expectDialog(Symbol(inner), [&](gui::DialogWindow& i) {
+          change(static_cast<gui::DataDialog&>(i));
+          i.close();
+        });
+        d.buttonClick(*d.layout().control(Symbol(opener)));
+      } else {
+        change(d);
+      }
+      d.close();
+    });
+    ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol(event)));
+    EXPECT_TRUE(driver.expectationsMet());
+  }
+
   // Opens the dialog of `event` and clicks `save` in it; `inner`, when given, is a dialog the
   // button `opener` opens first and whose button `innerSave` is clicked.
   void saveUnchanged(const char* event, const char* dialog, const char* save,
@@ -201,6 +223,45 @@ TEST_F(KeptStationConfigTest, EachStationDialogSavedUnchangedKeepsEverySetting) 
       EXPECT_EQ(readBack("PacketSpotDxcc").substr(0, spots.size()), spots);
       EXPECT_EQ(readBackKey("psk_interface", "MixWExe1"), mixw);
     }
+}
+
+// Closed with the close box after a change, every dialog leaves the file and the settings as
+// they were.
+TEST_F(KeptStationConfigTest, EachStationDialogClosedAfterAChangeKeepsEverything) {
+  struct Case {
+    const char* event;
+    const char* dialog;
+    const char* opener;
+    const char* inner;
+    const char* edit;  // typed into
+    const char* box;   // ticked or cleared
+  };
+  const Case cases[] = {
+      {"_K_CAT", "K_CAT", nullptr, nullptr, "OFFSETSLE", "CATREADCB"},
+      {"_K_CAT", "K_CAT", "K_CAT_XLT_PB", "K_CAT_XLT", "K_CAT_XLT_LSB_SLE", nullptr},
+      {"_K_ROTOR", "K_ROTOR", nullptr, nullptr, "K_ROTOR_PATH_SLE", "RTSCTSCB"},
+      {"_K_MIXW", "K_MIXW", nullptr, nullptr, "K_MIXW_PATH_SLE", "DATECB"},
+      {"_K_PACKET", "K_PACKET", nullptr, nullptr, "PRMAXDX_VAR", "SAVEDXCHECKBOX"},
+      {"_K_PACKET", "K_PACKET", "K_PACKET_TCPIP_PB", "K_PACKETTCPIP", "HTTPSLE", nullptr},
+      {"_K_PACKET", "K_PACKET", "K_PACKET_DXSPOT_PB", "K_PACKET_DXSPOT", nullptr, "SELDXCCCB"},
+      {"_K_CALLBOOK", "K_CALLBOOK", nullptr, nullptr, "K_CD_QRZPW_VAR", "K_CD_NAME"},
+      {"_K_QSLMGR", "K_QSLMGR", nullptr, nullptr, "K_MGR_PATH_VAR", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.inner ? c.inner : c.dialog);
+    useSection(kStationSections);
+    const std::string file = folder.read("VelCfg/Standard.cfg");
+    const std::string kept = stationFields(settings::definitions());
+    closeChanged(c.event, c.dialog, c.opener, c.inner, [&](gui::DataDialog& d) {
+      if (c.edit) setEditText(d.layout().control(Symbol(c.edit)), "77");
+      if (gui::Window* box = c.box ? d.layout().control(Symbol(c.box)) : nullptr) {
+        setChecked(box, !isChecked(box));
+        d.buttonClick(*box);
+      }
+    });
+    EXPECT_EQ(folder.read("VelCfg/Standard.cfg"), file);
+    EXPECT_EQ(changedStationFields(kept, stationFields(settings::definitions())), "");
+  }
 }
 
 }  // namespace
