@@ -31,6 +31,7 @@
 #include <sstream>
 
 #include "platform/gui/desktop.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/qt/screen_impl.h"
 #include "platform/gui/recording_canvas.h"
 
@@ -121,6 +122,13 @@ bool onScreen(QWidget& w) {
   return w.isVisible() && native && native->isExposed();
 }
 
+// A window's text as the file holds it: a password edit's as it shows it, never in the clear.
+std::string dumpedText(const Window& w) {
+  if (auto* edit = dynamic_cast<const Edit*>(&w); edit && edit->passwordChar())
+    return edit->displayText();
+  return w.caption();
+}
+
 void writeWindows(std::ostream& o, Screen::Impl& screen) {
   Window* focus = focusWindow();
   for (Window* w : allWindows()) {
@@ -130,7 +138,7 @@ void writeWindows(std::ostream& o, Screen::Impl& screen) {
       << ",\"owner\":" << (w->owner() ? w->owner()->handle() : 0)
       << ",\"class\":" << jsonString(std::string(w->className().name()))
       << ",\"name\":" << jsonString(std::string(w->nameSymbol().name()))
-      << ",\"id\":" << w->controlId() << ",\"text\":" << jsonString(w->caption());
+      << ",\"id\":" << w->controlId() << ",\"text\":" << jsonString(dumpedText(*w));
     if (std::string shown = shownText(m->widget); !shown.empty()) o << ",\"shown\":" << shown;
     o << ",\"visible\":true,\"enabled\":" << (w->isEnabled() ? "true" : "false")
       << ",\"focus\":" << (w == focus ? "true" : "false");

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QImage>
@@ -29,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -58,6 +60,7 @@
 #include "platform/gui/qt/testing/offscreen_application.h"
 #include "platform/gui/qt/testing/screenshots.h"
 #include "platform/gui/qt/tests/demo_window.h"
+#include "platform/gui/qt/window_dump.h"
 #include "platform/gui/scrollbar.h"
 #include "platform/gui/test/driver.h"
 #include "platform/os/testing/comma_locale.h"
@@ -449,6 +452,31 @@ TEST_F(ScreenTest, EditingKeysFromQtEditTheModelsText) {
   EXPECT_EQ(field->currentText(), "yzyz");
   pressThroughQt(line, Qt::Key_Backspace, Qt::NoModifier, "\b");
   EXPECT_EQ(field->currentText(), "yzy");
+}
+
+// The window dump for tests that drive the program from outside writes a password edit as it
+// shows it, never in the clear.
+TEST_F(ScreenTest, TheWindowDumpHoldsAPasswordOnlyAsItsStars) {
+  auto form = create<DialogWindow>(nullptr, false);
+  form->setRect({50, 50, 240, 80});
+  auto password = create<SingleLineEdit>(form.get(), 101, WS_TABSTOP);
+  password->setRect({10, 10, 150, 20});
+  password->setPasswordChar(U'*');
+  password->setText("Geheim7");
+  password->show(SW_SHOW);
+  form->show(SW_SHOW);
+  screen_.processEvents();
+  const std::string path = scratch_ / "dump.json";
+  WindowDump dump(path);
+  std::string text;
+  for (QDeadlineTimer deadline(5000);
+       !deadline.hasExpired() && text.find("\"*******\"") == std::string::npos;) {
+    QTest::qWait(20);
+    std::ifstream in(path, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  EXPECT_NE(text.find("\"text\":\"*******\""), std::string::npos) << text;
+  EXPECT_EQ(text.find("Geheim7"), std::string::npos) << text;
 }
 
 TEST_F(ScreenTest, TheWindowIconShowsInTheFrameAndF1AsksTheWindowForHelp) {
