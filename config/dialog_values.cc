@@ -57,10 +57,7 @@ void storeSwitches(const gui::DataDialog& dialog, std::span<const SwitchBox> box
     record.*b.field = isChecked(dialog.layout().control(xbase::Symbol(b.box)));
 }
 
-bool saveSettings(gui::Window* dialog, const std::function<void(settings::VEL_DEFINITIONS&)>& store,
-                  const std::function<std::error_code(const settings::VEL_DEFINITIONS&)>& write) {
-  settings::VEL_DEFINITIONS record = settings::definitions();
-  store(record);
+bool refuseUnstorableChanges(gui::Window* dialog, const settings::VEL_DEFINITIONS& record) {
   // A text the file cannot hold would stop the writer halfway: refused before anything is written.
   // The password goes to the secrets file, which holds any text, and is never shown.
   std::vector<std::string> changed;
@@ -69,7 +66,14 @@ bool saveSettings(gui::Window* dialog, const std::function<void(settings::VEL_DE
       if (*text != &settings::VEL_DEFINITIONS::DEF_CD_QRZ_PW &&
           record.**text != settings::definitions().**text)
         changed.push_back(record.**text);
-  if (refuseUnstorableText(dialog, changed)) return false;
+  return refuseUnstorableText(dialog, changed);
+}
+
+bool saveSettings(gui::Window* dialog, const std::function<void(settings::VEL_DEFINITIONS&)>& store,
+                  const std::function<std::error_code(const settings::VEL_DEFINITIONS&)>& write) {
+  settings::VEL_DEFINITIONS record = settings::definitions();
+  store(record);
+  if (refuseUnstorableChanges(dialog, record)) return false;
   if (std::error_code failed = write(record)) {
     reportWriteFailure(dialog, settings::configurationPath(), failed);
     return false;

@@ -42,6 +42,11 @@ void showSwitches(const gui::DataDialog& dialog, std::span<const SwitchBox> boxe
 void storeSwitches(const gui::DataDialog& dialog, std::span<const SwitchBox> boxes,
                    settings::VEL_DEFINITIONS& record);
 
+// Refuses, with a box naming it, the first text of `record` that differs from the settings object
+// and holds a character the configuration file cannot hold (the callbook password, kept in the
+// secrets file, aside); true when one was refused. A save calls it before anything is written.
+bool refuseUnstorableChanges(gui::Window* dialog, const settings::VEL_DEFINITIONS& record);
+
 // A dialog's save: `store` puts the dialog's values into a copy of the settings, `write` writes
 // that copy to the configuration, and only once it is written does `store` fill the settings
 // object. A failure is reported (the file and the reason) and gives false: the settings and the

@@ -257,6 +257,10 @@ void K_CAT::restartLink() {
 
 void K_CAT::K_CAT_SAVE_PB() {
   V& def = settings::definitions();
+  V record = def;
+  store(record);
+  // Before the table, the link or the file is touched: the writer would stop halfway.
+  if (refuseUnstorableChanges(this, record)) return;
   store(def);
   std::string error;
   if (auto company =

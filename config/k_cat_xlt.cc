@@ -1,7 +1,9 @@
 #include "config/k_cat_xlt.h"
 
 #include <string>
+#include <vector>
 
+#include "config/config_messages.h"
 #include "config/dialog_values.h"
 #include "platform/xbase/strings.h"
 #include "settings/settings.h"
@@ -50,9 +52,14 @@ void K_CAT_XLT::editFocusChange(gui::Window& edit, bool gained) {
 }
 
 void K_CAT_XLT::K_CAT_XLT_PBOK() {
-  V& def = settings::definitions();
+  std::vector<std::string> texts;
   for (const Substitution& s : kSubstitutions)
-    def.*s.field = xbase::UPPER(editText(control(s.edit)));
+    texts.push_back(xbase::UPPER(editText(control(s.edit))));
+  // The CAT save writes them to the file, which would stop halfway at such a text.
+  if (refuseUnstorableText(this, texts)) return;
+  V& def = settings::definitions();
+  for (std::size_t i = 0; i < std::size(kSubstitutions); ++i)
+    def.*kSubstitutions[i].field = texts[i];
   def.DEF_UQRG = std::uint8_t(precision(editText(control(kPrecision))));
   endDialog(gui::IDOK);
 }

@@ -404,6 +404,28 @@ TEST_F(KCatTest, PortsOfferTheDevicesPresentAndKeepAnAbsentOne) {
             std::string::npos);
 }
 
+// A path or a mode text the configuration file cannot hold (its code page lacks the letter) is
+// refused, named, before anything is stored, written or restarted: the settings, the file and the
+// transceiver table keep what they had, and the dialog stays open.
+TEST_F(KCatTest, TextTheFileCannotHoldIsRefusedBeforeAnythingChanges) {
+  useCat("CatCom=COM1\nCatActive=YES\nCatTransceiver=3\n");
+  const std::string file = folder.read("VelCfg/Standard.cfg");
+  shell::testing::catScript() = {};
+  withDialog([&](K_CAT& d) {
+    setEditText(d.control("HRDPATHSLE"), "/home/ji\xc5\x99\xc3\xad/hrd/HamRadioDeluxe.exe");
+    setEditText(d.control("S9VALUESLE"), "99");
+    driver.expectMessageBox({.text = "\xc5\x99"});
+    d.K_CAT_SAVE_PB();
+    EXPECT_FALSE(d.ended());
+  });
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(folder.read("VelCfg/Standard.cfg"), file);
+  EXPECT_EQ(settings::definitions().DEF_HRD_EXE, "");
+  EXPECT_EQ(settings::definitions().DEF_SM9, 0);
+  EXPECT_TRUE(shell::testing::catScript().calls.empty());
+  withDialog([&](K_CAT& d) { EXPECT_EQ(text(d, "S9VALUESLE"), "120"); });
+}
+
 class KCatXltTest : public KCatTest {
  protected:
   void withModes(const std::function<void(K_CAT_XLT&)>& action) {
@@ -442,6 +464,21 @@ TEST_F(KCatXltTest, OkTakesTheValuesAndTheCatSaveStoresThem) {
   const std::string stored = readBack("velmar_cat");
   EXPECT_NE(stored.find("CatXltPKT=PSK,"), std::string::npos) << stored;
   EXPECT_NE(stored.find("CatXltUqrg=0,"), std::string::npos) << stored;
+}
+
+// A mode text the configuration file cannot hold is refused at OK, named, and nothing is taken.
+TEST_F(KCatXltTest, AModeTextTheFileCannotHoldIsRefusedAtOk) {
+  useCat("CatCom=COM1\nCatXltPKT=DIGI\n");
+  withModes([&](K_CAT_XLT& m) {
+    setEditText(m.control("K_CAT_XLT_USB_SLE"), "SSB");
+    setEditText(m.control("K_CAT_XLT_PKT_SLE"), "\xd0\xa6\xd0\x92");  // Cyrillic letters
+    driver.expectMessageBox({.text = "\xd0\xa6"});
+    m.K_CAT_XLT_PBOK();
+    EXPECT_FALSE(m.ended());
+  });
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(xbase::RTRIM(settings::definitions().DEF_UPKT), "DIGI");
+  EXPECT_EQ(xbase::RTRIM(settings::definitions().DEF_UUSB), "");
 }
 
 // A precision above 3 keeps the focus in its edit, without a message.
