@@ -117,10 +117,11 @@ bool rotorNeedsOwnServer(RotorKind kind) {
 
 void readCat(const ConfigReader& reader, VEL_DEFINITIONS& record) {
   readKeys(reader, kCatSection, kRigctldKeys, record);
-  // The daemon's tools write its address "host:port"; a port key of its own wins.
+  // The daemon's tools write its address "host:port". The port written so is the one meant: the
+  // CAT save writes the port key whatever was typed, the usual 4532 when nothing was.
   const net::HostPort daemon = net::splitHostPort(record.DEF_RIGCTLD_HOST);
   record.DEF_RIGCTLD_HOST = daemon.host;
-  if (record.DEF_RIGCTLD_PORT == 0) record.DEF_RIGCTLD_PORT = daemon.port;
+  if (daemon.port != 0) record.DEF_RIGCTLD_PORT = daemon.port;
   // An absent address or port means the daemon's usual place.
   if (record.DEF_RIGCTLD_HOST.empty()) record.DEF_RIGCTLD_HOST = "127.0.0.1";
   if (record.DEF_RIGCTLD_PORT == 0) record.DEF_RIGCTLD_PORT = 4532;

@@ -134,16 +134,17 @@ TEST_F(KCatTest, AModelTheTableLacksKeepsTheConfigurationsAddressAndScaling) {
 }
 
 // The daemon's address as its own tools write it, "host:port", in the file or typed: shown and
-// stored as host and port (a port key of its own wins in the file).
+// stored as host and port; the port written after the host is the one meant, also beside the
+// port key an earlier save wrote with the usual 4532.
 TEST_F(KCatTest, ARigctldAddressWithItsPortIsStoredAsHostAndPort) {
   useCat("RigctldActive=NO\nRigctldHost=shack-pi:4533\n");
   withDialog([&](K_CAT& d) {
     EXPECT_EQ(text(d, "RIGCTLDHOSTSLE"), "shack-pi");
     EXPECT_EQ(text(d, "RIGCTLDPORTSLE"), "4533");
   });
-  useCat("RigctldHost=shack-pi:4533\nRigctldPort=4600\n");
+  useCat("RigctldHost=shack-pi:4533\nRigctldPort=4532\n");
   EXPECT_EQ(settings::definitions().DEF_RIGCTLD_HOST, "shack-pi");
-  EXPECT_EQ(settings::definitions().DEF_RIGCTLD_PORT, 4600);
+  EXPECT_EQ(settings::definitions().DEF_RIGCTLD_PORT, 4533);
   useCat("CatCom=COM1\n");
   withDialog([&](K_CAT& d) {
     setEditText(d.control("RIGCTLDHOSTSLE"), " 192.168.1.20:4534 ");
