@@ -21,11 +21,13 @@ TelnetTarget telnetTarget() {
   const settings::ConfigReader reader(settings::configurationPath());
   constexpr std::string_view kSection = "velmar_packet";
   TelnetTarget target;
-  // Node lists write "host:port"; a port key of its own wins.
+  // Node lists write "host:port". The port written so is the one meant: the packet settings
+  // write the port key whatever was typed, telnet's 23 when nothing was.
   const net::HostPort node = net::splitHostPort(reader.stored(kSection, "PacketTelnetHost"));
   target.host = node.host;
-  target.port = static_cast<int>(xbase::VAL(reader.stored(kSection, "PacketTelnetPort")));
-  if (target.port == 0) target.port = node.port;
+  target.port = node.port != 0
+                    ? node.port
+                    : static_cast<int>(xbase::VAL(reader.stored(kSection, "PacketTelnetPort")));
   if (target.port == 0) target.port = kTelnetPort;
   target.login = xbase::ALLTRIM(reader.upper(kSection, "PacketTelnetLogin"));
   if (target.login.empty()) target.login = xbase::ALLTRIM(settings::definitions().DEF_CALL);

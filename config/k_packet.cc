@@ -99,12 +99,11 @@ K_PACKET::K_PACKET(gui::Window* owner) : K_PACKET_VO(owner) {
   setEditText(control("PRINITFILE_VAR"), def.DEF_INITDX);
   setEditText(control("PRTRACEFILE_VAR"), def.DEF_TRACEDX);
   showSwitches(*this, k_packet::kBoxes, def);
-  // Shown as the cluster client connects: a port written after the host counts unless the
-  // port key holds one of its own.
+  // Shown as the cluster client connects: a port written after the host is the one meant.
   const net::HostPort node = net::splitHostPort(def.DEF_PR_TELNET_HOST);
-  const std::uint32_t port = def.DEF_PR_TELNET_PORT != 0 ? def.DEF_PR_TELNET_PORT
-                             : node.port != 0            ? std::uint32_t(node.port)
-                                                         : k_packet::kTelnetPort;
+  const std::uint32_t port = node.port != 0                ? std::uint32_t(node.port)
+                             : def.DEF_PR_TELNET_PORT != 0 ? def.DEF_PR_TELNET_PORT
+                                                           : k_packet::kTelnetPort;
   setEditText(control("TELNETHOST_VAR"), node.host);
   setEditText(control("TELNETPORT_VAR"), std::to_string(port));
   setEditText(control("TELNETLOGIN_VAR"), def.DEF_PR_TELNET_LOGIN.empty()

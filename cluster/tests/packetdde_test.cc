@@ -482,14 +482,15 @@ TEST_F(PacketDdeTest, TheClusterTargetFromItsKeys) {
   EXPECT_EQ(target.host, "");  // no host: no own client
   EXPECT_EQ(target.port, 7300);
   EXPECT_EQ(target.login, "DL9XYZ");
-  // Node lists give host and port together; a port key of its own wins.
+  // Node lists give host and port together; that port is the one meant, also beside the port key
+  // the packet settings write.
   struct {
     const char* keys;
     const char* host;
     int port;
   } cases[] = {
       {"PacketTelnetHost=dxc.example.org:7373", "dxc.example.org", 7373},
-      {"PacketTelnetHost= dxc.example.org:7300 \r\nPacketTelnetPort=8000", "dxc.example.org", 8000},
+      {"PacketTelnetHost= dxc.example.org:7300 \r\nPacketTelnetPort=23", "dxc.example.org", 7300},
       {"PacketTelnetHost=dxc.example.org:", "dxc.example.org:", 23},  // no port: as written
       {"PacketTelnetHost=fe80::1", "fe80::1", 23},                    // an IPv6 address
   };

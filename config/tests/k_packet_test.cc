@@ -307,8 +307,9 @@ TEST_F(PacketSettingsTest, TheTelnetClusterAndADevicePathAreStoredAsTyped) {
   EXPECT_EQ(readBackKey("velmar_packet", "PacketTelnetLogin"), "");
 }
 
-// A node as node lists give it, "host:port": shown as the cluster client connects (a port key of
-// its own wins) and stored as host and port, so that a save does not send the client to port 23.
+// A node as node lists give it, "host:port": shown as the cluster client connects, that port
+// also beside the 23 an earlier save wrote, and stored as host and port, so that a save does not
+// send the client to port 23.
 TEST_F(PacketSettingsTest, ANodeWithItsPortIsShownAndStoredAsHostAndPort) {
   struct Case {
     const char* stored;  // the telnet keys of the file
@@ -320,7 +321,9 @@ TEST_F(PacketSettingsTest, ANodeWithItsPortIsShownAndStoredAsHostAndPort) {
   } cases[] = {
       {"PacketTelnetHost=dxc.example.org:7300\n", nullptr, "dxc.example.org", "7300",
        "dxc.example.org", "7300"},
-      {"PacketTelnetHost=dxc.example.org:7300\nPacketTelnetPort=8000\n", nullptr, "dxc.example.org",
+      {"PacketTelnetHost=dxc.example.org:7300\nPacketTelnetPort=23\n", nullptr, "dxc.example.org",
+       "7300", "dxc.example.org", "7300"},
+      {"PacketTelnetHost=dxc.example.org\nPacketTelnetPort=8000\n", nullptr, "dxc.example.org",
        "8000", "dxc.example.org", "8000"},
       {"PacketTelnetHost=fe80::1\n", nullptr, "fe80::1", "23", "fe80::1", "23"},
       {"", " node.example.net:41112 ", "", "23", "node.example.net", "41112"},
