@@ -63,6 +63,72 @@ bool refuseUnstorableText(gui::Window& owner, const std::string& text) {
   return true;
 }
 
+namespace {
+
+// A number as a grid cell takes it: an optional sign, digits and at most one decimal point or
+// comma, blanks around.
+bool isNumberText(std::string_view text) {
+  const std::string t = xbase::ALLTRIM(text);
+  std::size_t i = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  bool digits = false, point = false;
+  for (; i < t.size(); ++i) {
+    if (t[i] >= '0' && t[i] <= '9') {
+      digits = true;
+    } else if ((t[i] == '.' || t[i] == ',') && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digits;
+}
+
+int fieldNumber(table::DbServer& table, int kind, const Symbol& field) {
+  const Value v = table.fieldInfo(kind, Value(field));
+  return v.isNumber() ? int(v.asNumber()) : 0;
+}
+
+}  // namespace
+
+bool refuseUnfittingText(gui::Window& owner, table::DbServer& table, const Symbol& field,
+                         const std::string& text) {
+  const Value type = table.fieldInfo(table::DBS_TYPE, Value(field));
+  if (!type.isString() || xbase::TRIM(text).empty()) return false;
+  const int width = fieldNumber(table, table::DBS_LEN, field);
+  if (width <= 0) return false;
+  std::string why;
+  if (type.asString() == "C") {
+    const int length = xbase::LEN(xbase::RTRIM(text));
+    if (length <= width) return false;
+    why = lang::pick("Das Feld " + std::string(field.name()) + " fasst " + std::to_string(width) +
+                         " Zeichen, der Text hat " + std::to_string(length) + ".",
+                     "The field " + std::string(field.name()) + " holds " + std::to_string(width) +
+                         " characters; the text has " + std::to_string(length) + ".");
+  } else if (type.asString() == "N") {
+    const int decimals = fieldNumber(table, table::DBS_DEC, field);
+    if (isNumberText(text) &&
+        xbase::STR(xbase::VAL(xbase::STRTRAN(text, ",", ".")), width, decimals).find('*') ==
+            std::string::npos)
+      return false;
+    why = lang::pick("Das Feld " + std::string(field.name()) + " fasst eine Zahl von höchstens " +
+                         std::to_string(width) + " Stellen: " + xbase::TRIM(text) + ".",
+                     "The field " + std::string(field.name()) + " holds a number of at most " +
+                         std::to_string(width) + " places: " + xbase::TRIM(text) + ".");
+  } else {
+    return false;
+  }
+  gui::messageBox(&owner,
+                  why + lang::pick(" Der Wert bleibt, wie er war.", " The value stays as it was."),
+                  "Velmar", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  return true;
+}
+
+bool refuseCellText(gui::Window& owner, table::DbServer& table, const Symbol& field,
+                    const std::string& text) {
+  return refuseUnreadableDate(owner, table, field, text) || refuseUnstorableText(owner, text) ||
+         refuseUnfittingText(owner, table, field, text);
+}
+
 table::DbServer* serverOf(xbase::Object* holder) {
   static const Symbol name("SERVER");
   if (!holder || !xbase::hasAccess(*holder, name)) return nullptr;
@@ -131,10 +197,12 @@ Value LOGCELLEDIT(gui::Window& page, const Value& event, const CellEditViewers& 
       }
       break;
     case grid::kEditTakeOver:
-      if (editor && log &&
-          (refuseUnreadableDate(page, *log, field, editor->text()) ||
-           refuseUnstorableText(page, editor->text())))
-        return Value(false);
+      if (editor && log && refuseCellText(page, *log, field, editor->text())) return Value(false);
+      if (editor && log && editor->text().find(',') != std::string::npos) {
+        const Value type = log->fieldInfo(table::DBS_TYPE, Value(field));
+        if (type.isString() && type.asString() == "N")
+          editor->setText(xbase::STRTRAN(editor->text(), ",", "."));
+      }
       if (field == Symbol("FREQ") && editor && log) {
         // A decimal comma, as the entry form takes it, is stored as the point every reader of
         // the log expects, and the band is looked up from that.

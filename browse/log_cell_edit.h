@@ -37,10 +37,10 @@ struct CellEditViewers {
 };
 
 // CELLEDIT of a page whose grid shows the log through `page`'s own server (its SERVER). Phase 5
-// places the caret; phase 3 refuses a date that names no day and a character the log cannot
-// hold, and of a FREQ cell writes the frequency's band (0 outside every band)
-// into BAND; phase 7 commits, updates PACKDXCC after an edit of EQSL, DXCC or MODE, and has
-// `viewers` re-read the log. Refuses nothing: returns TRUE.
+// places the caret; phase 3 refuses what refuseCellText refuses (FALSE keeps the editor open),
+// reads a decimal comma of a numeric cell as its point, and of a FREQ cell writes the frequency's
+// band (0 outside every band) into BAND; phase 7 commits, updates PACKDXCC after an edit of EQSL,
+// DXCC or MODE, and has `viewers` re-read the log. Otherwise returns TRUE.
 xbase::Value LOGCELLEDIT(gui::Window& page, const xbase::Value& event,
                          const CellEditViewers& viewers);
 
@@ -63,6 +63,18 @@ bool refuseUnreadableDate(gui::Window& owner, table::DbServer& log, const xbase:
 // table's Windows-1252 cannot hold (it would be stored as "?"). The operator is told which, by a
 // box owned by `owner`.
 bool refuseUnstorableText(gui::Window& owner, const std::string& text);
+
+// Whether `text` typed for `field` of `table` must be refused because the field cannot hold it: a
+// character field's text longer than the field (it would be cut), or a numeric field's text that
+// is no number (it would be stored as 0) or a number too wide for the field. The operator is told
+// by a box owned by `owner`; a blank text and every other field pass.
+bool refuseUnfittingText(gui::Window& owner, table::DbServer& table, const xbase::Symbol& field,
+                         const std::string& text);
+
+// Whether a cell of `field` of `table` must keep its editor open on `text`: an unreadable date,
+// a character the table cannot hold or a value the field cannot hold, each told to the operator.
+bool refuseCellText(gui::Window& owner, table::DbServer& table, const xbase::Symbol& field,
+                    const std::string& text);
 
 // Tells a log view that another view changed records: -1 for those that take it, then a re-read
 // for the grids, which follow only their server's own codes. Nothing for a closed server.

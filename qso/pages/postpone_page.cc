@@ -1,6 +1,8 @@
 #include "qso/pages/postpone_page.h"
 
+#include "browse/log_cell_edit.h"
 #include "data/table_server.h"
+#include "platform/grid/column.h"
 #include "platform/grid/edit_control.h"
 #include "platform/grid/grid.h"
 #include "platform/gui/desktop.h"
@@ -79,6 +81,14 @@ void TABQSOPOSTPONE::ONPF12() {
 
 Value TABQSOPOSTPONE::CELLEDIT(const Value& event) {
   auto* e = event.isObject() ? dynamic_cast<grid::GridEvent*>(event.asObject()) : nullptr;
+  // A value the postponed QSO's field cannot hold keeps the editor open, as on the log's pages.
+  if (e && e->mode == grid::kEditTakeOver) {
+    auto* editor = e->editControl.objectAs<grid::EditControl>();
+    auto* column = e->column.objectAs<grid::Column>();
+    if (editor && column && server() &&
+        browse::refuseCellText(*this, *server(), column->fieldSym(), editor->text()))
+      return Value(false);
+  }
   if (e && e->mode == grid::kEditShown)
     if (auto* editor = e->editControl.objectAs<grid::EditControl>()) {
       if (framework::BRWBBROWSER* g = grid()) g->setFocus();

@@ -489,6 +489,67 @@ TEST_F(LogGridPagesTest, AnUnreadableDateInACellIsRefusedAndTheDateKept) {
   }
 }
 
+// A cell typed with more than its field can hold must not be cut or crash the window: the
+// operator is told, the editor keeps what was typed and the record keeps its value. Numbers go
+// by the field's width; text by its characters, so Windows-1252 letters count once.
+TEST_F(LogGridPagesTest, AValueItsFieldCannotHoldIsRefusedAndTheRecordKept) {
+  {
+    table::WorkArea t;
+    t.use(scratch_ / "ROUNDQSO.DBF", "", table::OpenOptions{false, false});
+    ASSERT_TRUE(t.append());
+    t.fieldPut("CALLSIGN", Value("DL1ABC"));
+    t.fieldPut("BAND", Value(20.0));
+    t.fieldPut("AWARD5", Value("EU-012"));
+  }
+  open();
+  struct Case {
+    const char* column;
+    const char* typed;
+    const char* stored;  // trimmed, numbers as whole numbers; null: refused, the value kept
+  };
+  const Case cases[] = {{"ORT", "Garmisch-Partenkirchen Ost", nullptr},
+                        {"AWARD5", "EU-012-ABCDE", nullptr},
+                        {"BAND", "1296", nullptr},
+                        {"BAND", "abc", nullptr},
+                        {"BAND", "6 m", nullptr},
+                        {"ORT", "Garmisch-Partenkirchen", "Garmisch-Partenkirchen"},
+                        {"AWARD5", "Wöllstädt ", "Wöllstädt"},
+                        {"BAND", " 6", "6"}};
+  struct Place {
+    const char* name;
+    int page;
+    std::uint32_t record;
+  };
+  const Place places[] = {{"last QSOs", 6, 2}, {"earlier QSOs", 7, 4}, {"postponed QSOs", 9, 1}};
+  analyse("dl1abc");
+  for (const Place& place : places) {
+    auto* p = dynamic_cast<LogGridPageVo*>(window->tabPage(place.page));
+    ASSERT_NE(p, nullptr);
+    framework::BRWBBROWSER& g = *p->grid();
+    table::DbServer& records = *p->server();
+    auto stored = [&](const char* column) {
+      records.goTo(place.record);
+      const Value v = records.fieldGet(Value(column));
+      return v.isNumber() ? std::to_string(int(v.asNumber())) : xbase::TRIM(v.asString());
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(place.name) + ": " + c.column + " " + c.typed);
+      const std::string before = stored(c.column);
+      g.goToRecord(place.record);
+      grid::EditControl* cell = edit(g, c.column);
+      ASSERT_NE(cell, nullptr);
+      cell->setText(c.typed);
+      if (!c.stored) driver_.expectMessageBox(BoxMatch{"Velmar", c.column}, gui::IDOK);
+      EXPECT_EQ(g.commitEdit(), c.stored != nullptr);
+      EXPECT_TRUE(driver_.expectationsMet());
+      EXPECT_EQ(g.editing(), !c.stored);
+      if (!c.stored) EXPECT_EQ(g.editor()->text(), c.typed);
+      if (g.editing()) g.cancelEdit();
+      EXPECT_EQ(stored(c.column), c.stored ? c.stored : before);
+    }
+  }
+}
+
 TEST_F(LogGridPagesTest, EditsOfModeQslOrEntityUpdateThePacketStatusOthersDoNot) {
   ASSERT_TRUE(table::createTable(scratch_ / "PACKDXCC.DBF",
                                  {{"DXCC", 'C', 5}, {"B20", 'C', 2}, {"B40", 'C', 2}}));
