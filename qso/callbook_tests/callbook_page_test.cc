@@ -3,6 +3,7 @@
 // shown by rank, switching sources, copying into the QSO, the RACB manager file and the DIG
 // member list.
 #include "qso/pages/callbook_page.h"
+#include "qso/qso_distance.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -295,6 +296,47 @@ TEST_F(CallbookPageTest, ReplaceWithoutATownEmptiesTheQthAndForeignStatesStayOut
   call("CD_FELDER_ALL", false);
   EXPECT_EQ(xbase::RTRIM(field("GETQTHVAR")), "");
   EXPECT_EQ(xbase::RTRIM(field("GETUSSTATEVAR")), "");
+}
+
+// Online callbooks hold what their members typed: a locator in small letters is the square it
+// names, one that names no square is left out like a missing one, so neither the QSO's locator
+// nor the partner's position (read by the maps page and the map program) takes it.
+TEST_F(CallbookPageTest, ALocatorThatNamesNoSquareIsNotCopied) {
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_CD_RACB_INST = d.DEF_CD_HAMCALL_INST = false;
+  openPage();
+  struct Case {
+    const char* given;
+    const char* copied;  // null: the QSO keeps its locator, distance and position
+  };
+  const Case cases[] = {{"jo31ab", "JO31AB"},
+                        {"JO3", nullptr},
+                        {"JOAB", nullptr},
+                        {"ZZ99", nullptr},
+                        {"io91", "IO91"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given);
+    pages_["/cb/DL1ABC"] = std::string("csign<p>HANS</p><p>X</p><p>10115 BERLIN</p><p>DL</p>") +
+                           "<tr><td>Grid Square:</td>\n<td class=\"v\">" + c.given + "</td></tr>";
+    search("DL1ABC");
+    ASSERT_EQ(caption(), "CallBook Information (QRZ)");
+    setField("GETLOCATORVAR", "JO62QM");
+    setPartnerPosition(13.5, 52.5);
+    w_->QSO_STAT_QRB_VAR->setCaption("x");
+    for (const char* op : {"CD_FELDER_ALL", "CD_FELDER_SEL"}) {
+      call(op, false);
+      if (c.copied) break;  // completing finds the locator filled
+    }
+    EXPECT_EQ(xbase::RTRIM(field("GETLOCATORVAR")), c.copied ? c.copied : "JO62QM");
+    if (c.copied) {
+      EXPECT_NE(partnerLongitude(), 13.5);
+      EXPECT_NE(w_->QSO_STAT_QRB_VAR->caption(), "x");
+    } else {
+      EXPECT_EQ(partnerLongitude(), 13.5);
+      EXPECT_EQ(partnerLatitude(), 52.5);
+      EXPECT_EQ(w_->QSO_STAT_QRB_VAR->caption(), "x");
+    }
+  }
 }
 
 TEST_F(CallbookPageTest, TheManagerRuleDependsOnWhichSourcesAreInstalled) {

@@ -395,7 +395,8 @@ void TABQSOCALLBOOK::copy(bool replace, bool refocus) {
       {cbQth_, cbOpName_, cbLocator_, cbState_, cbCounty_, cbQslMgr_, isUsa_},
       {.name = d.DEF_CDNAME,
        .qth = d.DEF_CDQTH,
-       .locator = d.DEF_CDLOC && !cbLocator_.empty(),
+       // A locator that names no square would put the partner somewhere else entirely.
+       .locator = d.DEF_CDLOC && !radio::readableLocator(cbLocator_).empty(),
        .usState = d.DEF_CDWAS && isUsa_,
        .manager = managerRule && !cbQslMgr_.empty()},
       replace ? lookups::CallbookCopyMode::kOverwrite : lookups::CallbookCopyMode::kComplete, false,
