@@ -1,5 +1,6 @@
 #include "qso/pages/notes_page.h"
 
+#include "browse/log_cell_edit.h"
 #include "browse/stored_fonts.h"
 #include "data/ref_notes.h"
 #include "platform/gui/buttons.h"
@@ -57,6 +58,7 @@ void TABQSOQSONOTIZ::SET_TEXT(const std::string& call) {
 void TABQSOQSONOTIZ::PBOK() {
   const std::string text = QSO_NOTIZ_ED ? QSO_NOTIZ_ED->textValue() : std::string();
   if (text.empty() || notes_page::blank(call_)) return;
+  if (browse::refuseUnstorableText(*this, text)) return;
   if (data::storeQsoNote(call_, text) == data::NoteStore::kFailed)
     gui::messageBox(this, lang::text(2995), "Velmar", gui::MB_OK | gui::MB_ICONEXCLAMATION);
 }

@@ -69,6 +69,23 @@ TEST_F(NotesPageTest, SavingAddsOneNotePerCallsignAndOverwritesIt) {
   EXPECT_EQ(tabImage(), 1);
 }
 
+// The notes file holds Windows-1252: umlauts are kept, while a letter it cannot hold would come
+// back as "?". Such a note is not stored; the operator is told and the stored note stays.
+TEST_F(NotesPageTest, ANoteTheFileCannotHoldIsRefusedAndTheStoredOneKept) {
+  ASSERT_EQ(data::storeQsoNote("UA3ABC", "Grüße an Jürgen"), data::NoteStore::kStored);
+  page_->SET_TEXT("UA3ABC");
+  EXPECT_EQ(editor(), "Grüße an Jürgen");
+  page_->QSO_NOTIZ_ED->setTextValue("Op Сергей, QSL via bureau");
+  driver_.expectMessageBox(BoxMatch{"Velmar", "С"}, gui::IDOK);
+  press(page_->PBOK_BUTTON);
+  EXPECT_TRUE(driver_.expectationsMet());
+  EXPECT_EQ(data::readQsoNote("UA3ABC"), "Grüße an Jürgen");
+  EXPECT_EQ(editor(), "Op Сергей, QSL via bureau");
+  page_->QSO_NOTIZ_ED->setTextValue("Op Sergej, QSL via bureau – 73");
+  press(page_->PBOK_BUTTON);
+  EXPECT_EQ(data::readQsoNote("UA3ABC"), "Op Sergej, QSL via bureau – 73");
+}
+
 TEST_F(NotesPageTest, DeletingEmptiesEditorAndTabWithOrWithoutANote) {
   ASSERT_EQ(data::storeQsoNote("DL1ABC", "QSL via bureau only"), data::NoteStore::kStored);
   page_->SET_TEXT("DL1ABC");
