@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "browse/award_field_dialog.h"
+#include "browse/log_cell_edit.h"
 #include "browse/stored_fonts.h"
 #include "framework/award_titles.h"
 #include "framework/controls/slebackground.h"
@@ -143,6 +144,8 @@ void TABQSODIPLFIELDS::_CHANGEAWARDFIELDNAME() {
     dialog->show(gui::SW_SHOW);
     if (dialog->result() == 1 && label) {
       std::string title = xbase::ALLTRIM(dialog->auswahl());
+      // Stored as "?", the other windows would read back another title than the page shows.
+      if (!title.empty() && browse::refuseUnstorableText(*this, title)) title.clear();
       label->setCaption(title.empty() ? oldTitle : title);
     }
   }

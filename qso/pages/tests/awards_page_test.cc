@@ -8,6 +8,7 @@
 #include <string>
 
 #include "browse/browse_dialog_classes.h"
+#include "framework/award_titles.h"
 #include "framework/controls/slebackground.h"
 #include "framework/windows/vxfixedtextqa.h"
 #include "platform/grid/column.h"
@@ -122,6 +123,28 @@ TEST_F(AwardsPageTest, ARenameIsStoredWholeAndShownEverywhereAtOnce) {
   }
   EXPECT_TRUE(driver_.expectationsMet());
   list->destroy();
+}
+
+// The configuration file holds Windows-1252: "Städte" is stored as it is typed, while a title
+// it cannot hold is refused and the field keeps its title on the page and everywhere else.
+TEST_F(AwardsPageTest, ATitleTheConfigurationCannotHoldIsRefused) {
+  open();
+  rename(5, "Städte", true, "Award_5");
+  EXPECT_EQ(framework::GETINIQSOAWARDFIELDS().at(4), "Städte");
+  window->TABCONTROL->SELECTTAB(Symbol("TABQSODIPLFIELDS"));
+  driver_.expectContextMenu({.event = Symbol("_CHANGEAWARDFIELDNAME"), .path = {}});
+  driver_.expectDialog(Symbol("DIALOGAWARDFIELD"), [&](gui::DialogWindow& d) {
+    Driver::findChild(d, Symbol("NEWSLE"))->setFocus();
+    driver_.typeKeys("Города");
+    driver_.click(*Driver::findChild(d, Symbol("OKPB")), {5, 5});
+  });
+  driver_.expectMessageBox({"Velmar", "Г"});
+  driver_.click(*page().QSODIPLOMFIELD[4], {5, 5}, true);
+  driver_.drain();
+  EXPECT_TRUE(driver_.expectationsMet());
+  EXPECT_EQ(page().QSODIPLOMFIELD[4]->caption(), "Städte");
+  EXPECT_EQ(framework::GETINIQSOAWARDFIELDS().at(4), "Städte");
+  for (int n : {6, 7, 9}) EXPECT_EQ(awardColumnTitle(n, 5), "Städte") << "page " << n;
 }
 
 TEST_F(AwardsPageTest, AConfigurationThatRefusesTheTitlesIsReported) {
