@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/controls/slebackground.h"
+#include "framework/message_box.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/fixed_text.h"
 #include "platform/xbase/class_registry.h"
@@ -14,6 +15,7 @@
 #include "qso/qso_page_helpers.h"
 #include "radio/distance.h"
 #include "radio/locator.h"
+#include "radio/messages.h"
 #include "settings/settings.h"
 
 namespace qso {
@@ -22,6 +24,7 @@ namespace {
 using xbase::Value;
 
 constexpr double kKmPerMile = 1.609344;
+constexpr int kSquareFault = 1722;  // the message LOC_CHK gives a four-character locator
 
 void showResult(gui::FixedText* result, const std::string& text) {
   if (result) result->setCaption(text);
@@ -35,6 +38,13 @@ gui::Window* locatorEntryWindow(const framework::TABWINDOW& page) {
 
 bool blank(const std::string& text) {
   return xbase::ALLTRIM(text).empty();
+}
+
+// A square whose digits are letters ("JOAB") passes LOC_CHK but names no place: the position
+// computed from it would be somewhere else entirely.
+bool squareWithoutDigits(const std::string& text) {
+  const std::string t = xbase::RTRIM(text);
+  return t.size() == 4 && radio::readableLocator(t).empty();
 }
 
 }  // namespace
@@ -86,7 +96,13 @@ void TABQSOLOCATOR::editFocusChange(gui::Window& edit, bool gained) {
 
 void TABQSOLOCATOR::leaveLocator() {
   const std::string text = textOf(QSO_LOC_LOC_VAR);
-  if (!radio::LOC_CHK(text, 1)) {
+  bool valid = radio::LOC_CHK(text, 1);
+  if (valid && squareWithoutDigits(text)) {
+    framework::showMessageBox({"LOCATOR", radio::ERR_MSG(kSquareFault),
+                               framework::MB_OK | framework::MB_ICONEXCLAMATION});
+    valid = false;
+  }
+  if (!valid) {
     setText(QSO_LOC_LOC_VAR, std::string(6, ' '));
     QSO_LOC_LOC_VAR->setFocus();
     return;

@@ -144,11 +144,17 @@ TEST_F(LocatorPageTest, RefusedInputIsBlankedKeepsTheFocusAndChangesNoResult) {
   enter(page_->QSO_LOC_LOC_VAR, "JN48SS");
   const std::string shown = result(114);
 
-  enter(page_->QSO_LOC_LOC_VAR, "JN4");
-  EXPECT_EQ(titles, std::vector<std::string>{"LOCATOR"});
-  EXPECT_EQ(page_->QSO_LOC_LOC_VAR->textValue(), "      ");
-  EXPECT_EQ(focused(), page_->QSO_LOC_LOC_VAR);
-  EXPECT_EQ(result(114), shown);
+  // Too short, or a square whose digits are letters: it would give a position somewhere else.
+  for (const char* typed : {"JN4", "JOAB", "JN4A"}) {
+    SCOPED_TRACE(typed);
+    titles.clear();
+    enter(page_->QSO_LOC_LOC_VAR, typed);
+    EXPECT_EQ(titles, std::vector<std::string>{"LOCATOR"});
+    EXPECT_EQ(page_->QSO_LOC_LOC_VAR->textValue(), "      ");
+    EXPECT_EQ(focused(), page_->QSO_LOC_LOC_VAR);
+    EXPECT_EQ(result(114), shown);
+    EXPECT_EQ(page_->QSO_LOC_LOC, "JN48SS");
+  }
 
   // A longitude out of range and a latitude mixing a colon and a point: the value taken last
   // stays, so the next calculation does not start from the refused number.
