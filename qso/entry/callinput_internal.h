@@ -58,6 +58,9 @@ bool refuseFrequencyText(CALLINPUT& w);
 // A text of `qso` longer than its log field, which the table would cut: says which and puts the
 // focus into its field; true then.
 bool refuseTooLong(CALLINPUT& w, const QSOEINGABE& qso);
+// A text of `qso` or the note `note` with a character the log or the notes table cannot hold,
+// which the table would store as "?": says which and puts the focus into its field; true then.
+bool refuseUnstorable(CALLINPUT& w, const QSOEINGABE& qso, const std::string& note);
 // The same for the parts of a callsign (prefix, base callsign, suffix).
 bool refuseTooLongCall(CALLINPUT& w, const std::string& call);
 

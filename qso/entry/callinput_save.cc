@@ -29,6 +29,7 @@
 #include "qso/qso_page_helpers.h"
 #include "radio/bands.h"
 #include "radio/messages.h"
+#include "settings/config_file.h"
 #include "settings/settings.h"
 #include "shell/packet_dxcc.h"
 #include "shell/winshell.h"
@@ -180,6 +181,21 @@ bool refuseTooLong(CALLINPUT& w, const QSOEINGABE& qso) {
   return true;
 }
 
+bool refuseUnstorable(CALLINPUT& w, const QSOEINGABE& qso, const std::string& note) {
+  const std::optional<UnstorableText> found = firstUnstorableText(qso);
+  const std::string c = found ? found->character : settings::unstorableCharacter(note);
+  if (c.empty()) return false;
+  const std::string field = found ? std::string(found->field) : "QSONOTIZ";
+  gui::messageBox(
+      &w,
+      lang::pick(
+          "Das Zeichen \"" + c + "\" kann das Logfeld " + field + " nicht aufnehmen. Bitte ändern.",
+          "The log field " + field + " cannot hold the character \"" + c + "\". Please change it."),
+      saveTitle(), gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  if (found) focusToCorrect(controlOf(w, found->text));
+  return true;
+}
+
 namespace {
 
 struct ContestWindow {
@@ -231,8 +247,8 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
   const std::string note = noteText(*this);
   const std::shared_ptr<QSOEINGABE> qso = HOLEQSODATEN();
   if (!qso) return;
-  if (refuseTooLong(*this, *qso) || refuseBadDateOrTime(*this, *qso) ||
-      endBeforeBeginCorrected(*this, *qso))
+  if (refuseTooLong(*this, *qso) || refuseUnstorable(*this, *qso, note) ||
+      refuseBadDateOrTime(*this, *qso) || endBeforeBeginCorrected(*this, *qso))
     return;
 
   bool refused = false;

@@ -6,6 +6,7 @@
 #include "data/log_location.h"
 #include "data/log_record.h"
 #include "platform/xbase/strings.h"
+#include "settings/config_file.h"
 
 namespace qso {
 namespace {
@@ -141,6 +142,15 @@ std::optional<TooLongText> firstTooLongText(const QSOEINGABE& qso) {
     if (row == fields.end()) continue;
     if (xbase::LEN(xbase::RTRIM(qso.text(f.text))) > row->width)
       return TooLongText{f.text, f.name, row->width};
+  }
+  return std::nullopt;
+}
+
+std::optional<UnstorableText> firstUnstorableText(const QSOEINGABE& qso) {
+  for (const WrittenField& f : kWriteOrder) {
+    if (f.source != Source::kText) continue;
+    if (std::string c = settings::unstorableCharacter(qso.text(f.text)); !c.empty())
+      return UnstorableText{f.text, f.name, std::move(c)};
   }
   return std::nullopt;
 }

@@ -39,6 +39,16 @@ struct TooLongText {
 // would cut the text without a word.
 std::optional<TooLongText> firstTooLongText(const QSOEINGABE& qso);
 
+// A text of the input record with a character the log's code page (Windows-1252) lacks.
+struct UnstorableText {
+  QSOEINGABE::Text text;
+  std::string_view field;  // the log field's name
+  std::string character;   // the first such character, as UTF-8
+};
+// The first text of `qso`, in the order the fields are written, that the log cannot hold; none
+// when it holds them all. Checked before a write, since the table would store "?" in its place.
+std::optional<UnstorableText> firstUnstorableText(const QSOEINGABE& qso);
+
 // Appends a record to `table` and writes `qso` into it, then commits and unlocks it; the
 // table's notifications are suspended meanwhile. QSONBR is the new record number. Returns that
 // number, or 0 when the table refused the append (nothing written).

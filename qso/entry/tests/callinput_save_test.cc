@@ -302,6 +302,41 @@ TEST_F(CallInputSaveTest, ACallsignTheLogCannotHoldIsRefused) {
   }
 }
 
+// A letter the log's code page lacks (Czech, Polish, Cyrillic names) would be stored as "?": the
+// save names it and keeps the form, and letters the log holds pass.
+TEST_F(CallInputSaveTest, ALetterTheLogCannotHoldIsNamedAndTheFormKept) {
+  const struct {
+    const char* name;
+    const char* note;
+    const char* message;  // empty: saved
+  } cases[] = {
+      {"Jiří", "", "log field OP_NAME cannot hold the character \"ř\""},
+      {"Jürgen Öß", "73 de Łukasz", "log field QSONOTIZ cannot hold the character \"Ł\""},
+      {"Jürgen Öß", "Grüße", ""},
+  };
+  std::uint32_t saved = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    window_->QSO_FASTIN_VAR->setFocus();
+    enterContact("OK1ABC");
+    window_->QSO_NAME_VAR->setTextValue(c.name);
+    writeNote(c.note);
+    if (*c.message)
+      driver_.expectMessageBox(BoxMatch{"Save QSO", c.message});
+    else
+      expectDxccQuestion();
+    window_->QSO_SPEICHERN_CLICK();
+    EXPECT_TRUE(driver_.expectationsMet());
+    if (*c.message) {
+      EXPECT_EQ(logCount(), saved);
+      EXPECT_EQ(window_->QSO_NAME_VAR->textValue().substr(0, std::string(c.name).size()), c.name);
+    } else {
+      EXPECT_EQ(logCount(), ++saved);
+      EXPECT_EQ(logged("OP_NAME"), c.name);
+    }
+  }
+}
+
 TEST_F(CallInputSaveTest, ACallsignTooLongIsNamedAsSuchWhenSavedBeforeItWasLeft) {
   enterContact("DL1ABC");
   typeInto(window_->QSO_CALL_VAR, "VK2ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789A");
