@@ -20,6 +20,7 @@
 #include "browse/window_menus.h"
 #include "framework/grid/brwbbrowser.h"
 #include "framework/grid/column_layout.h"
+#include "platform/grid/column.h"
 #include "platform/grid/edit_control.h"
 #include "platform/grid/grid.h"
 #include "platform/gui/desktop.h"
@@ -94,11 +95,18 @@ class GridOnlyEditor : public Vo {
         g->setCellFont(guiFont(*font));
   }
 
-  // The grid's cell edit: a text with a character the table cannot hold is refused when it is
-  // taken over (it would be stored as "?"); the editor stays open with it.
+  // The grid's cell edit: the editor takes the field's picture, so a callsign typed in small
+  // letters is kept in capitals, as every other window seeks it; a text with a character the
+  // table cannot hold is refused when it is taken over (it would be stored as "?"); the editor
+  // stays open with it.
   xbase::Value CELLEDIT(const xbase::Value& event) {
     auto* e = event.isObject() ? dynamic_cast<grid::GridEvent*>(event.asObject()) : nullptr;
     auto* editor = e ? e->editControl.objectAs<grid::EditControl>() : nullptr;
+    if (editor && e->mode == grid::kEditCreated && editor->picture.empty()) {
+      auto* column = e->column.objectAs<grid::Column>();
+      if (table::DbServer* s = bound(); s && column && !column->isBlock())
+        editor->picture = cellPicture(*s, column->fieldSym().name());
+    }
     if (editor && e->mode == grid::kEditTakeOver && refuseUnstorableText(*this, editor->text()))
       return xbase::Value(false);
     return xbase::Value(true);

@@ -14,6 +14,7 @@
 #include "platform/gui/window.h"
 #include "platform/lang/texts.h"
 #include "platform/table/dbserver.h"
+#include "platform/table/fieldspec.h"
 #include "platform/table/notifications.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/object_model.h"
@@ -143,6 +144,19 @@ xbase::Object* tabPageOf(gui::Window* window, int n) {
   if (!v.isArray() || n < 1 || int(v.asArray().size()) < n) return nullptr;
   const Value& page = v.asArray().at(std::size_t(n));
   return page.isObject() ? page.asObject() : nullptr;
+}
+
+std::string cellPicture(const table::DbServer& server, std::string_view field) {
+  const xbase::Value type = server.fieldInfo(table::DBS_TYPE, xbase::Value(std::string(field)));
+  if (!type.isString() || (type.asString() != "C" && type.asString() != "N")) return {};
+  const xbase::Array specs = server.fieldSpecs();
+  for (std::size_t i = 1; i <= specs.size(); ++i) {
+    const xbase::Array& pair = specs.at(i).asArray();
+    if (pair.at(1).asSymbol() != xbase::Symbol(field)) continue;
+    auto* spec = pair.at(2).objectAs<table::FieldSpecification>();
+    return spec ? spec->picture() : std::string();
+  }
+  return {};
 }
 
 void showLogChange(table::DbServer* log) {

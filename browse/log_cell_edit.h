@@ -76,6 +76,11 @@ bool refuseUnfittingText(gui::Window& owner, table::DbServer& table, const xbase
 bool refuseCellText(gui::Window& owner, table::DbServer& table, const xbase::Symbol& field,
                     const std::string& text);
 
+// The input picture of field `field` of `server` ("!!!!!!": upper case, "9": digits), for a
+// cell editor that should take what the form's edit of the field takes; "" for a date or memo
+// field and for a field without one.
+std::string cellPicture(const table::DbServer& server, std::string_view field);
+
 // Tells a log view that another view changed records: -1 for those that take it, then a re-read
 // for the grids, which follow only their server's own codes. Nothing for a closed server.
 void showLogChange(table::DbServer* log);

@@ -5,7 +5,6 @@
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
 #include "platform/table/dbserver.h"
-#include "platform/table/fieldspec.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
@@ -72,19 +71,6 @@ std::optional<std::string> refusedEntry(const table::DbServer& server, std::stri
     default:
       return std::nullopt;
   }
-}
-
-std::string cellPicture(const table::DbServer& server, std::string_view field) {
-  const xbase::Value type = server.fieldInfo(table::DBS_TYPE, xbase::Value(std::string(field)));
-  if (!type.isString() || (type.asString() != "C" && type.asString() != "N")) return {};
-  const xbase::Array specs = server.fieldSpecs();
-  for (std::size_t i = 1; i <= specs.size(); ++i) {
-    const xbase::Array& pair = specs.at(i).asArray();
-    if (pair.at(1).asSymbol() != xbase::Symbol(field)) continue;
-    auto* spec = pair.at(2).objectAs<table::FieldSpecification>();
-    return spec ? spec->picture() : std::string();
-  }
-  return {};
 }
 
 void showRefusedEntry(gui::Window* owner, const std::string& message) {

@@ -23,11 +23,6 @@ namespace reference {
 std::optional<std::string> refusedEntry(const table::DbServer& server, std::string_view field,
                                         std::string_view text);
 
-// The input picture of field `field` of `server` ("!!!!!!": upper case, "9": digits), for a
-// cell editor that should take what the form's edit takes; "" for a date or memo field and for
-// a field without one.
-std::string cellPicture(const table::DbServer& server, std::string_view field);
-
 // Shows `message` over `owner` as the editors' warning.
 void showRefusedEntry(gui::Window* owner, const std::string& message);
 

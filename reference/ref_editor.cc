@@ -321,7 +321,7 @@ Value RefBrowse::CELLEDIT(const Value& event) {
     // typed in the grid is found by the look-ups that seek it in upper case.
     auto* column = e->column.objectAs<grid::Column>();
     if (table::DbServer* s = server(); s && column && editor->picture.empty())
-      editor->picture = cellPicture(*s, column->fieldSym().name());
+      editor->picture = browse::cellPicture(*s, column->fieldSym().name());
   } else if (e->mode == grid::kEditShown) {
     if (framework::BRWBBROWSER* g = browser()) g->setFocus();
     browse::placeEditorCaret(*editor, settings::definitions().DEF_BRW_SEL_MODE);

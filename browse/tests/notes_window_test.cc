@@ -217,5 +217,26 @@ TEST_F(NotesWindowTest, TheGridTakesTheStoredGridFont) {
   EXPECT_TRUE(w->grid()->cellFont().bold());
 }
 
+// A callsign typed in small letters into a new note is kept in capitals, as every other window
+// seeks it: the log editor's note of the QSO with DL7XYZ is this one.
+TEST_F(NotesWindowTest, ACallsignTypedInSmallLettersIsStoredInCapitals) {
+  auto w = open();
+  framework::BRWBBROWSER& g = *w->grid();
+  expectQuestion(1898);
+  driver.click(*w->control("PUSH_NEW"), {5, 5});
+  ASSERT_TRUE(g.setCurrentColumn(g.positionOf(*g.findColumn(xbase::Symbol("CALLSIGN")))));
+  ASSERT_TRUE(g.beginEdit());
+  driver.typeKeys("dl7xyz");
+  EXPECT_EQ(g.editor()->text(), "DL7XYZ");
+  ASSERT_TRUE(g.commitEdit());
+  ASSERT_TRUE(g.setCurrentColumn(g.positionOf(*g.findColumn(xbase::Symbol("QSOTEXT")))));
+  ASSERT_TRUE(g.beginEdit());
+  g.editor()->setText("worked portable, qrv on 2 m");
+  ASSERT_TRUE(g.commitEdit());
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(data::readQsoNote("DL7XYZ"), "worked portable, qrv on 2 m");
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
 }  // namespace
 }  // namespace browse
