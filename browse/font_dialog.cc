@@ -10,7 +10,11 @@
 #include "platform/gui/control_rows.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/layout_registry.h"
+#include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
 #include "platform/xbase/object_model.h"
+#include "radio/messages.h"
+#include "settings/config_file.h"
 #include "settings/settings.h"
 
 namespace browse {
@@ -188,6 +192,20 @@ void DLGFONT::FONTPB() {
   chosen_ = settings::FontSpec{chooser.font.face, chooser.font.pointSize, chooser.font.bold,
                                chooser.font.italic};
   if (chosen_->size <= 0) return;
+  // The configuration file holds Windows-1252: a face name it cannot hold would stop the save of
+  // all six fonts, so the font is not taken.
+  if (const std::string c = settings::unstorableCharacter(chosen_->face); !c.empty()) {
+    gui::messageBox(
+        this,
+        lang::pick("Der Schriftname \"" + chosen_->face + "\" enth\u00e4lt das Zeichen \"" + c +
+                       "\", das die Konfigurationsdatei nicht aufnehmen kann. "
+                       "Bitte eine andere Schrift w\u00e4hlen.",
+                   "The font name \"" + chosen_->face + "\" holds the character \"" + c +
+                       "\", which the configuration file cannot hold. Please choose "
+                       "another font."),
+        lang::textOr(2351, "Velmar Fonts"), gui::MB_OK | gui::MB_ICONEXCLAMATION);
+    return;
+  }
   target->font = *chosen_;
   target->changed = true;
   showTarget(*target);
@@ -199,7 +217,9 @@ void DLGFONT::SAVEPB() {
   std::array<settings::FontSpec, settings::kFontCount> fonts;
   for (std::size_t i = 0; i < fonts.size(); ++i)
     fonts[i] = storeFont(targets_[i].storeKey).value_or(settings::FontSpec{});
-  settings::PUTINIFONTS(fonts);
+  if (const std::error_code failed = settings::PUTINIFONTS(fonts))
+    gui::messageBox(this, radio::ERR_MSG(3882, settings::configurationPath(), failed.message()),
+                    lang::textOr(2351, "Velmar Fonts"), gui::MB_OK | gui::MB_ICONEXCLAMATION);
 
   gui::Window* shell = owner();
   if (gui::Window* entry = shellChild(shell, xbase::Symbol("CALLINPUT"))) {

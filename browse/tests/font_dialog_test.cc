@@ -2,16 +2,21 @@
 // telling the first open window of each class, and a close without Save changing nothing.
 #include "browse/font_dialog.h"
 
+#include <filesystem>
+
 #include "browse/tests/browse_fixture.h"
 #include "framework/windows/dtawindow.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/test/driver.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/xbase/class_registry.h"
+#include "settings/config_file.h"
+#include "settings/settings_paths_fonts.h"
 
 namespace browse {
 namespace {
 
+using gui::test::BoxMatch;
 using gui::test::Driver;
 using xbase::Symbol;
 
@@ -204,6 +209,43 @@ TEST_F(FontDialogTest, ClosingWithoutSaveChangesNothing) {
             (settings::FontSpec{"Courier New", 10, false, false}));
   EXPECT_EQ(configText(), before);
   EXPECT_TRUE(grid->calls.empty());
+}
+
+// The configuration file holds Windows-1252. A face name it cannot hold is refused when chosen,
+// so the save still writes all six fonts; a name with blanks and umlauts is taken and comes back
+// from the file as it was chosen.
+TEST_F(FontDialogTest, AFaceNameTheConfigurationCannotHoldIsRefusedAndTheOthersAreSaved) {
+  runDialog([&](DLGFONT& d) {
+    driver.expectFontDialog(gui::FontChoice{"\u6587\u6cc9\u9a7f\u6b63\u9ed1", 11, false, false});
+    driver.expectMessageBox(BoxMatch{.text = "\"\u6587\""});
+    click(d, "FONTPB");
+    EXPECT_EQ(d.description(), "Arial, 12, BOLD");
+    click(d, "BBROWSERRB");
+    driver.expectFontDialog(gui::FontChoice{"Schrift M\u00fcnchen Grotesk", 9, true, false});
+    click(d, "FONTPB");
+    click(d, "SAVEPB");
+  });
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(settings::storedFont("FONTQSOINCALL"), kCallFont);
+  framework::SETGLOBAL(Symbol("FONTBBROWSER"), xbase::Value());
+  settings::readFonts(settings::ConfigReader(settings::configurationPath()));
+  EXPECT_EQ(settings::storedFont("FONTBBROWSER"),
+            (settings::FontSpec{"Schrift M\u00fcnchen Grotesk", 9, true, false}));
+  EXPECT_EQ(settings::storedFont("FONTQSOINCALL"), kCallFont);
+  EXPECT_EQ(settings::storedFont("FONTQSONOTES"),
+            (settings::FontSpec{"Courier New", 10, false, false}));
+}
+
+// A configuration file that cannot be written is named, not passed over as saved.
+TEST_F(FontDialogTest, AFileThatCannotBeWrittenIsReported) {
+  const std::string path = settings::configurationPath();
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+  runDialog([&](DLGFONT& d) {
+    driver.expectMessageBox(BoxMatch{.text = "could not be written"});
+    click(d, "SAVEPB");
+  });
+  EXPECT_TRUE(driver.expectationsMet());
 }
 
 }  // namespace
