@@ -67,5 +67,28 @@ TEST_F(NotesPdfTest, TheRangeDecidesWhichNotesArePrinted) {
   EXPECT_TRUE(driver.expectationsMet());
 }
 
+// Notes as other programs wrote them: lines ended by CR LF or a bare LF print on the note's one
+// line with their words apart, Windows-1252 letters as they are.
+TEST_F(NotesPdfTest, NotesOfSeveralLinesPrintWithTheirWordsApart) {
+  if (!os::testing::havePdfToText()) GTEST_SKIP() << "no pdftotext";
+  PdfDriver driver(screen);
+  auto shell = gui::create<shell::WINSHELL>(nullptr, "VELMARUK.CHM");
+  testing::makeNotesTable(folder, {{"DL1ABC", "QSL via bureau\r\nDOK A01\r\n"},
+                                   {"OE1XYZ", "J\u00fcrgen in M\u00fcnchen\nsked 50 \u20ac"},
+                                   {"F5AA", ""}});
+  driver.expectDialog(Symbol("QSONOTIZPRINT"), [&](gui::DialogWindow& d) {
+    driver.click(*Driver::findChild(d, Symbol("QN_PRINT_RB")), {5, 5});
+    driver.click(*Driver::findChild(d, Symbol("QND_START_PB")), {5, 5});
+  });
+  driver.expectFileDialog({folder / "LST_FORM/qsonotes.rpt"});
+  gui::MenuCommandEvent e;
+  e.name = Symbol("_QSONOTES_DRUCK");
+  driver.run([&] { shell->menuEvent(e); });
+  const std::string text = os::testing::pdfText(folder / "QSONOTES.pdf");
+  for (const char* shown : {"QSL via bureau DOK A01", "J\u00fcrgen in M\u00fcnchen sked 50 \u20ac"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << " in\n" << text;
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
 }  // namespace
 }  // namespace browse
