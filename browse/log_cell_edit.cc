@@ -202,6 +202,15 @@ Value LOGCELLEDIT(gui::Window& page, const Value& event, const CellEditViewers& 
   const Symbol field = column ? column->fieldSym() : Symbol();
 
   switch (e->mode) {
+    case grid::kEditCreated:
+      // Letters take the case the entry form gives them, so a callsign typed in small letters
+      // is found by the search box and the worked-before look-ups, which seek capitals. A
+      // picture with digit places is left out: the form takes more there (a power of "1K5").
+      if (editor && log && editor->picture.empty() && column && !column->isBlock()) {
+        const std::string picture = cellPicture(*log, field.name());
+        if (picture.find_first_of("9#") == std::string::npos) editor->picture = picture;
+      }
+      break;
     case grid::kEditShown:
       if (editor) {
         if (view) view->setFocus();

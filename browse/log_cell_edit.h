@@ -36,11 +36,12 @@ struct CellEditViewers {
   bool logEditor = false;
 };
 
-// CELLEDIT of a page whose grid shows the log through `page`'s own server (its SERVER). Phase 5
-// places the caret; phase 3 refuses what refuseCellText refuses (FALSE keeps the editor open),
-// reads a decimal comma of a numeric cell as its point, and of a FREQ cell writes the frequency's
-// band (0 outside every band) into BAND; phase 7 commits, updates PACKDXCC after an edit of EQSL,
-// DXCC or MODE, and has `viewers` re-read the log. Otherwise returns TRUE.
+// CELLEDIT of a page whose grid shows the log through `page`'s own server (its SERVER). Phase 2
+// gives the cell editor the upper-case places of the field's picture; phase 5 places the caret;
+// phase 3 refuses what refuseCellText refuses (FALSE keeps the editor open), reads a decimal
+// comma of a numeric cell as its point, and of a FREQ cell writes the frequency's band (0 outside
+// every band) into BAND; phase 7 commits, updates PACKDXCC after an edit of EQSL, DXCC or MODE,
+// and has `viewers` re-read the log. Otherwise returns TRUE.
 xbase::Value LOGCELLEDIT(gui::Window& page, const xbase::Value& event,
                          const CellEditViewers& viewers);
 

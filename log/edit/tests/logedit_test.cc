@@ -72,6 +72,35 @@ TEST_F(LogEditWindowTest, TheSearchBoxWorksInCallsignOrderOnly) {
   EXPECT_FALSE(w->searchBox()->isEnabled());
 }
 
+// Letters typed in small letters into the grid take the case the entry form gives them: the
+// search box, which turns what it is given into capitals, then finds the QSO. A power keeps
+// what was typed, as the form keeps letters there.
+TEST_F(LogEditWindowTest, ACallsignTypedInSmallLettersInTheGridIsStoredInCapitals) {
+  settings::definitions().DEF_BRW_SEL_MODE = "1";
+  auto w = open();
+  framework::BRWBBROWSER& g = grid(*w);
+  struct Case {
+    const char *field, *typed, *stored;
+  } cases[] = {{"CALLSIGN", "zz9xyz", "ZZ9XYZ"},
+               {"OP_NAME", "j\u00fcrgen", "J\u00fcrgen"},
+               {"PWR", "1k5", "1k5"}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(g.goToRecord(4));
+    ASSERT_TRUE(toColumn(*w, c.field)) << c.field;
+    ASSERT_TRUE(g.beginEdit());
+    driver.typeKeys(c.typed);
+    ASSERT_TRUE(g.commitEdit());
+    EXPECT_EQ(stored(4, c.field), c.stored);
+  }
+  TABLOGFILEBROWSE& page = *w->gridPage();
+  page.sortByCallsign(true);
+  w->DATENSATZSUCHE();
+  driver.typeKeys("zz9x");
+  EXPECT_EQ(w->server()->recNo(), 4u);
+  EXPECT_EQ(statusMessage(), ".");
+  ASSERT_TRUE(driver.close(*w));
+}
+
 TEST_F(LogEditWindowTest, MarksGiveBackWhatSqslHeldAndAForeignHashBecomesBlank) {
   auto w = open();
   table::DbServer& log = *w->server();
