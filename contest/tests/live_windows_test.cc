@@ -34,6 +34,31 @@ struct LiveRow {
   std::string dig = "";
 };
 
+// The five live windows: the contest type, the menu event that opens the window, its class, the
+// operation a saved QSO calls and the band the cases log on.
+struct LiveCase {
+  const char* type;
+  const char* event;
+  const char* className;
+  const char* update;
+  int band;
+};
+constexpr LiveCase kLiveCases[] = {{"FD", "_FDCONTEST", "FDEVAL", "FDPUNKTE", 20},
+                                   {"WPX", "_WPXCONTEST", "WPXEVAL", "WPXPUNKTE", 20},
+                                   {"UKW", "_UKWCONTEST", "UKWEVAL", "UKWPUNKTE", 2},
+                                   {"DIGSW", "_DIGCONTEST", "DIGEVAL", "DIGPUNKTE", 20},
+                                   {"DIGVHF", "_DIGCONTESTVHF", "DIGEVALVHF", "DIGREFRESH", 2}};
+
+// The QSOs a live window counted (on the cases' band where it counts by band).
+std::uint32_t countedQsos(gui::Window* w) {
+  if (auto* fd = dynamic_cast<FDEVAL*>(w)) return fd->totals().qsos;
+  if (auto* wpx = dynamic_cast<WPXEVAL*>(w)) return wpx->totals().qsos;
+  if (auto* ukw = dynamic_cast<UKWEVAL*>(w)) return ukw->bands()[0].qsos;
+  if (auto* dig = dynamic_cast<DIGEVAL*>(w)) return dig->score().totals().qsos;
+  if (auto* vhf = dynamic_cast<DIGEVALVHF*>(w)) return vhf->score().bands()[0].qsos;
+  return 0;
+}
+
 class LiveWindowsTest : public ContestEvalTest {
  protected:
   void SetUp() override {
@@ -229,18 +254,7 @@ TEST_F(LiveWindowsTest, APeriodOverMidnightAndAMonthEndInAnotherTimeZone) {
         {.date = "20250601", .time = "14:01", .band = band, .wpx = "A6", .dig = "16"},
         {.date = "20250602", .time = "10:00", .band = band, .wpx = "A7", .dig = "17"}};
   };
-  struct Case {
-    const char* type;
-    const char* event;
-    const char* className;
-    const char* update;
-    int band;
-  } cases[] = {{"FD", "_FDCONTEST", "FDEVAL", "FDPUNKTE", 20},
-               {"WPX", "_WPXCONTEST", "WPXEVAL", "WPXPUNKTE", 20},
-               {"UKW", "_UKWCONTEST", "UKWEVAL", "UKWPUNKTE", 2},
-               {"DIGSW", "_DIGCONTEST", "DIGEVAL", "DIGPUNKTE", 20},
-               {"DIGVHF", "_DIGCONTESTVHF", "DIGEVALVHF", "DIGREFRESH", 2}};
-  for (const Case& c : cases) {
+  for (const LiveCase& c : kLiveCases) {
     SCOPED_TRACE(c.type);
     writeContestLog(program_ + "VELMARW.DBF", {});
     const std::vector<LiveRow> all = rows(c.band);
@@ -250,14 +264,7 @@ TEST_F(LiveWindowsTest, APeriodOverMidnightAndAMonthEndInAnotherTimeZone) {
     ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol(c.event)));
     gui::Window* w = shell->GETCHILD(Symbol(c.className));
     ASSERT_NE(w, nullptr);
-    auto qsos = [&]() -> std::uint32_t {
-      if (auto* fd = dynamic_cast<FDEVAL*>(w)) return fd->totals().qsos;
-      if (auto* wpx = dynamic_cast<WPXEVAL*>(w)) return wpx->totals().qsos;
-      if (auto* ukw = dynamic_cast<UKWEVAL*>(w)) return ukw->bands()[0].qsos;
-      if (auto* dig = dynamic_cast<DIGEVAL*>(w)) return dig->score().totals().qsos;
-      if (auto* vhf = dynamic_cast<DIGEVALVHF*>(w)) return vhf->score().bands()[0].qsos;
-      return 0;
-    };
+    auto qsos = [&] { return countedQsos(w); };
     EXPECT_EQ(qsos(), 2u);
     // Saved one by one during and after the contest.
     for (std::size_t i = 3; i < all.size(); ++i) {
@@ -280,19 +287,8 @@ TEST_F(LiveWindowsTest, APeriodOverMidnightAndAMonthEndInAnotherTimeZone) {
 // The operator chooses another log while a window is open: the next saved QSO shows the figures
 // of the log chosen then, as a Refresh would, not the old log's counts with the new QSO left out.
 TEST_F(LiveWindowsTest, AnUpdateFollowsAnotherLogChosenMeanwhile) {
-  struct Case {
-    const char* type;
-    const char* event;
-    const char* className;
-    const char* update;
-    int band;
-  } cases[] = {{"FD", "_FDCONTEST", "FDEVAL", "FDPUNKTE", 20},
-               {"WPX", "_WPXCONTEST", "WPXEVAL", "WPXPUNKTE", 20},
-               {"UKW", "_UKWCONTEST", "UKWEVAL", "UKWPUNKTE", 2},
-               {"DIGSW", "_DIGCONTEST", "DIGEVAL", "DIGPUNKTE", 20},
-               {"DIGVHF", "_DIGCONTESTVHF", "DIGEVALVHF", "DIGREFRESH", 2}};
   settings::VEL_DEFINITIONS& d = settings::definitions();
-  for (const Case& c : cases) {
+  for (const LiveCase& c : kLiveCases) {
     SCOPED_TRACE(c.type);
     data::setLogLocation(program_, "VELMARW");
     writeContestLog(program_ + "VELMARW.DBF", {});
@@ -304,14 +300,7 @@ TEST_F(LiveWindowsTest, AnUpdateFollowsAnotherLogChosenMeanwhile) {
     ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol(c.event)));
     gui::Window* w = shell->GETCHILD(Symbol(c.className));
     ASSERT_NE(w, nullptr);
-    auto qsos = [&]() -> std::uint32_t {
-      if (auto* fd = dynamic_cast<FDEVAL*>(w)) return fd->totals().qsos;
-      if (auto* wpx = dynamic_cast<WPXEVAL*>(w)) return wpx->totals().qsos;
-      if (auto* ukw = dynamic_cast<UKWEVAL*>(w)) return ukw->bands()[0].qsos;
-      if (auto* dig = dynamic_cast<DIGEVAL*>(w)) return dig->score().totals().qsos;
-      if (auto* vhf = dynamic_cast<DIGEVALVHF*>(w)) return vhf->score().bands()[0].qsos;
-      return 0;
-    };
+    auto qsos = [&] { return countedQsos(w); };
     EXPECT_EQ(qsos(), 3u);
     // Another log of one QSO, and a QSO saved into it.
     writeContestLog(program_ + "CONTEST.DBF", {});
