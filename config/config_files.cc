@@ -34,7 +34,11 @@ std::string configurationFile(std::string_view name, std::string_view extension)
 }
 
 std::optional<std::string> newConfigurationName(std::string_view typed) {
-  std::string name(typed.substr(0, typed.find('.')));
+  std::string_view cut = typed.substr(0, typed.find('.'));
+  const std::size_t first = cut.find_first_not_of(' ');
+  std::string name(first == std::string_view::npos
+                       ? std::string_view()
+                       : cut.substr(first, cut.find_last_not_of(' ') - first + 1));
   if (name.find_first_of("\\/:") != std::string::npos || !os::isSafeFileName(name))
     return std::nullopt;
   return name;

@@ -19,9 +19,10 @@ std::vector<std::string> configurationNames();
 // is that file.
 std::string configurationFile(std::string_view name, std::string_view extension);
 
-// The configuration name a typed text gives: the text before its first "."; nullopt when that is
-// empty or no plain file name (a separator, a drive, "..", characters file names may not hold),
-// so that a copy always lands in VelCfg.
+// The configuration name a typed text gives: the text before its first ".", without surrounding
+// blanks (the program ini keeps the active name trimmed, so a blank at either end would name a
+// file the next start cannot find); nullopt when that is empty or no plain file name (a separator,
+// a drive, "..", characters file names may not hold), so that a copy always lands in VelCfg.
 std::optional<std::string> newConfigurationName(std::string_view typed);
 
 // Copies the .cfg, .bro and .secrets of `from` to `to`, replacing files of that name (in any

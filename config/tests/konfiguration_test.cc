@@ -169,8 +169,18 @@ TEST_F(KonfigurationTest, CopyTakesTheActiveConfigurationUnderAUsableNameOnly) {
     const char* typed;
     const char* made;  // "" when nothing may be copied (the active one onto itself)
   };
-  const Case cases[] = {{"Test.cfg", "Test"}, {"", ""},    {".", ""},  {"a/b", ""},
-                        {"a\\b", ""},         {"c:x", ""}, {"..", ""}, {"STANDARD", ""}};
+  const Case cases[] = {{"Test.cfg", "Test"},
+                        {"", ""},
+                        {".", ""},
+                        {"a/b", ""},
+                        {"a\\b", ""},
+                        {"c:x", ""},
+                        {"..", ""},
+                        {"STANDARD", ""},
+                        // Blanks inside stay; blanks at either end would name a file the next
+                        // start could not find.
+                        {" Field Day .cfg", "Field Day"},
+                        {"   ", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     const auto before = configurationNames();
@@ -265,6 +275,28 @@ TEST_F(KonfigurationTest, ACopyNameTheProgramIniCannotHoldIsRefused) {
     settings::GETACTUALCONFIG();
     EXPECT_EQ(settings::configurationPath(), folder / ("VelCfg/" + std::string(c.typed) + ".cfg"));
   }
+}
+
+// A copy named with blanks, umlauts and small letters is chosen, and the next start, which reads
+// the name back from the program ini in capitals, finds it with every setting.
+TEST_F(KonfigurationTest, ACopyChosenIsFoundAgainAtTheNextStart) {
+  withDialog([&](KONFIGURATION& d) {
+    driver.expectDialog(Symbol("K_NEWCFGNAME"), [&](gui::DialogWindow& n) {
+      auto& named = static_cast<K_NEWCFGNAME&>(n);
+      static_cast<gui::Edit*>(named.control("CFGNAMESLE"))->setText("Fürth süd ");
+      named.buttonClick(*named.control("SAVEPB"));
+    });
+    press(d, "KONFIG_COPY_PB");
+    choose(d, "Fürth süd");
+    press(d, "KONFIG_OK_PB");
+    EXPECT_TRUE(d.ended());
+  });
+  settings::definitions().DEF_CALL.clear();
+  settings::GETACTUALCONFIG();
+  EXPECT_EQ(framework::activeConfiguration(), "FÜRTH SÜD");
+  activate(framework::activeConfiguration());
+  EXPECT_EQ(settings::configurationPath(), folder / "VelCfg/Fürth süd.cfg");
+  EXPECT_EQ(settings::definitions().DEF_CALL, "DL1ABC");
 }
 
 TEST_F(KonfigurationTest, CopyToAnExistingNameInOtherCaseReplacesThatFile) {
