@@ -140,6 +140,7 @@ TEST_F(ConfigReadingTest, HandWrittenKeysFollowTheReadingRules) {
       "[velmar_config_general]\r\nlanguage=german\r\nQSOeingabe=r\r\nDistanceKm=no\r\n"
       "ownDXCC=dl\r\ntimediff=-2\r\nownLongitude=13.4050abc\r\nhomeQthStartDate=2024013\r\n"
       "homeQthEndDate=20240229\r\nownName=J\xfcrgen\r\nErrorTone=yes\r\n"
+      "homeQthStartTime=7:30\r\nhomeQthEndTime=2359\r\n"
       "[velmar_config_fields]\r\nfield_callsign=yes\r\n"
       "[velmar_config_search_defaults]\r\nbeep_call=yes\r\nsearch_sound=4294967295\r\n"
       "Prev_qso_dxcc=YES\r\n"
@@ -163,6 +164,9 @@ TEST_F(ConfigReadingTest, HandWrittenKeysFollowTheReadingRules) {
   EXPECT_DOUBLE_EQ(d.DEF_EIGLG, 13.405);
   EXPECT_TRUE(d.DEF_HQ_SDATE.empty());
   EXPECT_EQ(d.DEF_HQ_EDATE, xbase::Date::fromYmd(2024, 2, 29));
+  // In the form of the QSO times they are compared with, and as the edit's picture shows them.
+  EXPECT_EQ(d.DEF_HQ_STIME, "07:30");
+  EXPECT_EQ(d.DEF_HQ_ETIME, "23:59");
   EXPECT_EQ(d.DEF_NAM, "Jürgen");
   EXPECT_TRUE(d.DEF_ERRORTON);
   EXPECT_EQ(framework::GETGLOBAL(xbase::Symbol("QSOINCALLFIELD")), Value(false));  // as stored
