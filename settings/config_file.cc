@@ -110,6 +110,17 @@ std::int64_t wholeNumber(std::string_view text, std::int64_t min, std::int64_t m
   return static_cast<std::int64_t>(value);
 }
 
+std::string clockTime(const std::string& text) {
+  const auto digits = [&](std::size_t from, std::size_t count) {
+    for (std::size_t i = from; i < from + count; ++i)
+      if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+  };
+  if (text.size() == 4 && text[1] == ':' && digits(0, 1) && digits(2, 2)) return "0" + text;
+  if (text.size() == 4 && digits(0, 4)) return text.substr(0, 2) + ":" + text.substr(2);
+  return text;
+}
+
 double decimalNumber(std::string_view text) {
   std::string number(text);
   if (number.find('.') == std::string::npos)

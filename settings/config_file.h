@@ -104,6 +104,9 @@ std::int64_t wholeNumber(std::string_view text, std::int64_t min, std::int64_t m
 // decimal comma counts as the point when the text has none: an older version on a system set
 // for German wrote the own position so, and 13,4 is 13.4 degrees there, not 13.
 double decimalNumber(std::string_view text);
+// A time of day written as "7:30" or "0730" (a hand edit, another program) in the form the QSO
+// times have and are compared with, "07:30"; any other text as it is.
+std::string clockTime(const std::string& text);
 // The first character of the text that the file's code page (Windows-1252) cannot hold, as
 // UTF-8; empty when it holds them all. The file cannot take such a text: a writer fails on it.
 std::string unstorableCharacter(std::string_view text);

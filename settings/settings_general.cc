@@ -1,7 +1,6 @@
 #include "settings/settings_general.h"
 
 #include <array>
-#include <string>
 
 #include "framework/global_store.h"
 #include "framework/tokens.h"
@@ -46,19 +45,6 @@ const auto kShellKeys = std::to_array<KeySpec>({
     {"ErrorTone", &V::DEF_ERRORTON},
 });
 
-// A validity time written as "7:30" or "0730" (a hand edit, another program) in the form the QSO
-// times have and are compared with, "07:30"; any other text as it is.
-std::string validityTime(const std::string& text) {
-  const auto digits = [&](std::size_t from, std::size_t count) {
-    for (std::size_t i = from; i < from + count; ++i)
-      if (text[i] < '0' || text[i] > '9') return false;
-    return true;
-  };
-  if (text.size() == 4 && text[1] == ':' && digits(0, 1) && digits(2, 2)) return "0" + text;
-  if (text.size() == 4 && digits(0, 4)) return text.substr(0, 2) + ":" + text.substr(2);
-  return text;
-}
-
 std::optional<ScreenSize>& screenSize() {
   static std::optional<ScreenSize> size;
   return size;
@@ -77,8 +63,8 @@ void setCurrentScreenSize(std::optional<ScreenSize> size) {
 void readGeneral(const ConfigReader& reader, VEL_DEFINITIONS& record) {
   const std::string_view s = kGeneralSection;
   readKeys(reader, s, kGeneralKeys, record);
-  record.DEF_HQ_STIME = validityTime(record.DEF_HQ_STIME);
-  record.DEF_HQ_ETIME = validityTime(record.DEF_HQ_ETIME);
+  record.DEF_HQ_STIME = clockTime(record.DEF_HQ_STIME);
+  record.DEF_HQ_ETIME = clockTime(record.DEF_HQ_ETIME);
   record.DEF_LANGUAGE = reader.upper(s, "language") == "GERMAN" ? 1 : 2;
   readKeys(reader, s, kAfterDateFormat, record);
   record.DEF_REAL = reader.upper(s, "QSOeingabe") == "R";

@@ -135,6 +135,8 @@ void readFieldDefaults(const ConfigReader& reader, VEL_DEFINITIONS& record) {
   readKeys(reader, settings_qso_defaults::kDefaultsSection, settings_qso_defaults::kDefaultKeys,
            record);
   if (settings_qso_defaults::blank(record.DEF_VRIG)) record.DEF_VRIG = "A   ";
+  record.DEF_VAZ = clockTime(record.DEF_VAZ);
+  record.DEF_VEZ = clockTime(record.DEF_VEZ);
 }
 
 void readSearchDefaults(const ConfigReader& reader, VEL_DEFINITIONS& record) {

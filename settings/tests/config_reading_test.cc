@@ -145,7 +145,7 @@ TEST_F(ConfigReadingTest, HandWrittenKeysFollowTheReadingRules) {
       "[velmar_config_search_defaults]\r\nbeep_call=yes\r\nsearch_sound=4294967295\r\n"
       "Prev_qso_dxcc=YES\r\n"
       "[velmar_config_field_defaults]\r\nrrprt_value=5999999999\r\nrig_value=b\r\n"
-      "remarks_value=Mixed Case\r\nmode_value=usb\r\nsqsl_default=2\r\n"
+      "remarks_value=Mixed Case\r\nmode_value=usb\r\nsqsl_default=2\r\nstime_value=0:00\r\n"
       "[velmar_cd_mgr_config]\r\ncallbook_used=NO\r\ncallbook_search_order=301102203\r\n"
       "[velmar_packet]\r\nPacketCom=com2\r\nPacketURL=http://Spots.Example/x\r\n"
       "PacketIniFile=init.txt\r\n"
@@ -178,6 +178,7 @@ TEST_F(ConfigReadingTest, HandWrittenKeysFollowTheReadingRules) {
   EXPECT_EQ(d.DEF_VBEM, xbase::PADR("Mixed Case", 50));
   EXPECT_EQ(d.DEF_VMOD, "USB     ");
   EXPECT_EQ(d.DEF_SGQ, 2);
+  EXPECT_EQ(d.DEF_VAZ, "00:00");
   EXPECT_TRUE(d.DEF_CD_NOT_USED);  // nothing installed
   EXPECT_EQ(d.DEF_CD_SORDER, "301102203");
   EXPECT_EQ(d.DEF_COM, "com2");  // a port keeps its spelling: "/dev/ttyUSB0" is no "/DEV/TTYUSB0"
