@@ -61,9 +61,17 @@ bool isReservedLogName(std::string_view name) {
   return false;
 }
 
+std::string typedLogName(std::string_view typed) {
+  std::string name = xbase::ALLTRIM(std::string(typed));
+  if (name.size() > 4 && os::sameName(std::string_view(name).substr(name.size() - 4), ".DBF"))
+    name = xbase::RTRIM(name.substr(0, name.size() - 4));
+  return name;
+}
+
 LogFocus checkLogName(gui::Window* owner, std::string& name, std::string_view folder,
                       std::string_view nameAtOpening) {
-  const std::string trimmed = xbase::ALLTRIM(name);
+  const std::string trimmed = typedLogName(name);
+  if (!trimmed.empty() && trimmed != xbase::ALLTRIM(name)) name = trimmed;
   if (isReservedLogName(trimmed)) {
     warn(owner, 1932, 1726);
     return LogFocus::kBack;
@@ -139,7 +147,7 @@ LogFile applyLogChoice(gui::Window* owner, bool keep, std::string_view folder,
                        std::string_view name) {
   const LogFile current{data::GCLOGPATH(), data::GCLOGNAME()};
   if (keep) return current;
-  const LogFile typed{folderWithSeparator(folder), xbase::ALLTRIM(name)};
+  const LogFile typed{folderWithSeparator(folder), typedLogName(name)};
   if (!os::fileExists(os::resolvePath(typed.folder + typed.name + ".DBF"))) {
     gui::messageBox(owner,
                     radio::ERR_MSG(3881, typed.folder + typed.name, current.folder + current.name),

@@ -18,7 +18,12 @@ enum class LogFocus { kBack, kOn, kFolder, kAsIs };
 // The names of the program's own tables, which the log may not have (compared without case).
 bool isReservedLogName(std::string_view name);
 
-// Leaving the name edit. `name` is the typed name, `folder` the folder edit's text. A reserved
+// The log name a typed text gives: without surrounding blanks and without a ".DBF" the operator
+// typed after it (in any case), since the file's extension is added to the name.
+std::string typedLogName(std::string_view typed);
+
+// Leaving the name edit. `name` is the typed name, `folder` the folder edit's text; a name typed
+// with its extension is put back without it. A reserved
 // name (1932/1726) or a table that is no log (1931/1728) sends the focus back; an empty name is
 // replaced by `nameAtOpening` (focus back, no message). A missing log is offered for creation
 // (1932/1727): Yes creates it empty in the current layout (kOn), No gives kFolder. A log that

@@ -266,6 +266,8 @@ TEST_F(LogChoiceTest, LeavingTheNameChecksIt) {
         {"NOLOG", "1728", "K_ALLG_LOG_VAR", "NOLOG"},
         {"", "", "K_ALLG_LOG_VAR", "MYLOG"},
         {"MYLOG", "", "K_ALLG_START_DATE_SLE", "MYLOG"},
+        // Typed with its extension: the same log, not a new one to create.
+        {"mylog.dbf ", "", "K_ALLG_START_DATE_SLE", "mylog"},
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(c.typed);
@@ -305,6 +307,27 @@ TEST_F(LogChoiceTest, LeavingTheNameChecksIt) {
   if (!out.empty()) {
     EXPECT_EQ(out, "59\n");
   }
+}
+
+// A log in a folder with blanks, its name typed with the extension: saved, it is the log in use,
+// and no empty namesake was made beside it.
+TEST_F(LogChoiceTest, ALogTypedWithItsExtensionIsTakenAsItIs) {
+  std::filesystem::create_directories(folder / "My Logs");
+  shell::testing::makeLog(folder / "My Logs/Home Log.DBF", 5);
+  withDialog([&](K_ALLG& d) {
+    enter(d, "K_ALLG_LW_VAR", folder.str() + "/My Logs", "K_ALLG_LOG_VAR");
+    enter(d, "K_ALLG_LOG_VAR", "Home Log.DBF");
+    EXPECT_EQ(d.text("K_ALLG_LOG_VAR"), "Home Log");
+    EXPECT_TRUE(d.control("K_ALLG_START_DATE_SLE")->hasFocus());
+    save(d);
+  });
+  EXPECT_TRUE(driver.messageBoxes().empty());
+  EXPECT_EQ(data::GCLOGPATH(), folder.str() + "/My Logs/");
+  EXPECT_EQ(data::GCLOGNAME(), "Home Log");
+  EXPECT_EQ(framework::GETGLOBAL(Symbol("GIQSOS")).asNumber(), 5.0);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "My Logs"),
+                          std::filesystem::directory_iterator()),
+            2);  // the log and its index
 }
 
 TEST_F(LogChoiceTest, LeavingTheFolderOffersToCreateIt) {
