@@ -4,6 +4,7 @@
 
 #include "framework/tokens.h"
 #include "platform/xbase/numbers.h"
+#include "platform/xbase/strings.h"
 
 namespace settings {
 namespace {
@@ -75,6 +76,9 @@ xbase::Array FILLREGIONARRAY(std::string_view regions) {
   int count = framework::tokenCount(regions, "@");
   for (int i = 1; i <= count; ++i) {
     std::string region = framework::TOKEN(regions, i, "@");
+    // A stray "@" (a hand edit) parts no region: it would be listed without a name and written
+    // back as #0#0#0#0.
+    if (xbase::ALLTRIM(region).empty()) continue;
     xbase::Array entry;
     for (int part = 2; part <= 5; ++part)
       entry.add(xbase::Value(xbase::VAL(framework::TOKEN(region, part, "#"))));

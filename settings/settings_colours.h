@@ -26,7 +26,7 @@ void readEntryColours(const ConfigReader& reader, VEL_DEFINITIONS& record);
 void readEuropeMap(const ConfigReader& reader, VEL_DEFINITIONS& record);
 
 // The regions of "name#X1#Y1#X2#Y2@...": one {X1, Y1, X2, Y2, name} per region, numbers as
-// numbers; one region more than there are "@".
+// numbers; one region for each text between "@" that is not blank.
 xbase::Array FILLREGIONARRAY(std::string_view regions);
 
 // Writers; each returns the first failed write (empty on success).

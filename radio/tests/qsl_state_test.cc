@@ -65,6 +65,11 @@ TEST(QslStateTest, RegionsRoundTripBetweenTextAndList) {
   FILLREGIONARRAY();
   FILLELREGARRAY();
   EXPECT_EQ(settings.DEF_EL_REGS, "ALPS#5#44#0#48");
+  settings.DEF_EL_REGS = "WORLD#-180#-90#180#90@@ALPS#5#43#17#48@ ";
+  FILLREGIONARRAY();
+  EXPECT_EQ(settings.DEF_EL_REGA.size(), 2u);
+  FILLELREGARRAY();
+  EXPECT_EQ(settings.DEF_EL_REGS, "WORLD#-180#-90#180#90@ALPS#5#43#17#48");
   settings = settings::VEL_DEFINITIONS();
 }
 
