@@ -82,7 +82,8 @@ xbase::Array FILLREGIONARRAY(std::string_view regions) {
     xbase::Array entry;
     for (int part = 2; part <= 5; ++part)
       entry.add(xbase::Value(xbase::VAL(framework::TOKEN(region, part, "#"))));
-    entry.add(xbase::Value(framework::TOKEN(region, 1, "#")));
+    // The name as the writer keeps it, so that a region saved under it replaces this one.
+    entry.add(xbase::Value(xbase::ALLTRIM(framework::TOKEN(region, 1, "#"))));
     result.add(entry);
   }
   return result;

@@ -133,10 +133,11 @@ TEST_F(EuropeMapTest, SavedRegionsReachTheFileThroughOk) {
   EXPECT_EQ(settings::definitions().DEF_EL_WIDTH, 1);
 }
 
+// The first name with blanks about it, as a hand edit leaves it, is the same name.
 TEST_F(EuropeMapTest, TwoRegionsOfOneNameBothShowAndTheSaveChangesTheFirst) {
   folder.write("VelCfg/Standard.cfg",
                folder.read("VelCfg/Standard.cfg") +
-                   "[velmar_EuroLoc]\nregions=ALPS#5#43#17#48@ALPS#6#44#16#47\nworked_loc=11\n"
+                   "[velmar_EuroLoc]\nregions= ALPS #5#43#17#48@ALPS#6#44#16#47\nworked_loc=11\n"
                    "confirmed_loc=56\ncoordinates=9#9#9#9\n");
   activate("Standard");
   // The map windows' last area is never read back: OK writes the one they left this session.
