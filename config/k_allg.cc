@@ -187,6 +187,15 @@ void K_ALLG::leaveLocator(gui::Window& edit) {
     edit.setFocus();
     return;
   }
+  // Stored with a blank in front, the locator would name no place.
+  if (locator != text("K_ALLG_LOC_VAR")) setText("K_ALLG_LOC_VAR", locator);
+  // The check leaves the digits of a square unexamined: JOAB would pass as the own locator and
+  // give no position, no distance and no bearing.
+  if (!locator.empty() && radio::readableLocator(locator).empty()) {
+    gui::messageBox(this, radio::ERR_MSG(1722), "LOCATOR", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+    edit.setFocus();
+    return;
+  }
   // A locator that names no area (an empty one too) has no centre: zeros in the edits would
   // pass for a position.
   const radio::OwnPosition centre = radio::ownPosition(locator, 0, 0);

@@ -74,9 +74,16 @@ TEST_F(KAllgTest, FieldChecksFillConvertAndRefuse) {
     EXPECT_EQ(settings::definitions().DEF_EIGLG, 9.5);
     EXPECT_EQ(settings::definitions().DEF_CEIGLG, "9.5");
     edit(d, "K_ALLG_LO_VAR").setText("9.5");
-    driver.expectMessageBox(BoxMatch{"LOCATOR", ""});
-    enter(d, "K_ALLG_LOC_VAR", "ZZ99");
-    EXPECT_TRUE(edit(d, "K_ALLG_LOC_VAR").hasFocus());
+    // A field without its digits names no square, however it passes the letters' check.
+    for (const char* unreadable : {"ZZ99", "JOAB", "JO3B"}) {
+      SCOPED_TRACE(unreadable);
+      driver.expectMessageBox(BoxMatch{"LOCATOR", ""});
+      enter(d, "K_ALLG_LOC_VAR", unreadable);
+      EXPECT_TRUE(edit(d, "K_ALLG_LOC_VAR").hasFocus());
+    }
+    // A blank in front is dropped.
+    enter(d, "K_ALLG_LOC_VAR", " JO62");
+    EXPECT_EQ(d.text("K_ALLG_LOC_VAR"), "JO62");
     edit(d, "K_ALLG_LOC_VAR").setText("");
 
     struct Hours {
