@@ -60,7 +60,24 @@ std::string coordinateText(double degrees) {
 }
 
 K_ALLG::K_ALLG(gui::Window* owner) : K_ALLG_VO(owner) {
+  const settings::VEL_DEFINITIONS& def = settings::definitions();
+  longitudeAtOpening_ = def.DEF_EIGLG;
+  latitudeAtOpening_ = def.DEF_EIGBR;
+  longitudeTextAtOpening_ = def.DEF_CEIGLG;
+  latitudeTextAtOpening_ = def.DEF_CEIGBR;
   fill();
+}
+
+void K_ALLG::destroy() {
+  // Distances and bearings would use a position the file does not hold.
+  if (alive() && result() != gui::IDOK) {
+    settings::VEL_DEFINITIONS& def = settings::definitions();
+    def.DEF_EIGLG = longitudeAtOpening_;
+    def.DEF_EIGBR = latitudeAtOpening_;
+    def.DEF_CEIGLG = longitudeTextAtOpening_;
+    def.DEF_CEIGBR = latitudeTextAtOpening_;
+  }
+  K_ALLG_VO::destroy();
 }
 
 xbase::Symbol K_ALLG::className() const {

@@ -28,6 +28,8 @@ class K_ALLG : public K_ALLG_VO {
 
   void editFocusChange(gui::Window& edit, bool gained) override;
   std::int64_t dispatch(const gui::Message& m) override;
+  // Ended without a save, the own position the field checks set goes back to what it was.
+  void destroy() override;
 
   // The text of the edit or box `name` without trailing blanks; "" when there is none.
   std::string text(const char* name) const;
@@ -45,6 +47,9 @@ class K_ALLG : public K_ALLG_VO {
 
   std::string nameAtOpening_;    // the log name when the dialog opened
   std::string folderAtOpening_;  // the log folder when the dialog opened
+  // The own position when the dialog opened: numbers and texts as typed.
+  double longitudeAtOpening_ = 0, latitudeAtOpening_ = 0;
+  std::string longitudeTextAtOpening_, latitudeTextAtOpening_;
 };
 
 // The coordinate as the dialog shows a stored number: four decimals, left-trimmed.

@@ -100,6 +100,32 @@ TEST_F(KAllgTest, FieldChecksFillConvertAndRefuse) {
   });
 }
 
+// Closed without a save, the position the field checks took is given up with everything else.
+TEST_F(KAllgTest, ClosingWithoutSaveKeepsTheOwnPosition) {
+  settings::VEL_DEFINITIONS& def = settings::definitions();
+  def.DEF_EIGLG = 13.4;
+  def.DEF_EIGBR = 52.5;
+  def.DEF_CEIGLG = "13,4";
+  def.DEF_CEIGBR = "";
+  withDialog([&](K_ALLG& d) {
+    enter(d, "K_ALLG_LO_VAR", "9.5");
+    enter(d, "K_ALLG_LA_VAR", "48:45:00");
+    enter(d, "K_ALLG_LOC_VAR", "");
+    EXPECT_EQ(def.DEF_EIGLG, 9.5);
+  });
+  EXPECT_EQ(def.DEF_EIGLG, 13.4);
+  EXPECT_EQ(def.DEF_EIGBR, 52.5);
+  EXPECT_EQ(def.DEF_CEIGLG, "13,4");
+  EXPECT_EQ(def.DEF_CEIGBR, "");
+  // Saved, it stays.
+  withDialog([&](K_ALLG& d) {
+    enter(d, "K_ALLG_LO_VAR", "9.5");
+    save(d);
+  });
+  EXPECT_EQ(def.DEF_EIGLG, 9.5);
+  EXPECT_EQ(def.DEF_CEIGLG, "9.5");
+}
+
 // A configuration without coordinates (the first start's) shows empty coordinate edits; the
 // locator fills them with its centre whenever they hold no position inside its square.
 TEST_F(KAllgTest, TheLocatorFillsCoordinatesThatAreNoPosition) {
