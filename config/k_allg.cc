@@ -327,6 +327,10 @@ void K_ALLG::K_ALLG_SAVE_PB() {
   def.DEF_DOK = text("K_ALLG_DOK_VAR");
   def.DEF_CEIGLG = text("K_ALLG_LO_VAR");
   def.DEF_CEIGBR = text("K_ALLG_LA_VAR");
+  // Texts the field checks did not see (a home QTH taken from the list) give the numbers too:
+  // the file would keep one position as text and use another.
+  if (std::optional<double> v = radio::coordinateValue(def.DEF_CEIGLG, 1)) def.DEF_EIGLG = *v;
+  if (std::optional<double> v = radio::coordinateValue(def.DEF_CEIGBR, 2)) def.DEF_EIGBR = *v;
   def.DEF_LOC = text("K_ALLG_LOC_VAR");
   def.DEF_NAM = text("K_ALLG_NAME_VAR");
   def.DEF_QTH = text("K_ALLG_ORT_VAR");

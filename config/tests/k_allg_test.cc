@@ -20,6 +20,7 @@
 #include "platform/xbase/settings.h"
 #include "platform/xbase/strings.h"
 #include "radio/locator.h"
+#include "radio/own_position.h"
 #include "shell/tests/winshell_cat_fakes.h"
 
 namespace config {
@@ -532,6 +533,36 @@ TEST_F(KAllgTest, TheListShowsEveryHomeQthAndCopiesTheStationData) {
     EXPECT_EQ(d.text("K_ALLG_LOG_VAR"), "MYLOG");
     EXPECT_TRUE(d.control("K_ALLG_CFGNR_VAR")->hasFocus());
   });
+}
+
+// The position of a home QTH taken from the list is the one saved and in force, also beside
+// a position of this configuration in the same square.
+TEST_F(KAllgTest, AHomeQthTakenFromTheListIsThePositionSaved) {
+  folder.write("VelCfg/Standard.cfg",
+               "[velmar_paths]\nLogfile_Path=" + folder.str() +
+                   "/\nLogfile_name=MYLOG\n[velmar_config_general]\nConfigurationNbr=1\n"
+                   "ownLocator=JO40AA\nownLongitude=8.010000\nownLatitude=50.010000\n");
+  folder.write("VelCfg/IARU-Fieldday.cfg",
+               "[velmar_config_general]\nConfigurationNbr=10\nownLocator=JO40AA\n"
+               "ownLongitude=8.070000\nownLatitude=50.030000\n");
+  activate("Standard");
+  withDialog([&](K_ALLG& d) {
+    driver.expectDialog(Symbol("K_ALLG_LIST"), [&](gui::DialogWindow& l) {
+      auto& list = static_cast<K_ALLG_LIST&>(l);
+      auto& view = *static_cast<gui::ListView*>(list.control("CONFIGLISTVIEW"));
+      driver.click(view, {20, view.canvasArea().height - 40});
+      view.selectRow(1);
+      list.buttonClick(*list.control("COPYPB"));
+    });
+    d.buttonClick(*d.control("K_ALLG_LIST_PB"));
+    save(d);
+  });
+  EXPECT_DOUBLE_EQ(radio::ownPosition().longitude, 8.07);
+  EXPECT_DOUBLE_EQ(radio::ownPosition().latitude, 50.03);
+  const std::string general = "," + readBack("velmar_config_general") + ",";
+  for (const char* key : {",ownLongitude=8.070000,", ",ownLatitude=50.030000,",
+                          ",CownLongitude=8.070000,", ",CownLatitude=50.030000,"})
+    EXPECT_NE(general.find(key), std::string::npos) << key;
 }
 
 }  // namespace
