@@ -114,8 +114,8 @@ TEST_F(KeptConfigTest, AChangedValueIsTheOneReadBack) {
       "[velmar_config_general]\r\nownName=Hans\r\nownname=Fritz\r\n",
       "[velmar_config_general]\r\nOWNNAME = Hans\r\n",
       "[velmar_config_general]\r\nownName=Hans\r\n[VELMAR_CONFIG_GENERAL]\r\nownName=Fritz\r\n",
-      "[Velmar_Config_General]\r\nownCallsign=DL1ZZX\r\n[velmar_config_general]\r\n"
-      "ownName=Fritz\r\n",
+      ("[Velmar_Config_General]\r\nownCallsign=DL1ZZX\r\n[velmar_config_general]\r\n"
+       "ownName=Fritz\r\n"),
   };
   for (const char* general : kept) {
     SCOPED_TRACE(general);
