@@ -177,7 +177,9 @@ std::int64_t K_ALLG::dispatch(const gui::Message& m) {
 
 void K_ALLG::editFocusChange(gui::Window& edit, bool gained) {
   K_ALLG_VO::editFocusChange(edit, gained);
-  if (gained) return;
+  // The save's index progress takes the focus while the log is being indexed: the name check
+  // would find the log busy and call it no log.
+  if (gained || saving_) return;
   const Symbol name = edit.nameSymbol();
   if (name == Symbol("K_ALLG_LOC_VAR")) {
     leaveLocator(edit);
@@ -314,6 +316,7 @@ void K_ALLG::K_ALLG_SAVE_PB() {
   if (config::refuseUnstorableText(this, texts)) return;
   settings::VEL_DEFINITIONS& def = settings::definitions();
   shell::WINSHELL* shell = shellOf(*this);
+  saving_ = true;
   const std::string before = resolvedLogPath(folderAtOpening_, nameAtOpening_);
   // What the program goes on with when the file refuses the save: the log in use has to be the
   // one the file names, or the next start would not show the QSOs logged meanwhile.
@@ -375,6 +378,7 @@ void K_ALLG::K_ALLG_SAVE_PB() {
         shell->SPRACHEENGLISH();
     }
     reportWriteFailure(this, settings::configurationPath(), failed);
+    saving_ = false;
     return;
   }
   if (!shell::GETHOMEQTHVALUES())

@@ -47,6 +47,7 @@ class K_ALLG : public K_ALLG_VO {
 
   std::string nameAtOpening_;    // the log name when the dialog opened
   std::string folderAtOpening_;  // the log folder when the dialog opened
+  bool saving_ = false;          // the save runs: windows it opens take the focus from a field
   // The own position when the dialog opened: numbers and texts as typed.
   double longitudeAtOpening_ = 0, latitudeAtOpening_ = 0;
   std::string longitudeTextAtOpening_, latitudeTextAtOpening_;

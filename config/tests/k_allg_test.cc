@@ -453,6 +453,21 @@ TEST_F(LogChoiceTest, SavingAnotherLogSwitchesReindexesAndDropsTheDerivedFiles) 
   }
 }
 
+// Saved from the keyboard with the cursor still in the name: the index progress of the new log
+// takes the focus, and no check of the name runs on the log while it is being indexed.
+TEST_F(LogChoiceTest, SavingByItsKeyFromTheNameFieldSwitchesWithoutAComplaint) {
+  withDialog([&](K_ALLG& d) {
+    edit(d, "K_ALLG_LW_VAR").setText(folder.str() + "/second");
+    edit(d, "K_ALLG_LOG_VAR").setFocus();
+    edit(d, "K_ALLG_LOG_VAR").setText("FDLOG");
+    driver.pressKey('S', {.alt = true});
+    EXPECT_TRUE(d.ended());
+  });
+  EXPECT_TRUE(driver.messageBoxes().empty());
+  EXPECT_EQ(data::GCLOGNAME(), "FDLOG");
+  EXPECT_EQ(framework::GETGLOBAL(Symbol("GIQSOS")).asNumber(), 7.0);
+}
+
 // A folder typed in another case than on disk (as older versions stored it) is found again.
 TEST_F(LogChoiceTest, AFolderStoredUpperCasedIsFoundAgain) {
   std::filesystem::create_directories(folder / "lower/logs");
