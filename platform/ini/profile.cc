@@ -44,7 +44,7 @@ std::error_code change(const std::string& path, const std::function<bool(Documen
   std::string bytes;
   std::error_code ec = readWholeFile(path, bytes);
   if (ec && ec != std::errc::no_such_file_or_directory) return ec;
-  Document document(bytes);
+  Document document(fromFileBytes(bytes));
   if (!edit(document)) return {};
   std::string updated = document.bytes();
   if (!ec && updated == bytes) return {};

@@ -1,5 +1,7 @@
 #include "platform/ini/profile_cache.h"
 
+#include "platform/ini/profile_format.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -93,7 +95,7 @@ Snapshot cachedSnapshot(const std::string& path) {
   std::string bytes;
   Identity identity;
   if (!readWithIdentity(path, bytes, identity)) return Snapshot(std::string_view());
-  Snapshot snapshot(bytes);
+  Snapshot snapshot(fromFileBytes(std::move(bytes)));
   std::lock_guard lock(cacheMutex());
   if (recentlyChanged(identity)) {
     cache().erase(path);

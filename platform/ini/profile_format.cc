@@ -57,6 +57,14 @@ Line parseLine(std::string_view text) {
   return {LineKind::kEntry, trimBlanks(text.substr(i, eq - i)), trimBlanks(text.substr(eq + 1))};
 }
 
+std::string fromFileBytes(std::string bytes) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  if (!std::string_view(bytes).starts_with(kMark)) return bytes;
+  bool lossy = false;
+  std::string text = xbase::utf8ToCp1252(std::string_view(bytes).substr(kMark.size()), &lossy);
+  return lossy ? bytes : text;
+}
+
 std::vector<std::string_view> splitLines(std::string_view bytes) {
   // An editor that saved the file as UTF-8 put a byte-order mark before the first section; it is
   // no part of that header.

@@ -70,6 +70,25 @@ TEST_F(ProfileTest, AByteOrderMarkHidesNoSection) {
   EXPECT_EQ(readValue(file_, "s", "k"), "w");
 }
 
+// Saved by an editor as UTF-8, a name with umlauts reads as written; a write leaves the file in
+// the code page throughout. A character the code page lacks keeps the file as it is.
+TEST_F(ProfileTest, AFileSavedAsUtf8ReadsItsLettersAndIsWrittenInOneCodePage) {
+  writeBytes(file_, "\xEF\xBB\xBF[s]\r\nownName=J\xC3\xBCrgen\r\nownQTH=K\xC3\xB6ln\r\n");
+  EXPECT_EQ(readValue(file_, "s", "ownName"), "J\u00fcrgen");
+  ASSERT_FALSE(writeValue(file_, "s", "ownQTH", "M\u00fcnchen"));
+  EXPECT_EQ(readBytes(file_), "[s]\r\nownName=J\xFCrgen\r\nownQTH=M\xFCnchen\r\n");
+  EXPECT_EQ(readValue(file_, "s", "ownName"), "J\u00fcrgen");
+
+  const std::string polish =
+      "\xEF\xBB\xBF[s]\r\nownQTH=\xC5\x81\xC3\xB3"
+      "d\xC5\xBA\r\n";
+  writeBytes(file_, polish);
+  ASSERT_FALSE(writeValue(file_, "s", "ownName", "Jan"));
+  EXPECT_NE(readBytes(file_).find("ownQTH=\xC5\x81\xC3\xB3"
+                                  "d\xC5\xBA\r\n"),
+            std::string::npos);
+}
+
 TEST_F(ProfileTest, WriteCreatesFileAndAppendsNewSectionsAtTheEnd) {
   ASSERT_FALSE(writeValue(file_, "Velmar_Config", "Actual_Config", "Standard"));
   ASSERT_FALSE(writeValue(file_, "velmar_paths", "Logfile_Path", "C:\\VELMAR\\LOG\\"));
