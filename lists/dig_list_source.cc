@@ -68,8 +68,9 @@ bool headerColumns(const std::string& header, std::array<std::size_t, 5>& column
   std::size_t start = 0;
   for (std::size_t column = 0;; ++column) {
     const std::size_t at = header.find(';', start);
-    const std::string_view name = std::string_view(header).substr(
-        start, at == std::string::npos ? std::string::npos : at - start);
+    // Spreadsheets write "; " between the names as readily as ";".
+    const std::string name = xbase::ALLTRIM(
+        header.substr(start, at == std::string::npos ? std::string::npos : at - start));
     for (std::size_t c = 0; c < kHeaderNames.size(); ++c) {
       if (found[c] || !name.starts_with(kHeaderNames[c])) continue;
       found[c] = true;
@@ -110,14 +111,17 @@ DigSource parseDigSource(const std::string& text) {
   const std::size_t needed = *std::max_element(columns.begin(), columns.end()) + 1;
   while (next < text.size()) {
     const std::string line = nextLine(text, next);
-    if (line.empty()) continue;
-    const std::vector<std::string> f = split(cleaned(line), separator, needed);
+    if (xbase::ALLTRIM(line).empty()) continue;
+    std::vector<std::string> f = split(cleaned(line), separator, needed);
     if (f.size() < needed) {
       ++source.skippedLines;
       continue;
     }
+    // Blanks around a separator belong to no value: a callsign stored as " DL1ABC" would never
+    // be found. The look-ups seek callsigns in upper case, whatever case the list wrote.
+    for (std::string& value : f) value = xbase::ALLTRIM(value);
     source.members.push_back(
-        {f[columns[0]], f[columns[1]], f[columns[2]], f[columns[3]], f[columns[4]]});
+        {f[columns[0]], xbase::UPPER(f[columns[1]]), f[columns[2]], f[columns[3]], f[columns[4]]});
   }
   source.outcome = DigSource::Outcome::kRead;
   return source;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/ref_lists.h"
+#include "data/side_index.h"
 #include "lists/creatediglist.h"
 #include "lists/dig_list_source.h"
 #include "lists/lists_classes.h"
@@ -58,6 +59,15 @@ TEST(DigListSource, TheTwoFormsAndTheCleanUp) {
        "1;12;DL1AA;JONUNULLLLAS;X;\"N\"ULL;\\\\NN\r\n",
        DigSource::Outcome::kRead,
        {{"12", "DL1AA", "JOAS", "", ""}}},
+      {"blanks around the separators and a callsign in small letters",
+       "\"LFDNR\" ; \"DIG_NR\" ; \"CALL\" ; \"VORNAME\" ; \"NAME\" ; \"DOK\" ; \"SIL\"\r\n"
+       "1 ; 00123 ; dl1abc ; Hans ; Meier ; A01 ; \r\n",
+       DigSource::Outcome::kRead,
+       {{"00123", "DL1ABC", "Hans", "A01", ""}}},
+      {"comma form with blanks, a line of blanks and a last line without its line end",
+       "1, x, 777, dk9zz/p ,N, Otto ,M, C12 ,a,b,c, SK\r\n   \r\n2,x,778,DL8YY,N,Ute,M,C13,a,b,c,",
+       DigSource::Outcome::kRead,
+       {{"777", "DK9ZZ/P", "Otto", "C12", "SK"}, {"778", "DL8YY", "Ute", "C13", ""}}},
       {"a short line and an empty one are passed over",
        "\"LFDNR\";\"DIG_NR\";\"CALL\";\"VORNAME\";\"NAME\";\"DOK\";\"SIL\"\r\n"
        "1;12;DL1AA\r\n\r\n2;13;DL2BB;Jo;X;D01;\r\n",
@@ -164,6 +174,21 @@ TEST_F(DigListImportTest, LinesWithTooFewFieldsAreCountedInAMessage) {
                "1;12;DL1AA\r\n2;13;DL2BB;Jo;X;D01;\r\n");
   EXPECT_TRUE(import(folder / "short.csv", BoxMatch{"", "1 lines with too few fields"}));
   EXPECT_EQ(calls(), std::vector<std::string>{"DL2BB"});
+}
+
+// A list written with blanks around its separators and its callsigns in small letters: the
+// callbook look-up finds the member after the import.
+TEST_F(DigListImportTest, MembersOfAListWithBlanksAndSmallLettersAreFound) {
+  folder.write("spaced.csv",
+               "\"LFDNR\"; \"DIG_NR\"; \"CALL\"; \"VORNAME\"; \"NAME\"; \"DOK\"; \"SIL\"\n"
+               "1; 0815; dl1abc; Hans; Meier; A01; \n");
+  ASSERT_TRUE(import(folder / "spaced.csv"));
+  data::buildSideIndexes({.programFolder = folder.str() + "/"});
+  const std::optional<data::DigMember> member = data::findDigMember("DL1ABC");
+  ASSERT_TRUE(member);
+  EXPECT_EQ(member->number, "0815");
+  EXPECT_EQ(member->firstName, "Hans");
+  EXPECT_EQ(member->dok, "A01");
 }
 
 // Files as spreadsheets and other programs save them: a byte-order mark before the first line,
