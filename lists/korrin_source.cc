@@ -38,7 +38,10 @@ KorrinSource parseKorrinSource(const std::string& text) {
       }
     }
     if (line.empty()) continue;
-    source.entries.push_back({fixed(line, 0, kCallWidth), fixed(line, kCallWidth, kInfoWidth)});
+    // The readers seek callsigns in upper case: one the list wrote in small letters would never
+    // be found.
+    source.entries.push_back(
+        {xbase::UPPER(fixed(line, 0, kCallWidth)), fixed(line, kCallWidth, kInfoWidth)});
   }
   source.outcome = first ? KorrinSource::Outcome::kWrongFormat : KorrinSource::Outcome::kRead;
   return source;

@@ -9,7 +9,7 @@
 namespace lists {
 
 struct KorrinEntry {
-  std::string callsign;  // 13 characters, blank-padded
+  std::string callsign;  // 13 characters, blank-padded, upper case
   std::string infoText;  // 100 characters, blank-padded; text past column 113 is dropped
 };
 

@@ -42,6 +42,10 @@ TEST(KorrinSource, FirstLineCheckAndFixedColumns) {
        "KH6ABCDEFGHI QSL VIA W1ABC\r\nDL1A",
        KorrinSource::Outcome::kRead,
        {{"KH6ABCDEFGHI ", pad("QSL VIA W1ABC", 100)}, {pad("DL1A", 13), pad("", 100)}}},
+      {"a callsign in small letters, the text as written",
+       "kh6abc/p     qsl via w1abc\r\n",
+       KorrinSource::Outcome::kRead,
+       {{"KH6ABC/P     ", pad("qsl via w1abc", 100)}}},
       {"a tab in column 13",
        "KH6ABCDEFGHI\tQSL VIA W1ABC\r\n",
        KorrinSource::Outcome::kWrongFormat,
@@ -116,7 +120,8 @@ TEST_F(KorrinImportTest, AnImportReplacesTheListAndAWrongFileLeavesItAlone) {
                "3D2AB        QSL VIA W1ABC and more\r\n"
                "3D2A         QSL VIA HOME        PO BOX 1\r\n"
                "3D2AB        line two\r\n"
-               "3D2AB        line three\r\n");
+               "3D2AB        line three\r\n"
+               "3d2xy        QSL VIA W2XY \r\n");
   folder.write("tab.txt", "3D2AB       \tQSL VIA W1ABC \r\n");
 
   EXPECT_TRUE(import(folder / "old.txt"));
@@ -136,6 +141,7 @@ TEST_F(KorrinImportTest, AnImportReplacesTheListAndAWrongFileLeavesItAlone) {
   EXPECT_EQ(managers("3D2AB"),
             (std::vector<std::string>{"W1ABC|QSL VIA W1ABC and mo", "|line two", "|line three"}));
   EXPECT_EQ(managers("3D2A"), std::vector<std::string>{"|QSL VIA HOME"});
+  EXPECT_EQ(managers("3d2xy"), std::vector<std::string>{"W2XY|QSL VIA W2XY"});
   EXPECT_FALSE(os::fileExists(folder / "VXKORRIN_NEW.DBF"));
 }
 
