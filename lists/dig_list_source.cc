@@ -110,9 +110,10 @@ DigSource parseDigSource(const std::string& text) {
   }
   const std::size_t needed = *std::max_element(columns.begin(), columns.end()) + 1;
   while (next < text.size()) {
-    const std::string line = nextLine(text, next);
-    if (xbase::ALLTRIM(line).empty()) continue;
-    std::vector<std::string> f = split(cleaned(line), separator, needed);
+    const std::string line = cleaned(nextLine(text, next));
+    // Spreadsheets save an empty row as separators alone: no member, and no fault either.
+    if (line.find_first_not_of(std::string(" ") + separator) == std::string::npos) continue;
+    std::vector<std::string> f = split(line, separator, needed);
     if (f.size() < needed) {
       ++source.skippedLines;
       continue;

@@ -25,8 +25,9 @@ struct DigSource {
 };
 
 // Reads the file at `path`. A line is cleaned before it is split: double quotes, the text "NULL"
-// and the two characters "\N" are removed wherever they stand. Empty lines (blanks only, too) are
-// passed over. Values and header names lose the blanks around them; the callsign is upper-cased.
+// and the two characters "\N" are removed wherever they stand. Empty lines (blanks or separators
+// only, too) are passed over. Values and header names lose the blanks around them; the callsign is
+// upper-cased.
 DigSource readDigSource(const std::string& path);
 
 // The same from the file's text (lines ending in CR LF or LF).

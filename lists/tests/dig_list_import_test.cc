@@ -64,10 +64,14 @@ TEST(DigListSource, TheTwoFormsAndTheCleanUp) {
        "1 ; 00123 ; dl1abc ; Hans ; Meier ; A01 ; \r\n",
        DigSource::Outcome::kRead,
        {{"00123", "DL1ABC", "Hans", "A01", ""}}},
-      {"comma form with blanks, a line of blanks and a last line without its line end",
-       "1, x, 777, dk9zz/p ,N, Otto ,M, C12 ,a,b,c, SK\r\n   \r\n2,x,778,DL8YY,N,Ute,M,C13,a,b,c,",
+      {"comma form with blanks, empty rows as spreadsheets save them, a last line without its "
+       "line end",
+       "1, x, 777, dk9zz/p ,N, Otto ,M, C12 ,a,b,c, SK\r\n   \r\n,,,,,,,,,,,\r\n"
+       "2,x,778,DL8YY,N,Ute,M,C13,a,b,c,\r\n, ,\r\n3,x,779,DL7XX,N,Ina,M,C14,a,b,c,",
        DigSource::Outcome::kRead,
-       {{"777", "DK9ZZ/P", "Otto", "C12", "SK"}, {"778", "DL8YY", "Ute", "C13", ""}}},
+       {{"777", "DK9ZZ/P", "Otto", "C12", "SK"},
+        {"778", "DL8YY", "Ute", "C13", ""},
+        {"779", "DL7XX", "Ina", "C14", ""}}},
       {"a short line and an empty one are passed over",
        "\"LFDNR\";\"DIG_NR\";\"CALL\";\"VORNAME\";\"NAME\";\"DOK\";\"SIL\"\r\n"
        "1;12;DL1AA\r\n\r\n2;13;DL2BB;Jo;X;D01;\r\n",

@@ -35,11 +35,12 @@ TEST(HostileListSources, DigListsAreReadInOnePass) {
       {"a header whose columns come last",
        "\"LFDNR\"" + repeatedTo(";xxxxxxx") + ";DIG_NR;CALL;VORNAME;DOK;SIL\r\n1" + repeatedTo(";"),
        DigSource::Outcome::kRead, 1},
-      {"a member line of separators", kDigHeader + repeatedTo(";"), DigSource::Outcome::kRead, 1},
+      // A row of separators alone is an empty row, no member.
+      {"a member line of separators", kDigHeader + repeatedTo(";"), DigSource::Outcome::kRead, 0},
       {"one huge field", kDigHeader + "1;" + repeatedTo("x") + ";DL1AA;Jo;X;D01;\r\n",
        DigSource::Outcome::kRead, 1},
       {"many tiny lines", kDigHeader + repeatedTo("\r\n;\n"), DigSource::Outcome::kRead, 0},
-      {"commas without a header", repeatedTo(","), DigSource::Outcome::kRead, 1},
+      {"commas without a header", repeatedTo(","), DigSource::Outcome::kRead, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
