@@ -104,6 +104,9 @@ void REFRESHLOGFILE::openLookUpServers() {
       if (!list->area.tryUse(folder + file.name + ".DBF", {}, {.shared = true, .readOnly = true},
                              &error))
         continue;
+      // A club's program marks a struck-off member deleted and packs only now and then; the QSO
+      // entry passes such members over too.
+      list->area.setDeletedShown(false);
       list->indexed = list->area.setIndex(folder + file.name + ".CDX");
       members_.push_back(std::move(list));
     }

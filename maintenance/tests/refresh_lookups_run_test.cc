@@ -153,6 +153,22 @@ TEST_F(RefreshLookUpTest, ManagerDistrictDigAndMemberListsAreWrittenAndASecondRu
   EXPECT_EQ(xbase::TRIM(stored(file, 1, "SPEZ")), "S1");
 }
 
+// A member file as a club's program leaves it: the struck-off member is marked deleted, not yet
+// packed away. The refresh passes it over, as the QSO entry does.
+TEST_F(RefreshLookUpTest, AMemberMarkedDeletedInItsListIsNoMember) {
+  {
+    table::WorkArea club;
+    club.use(program + "MemberFiles/CLUB.DBF", "", table::OpenOptions{false, false});
+    club.goTo(1);
+    club.deleteRecord();
+  }
+  const std::string file = writeLog("MYLOG.dbf", {{{"CALLSIGN", "DL1ABC"}, {"BEM", "X"}}});
+  REFRESHLOGFILE& w = open();
+  tick(w, {"INCMGDCB"});
+  run(w, "MYLOG");
+  EXPECT_EQ(xbase::TRIM(stored(file, 1, "BEM")), "X,YL");
+}
+
 class RefreshCallbookTest : public RefreshLookUpTest {
  protected:
   RefreshCallbookTest() {
