@@ -57,15 +57,18 @@ TEST(LotwReportReader, EndTagsInAnyCaseButWithoutBlanksAndTheFirstOfTwoValues) {
       "<CALL:5>Q1EEE";  // no end tag: dropped
   std::istringstream in(report);
   std::vector<std::string> calls, modes;
-  readLotwReport(
-      in, {.headerCount = {}, .goOnWithoutCount = {}, .record = [&](const std::string& text) {
-             LotwRecord r;
-             forEachLotwField(text, [&](const std::string& n, const std::string& v) {
-               storeLotwField(r, n, v, {});
-             });
-             calls.push_back(r.call);
-             modes.push_back(r.mode);
-           }});
+  readLotwReport(in, {.headerCount = {},
+                      .goOnWithoutCount = {},
+                      .record =
+                          [&](const std::string& text) {
+                            LotwRecord r;
+                            forEachLotwField(text, [&](const std::string& n, const std::string& v) {
+                              storeLotwField(r, n, v, {});
+                            });
+                            calls.push_back(r.call);
+                            modes.push_back(r.mode);
+                          },
+                      .cutShort = {}});
   EXPECT_EQ(calls, (std::vector<std::string>{"Q1AAA", "Q1BBB", "Q1CCC"}));
   EXPECT_EQ(modes, (std::vector<std::string>{"", "CW", ""}));
 }
@@ -131,7 +134,8 @@ TEST(LotwReportReader, HostileReportsAreReadInOnePass) {
                                                  storeLotwField(r, n, v, {});
                                                });
                               ++records;
-                            }});
+                            },
+                        .cutShort = {}});
     EXPECT_EQ(records, c.records);
   }
 }

@@ -180,7 +180,9 @@ TEST_F(EntryCheckTest, AFormDateThatIsNoneIsRefusedWhenLeftAndAtTheClose) {
         driver.pressKey(gui::VK_TAB);
         EXPECT_TRUE(driver.expectationsMet());
         EXPECT_EQ(stored(*w.server(), "BIS_DATUM"), c.stored);
-        if (c.refused) EXPECT_EQ(until->currentText(), "02.10.1990");  // the record's date again
+        if (c.refused) {
+          EXPECT_EQ(until->currentText(), "02.10.1990");  // the record's date again
+        }
       }
       ASSERT_TRUE(driver.close(w));
       EXPECT_TRUE(driver.expectationsMet());

@@ -483,7 +483,9 @@ TEST_F(LogGridPagesTest, AnUnreadableDateInACellIsRefusedAndTheDateKept) {
     EXPECT_EQ(g.commitEdit(), !c.refused);
     EXPECT_TRUE(driver_.expectationsMet());
     EXPECT_EQ(g.editing(), c.refused);
-    if (c.refused) EXPECT_EQ(g.editor()->text(), c.typed);
+    if (c.refused) {
+      EXPECT_EQ(g.editor()->text(), c.typed);
+    }
     EXPECT_EQ(storedDate(), c.stored);
     if (g.editing()) g.cancelEdit();
   }
@@ -543,7 +545,9 @@ TEST_F(LogGridPagesTest, AValueItsFieldCannotHoldIsRefusedAndTheRecordKept) {
       EXPECT_EQ(g.commitEdit(), c.stored != nullptr);
       EXPECT_TRUE(driver_.expectationsMet());
       EXPECT_EQ(g.editing(), !c.stored);
-      if (!c.stored) EXPECT_EQ(g.editor()->text(), c.typed);
+      if (!c.stored) {
+        EXPECT_EQ(g.editor()->text(), c.typed);
+      }
       if (g.editing()) g.cancelEdit();
       EXPECT_EQ(stored(c.column), c.stored ? c.stored : before);
     }
