@@ -13,6 +13,7 @@
 #include "platform/os/file_ops.h"
 #include "platform/os/file_times.h"
 #include "platform/table/order_create.h"
+#include "platform/table/raw_scan.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/binding.h"
 #include "platform/xbase/compare.h"
@@ -196,6 +197,19 @@ std::string textOf(const xbase::Value& v) {
 }
 
 }  // namespace
+
+std::uint32_t deletedOutgoingCards(table::DbServer& server) {
+  const int gqsl = server.used() ? server.fieldPos("GQSL") : 0;
+  if (gqsl == 0) return 0;
+  std::uint32_t deleted = 0;
+  table::RawScan scan(server.area());
+  while (scan.next()) {
+    if (scan.live()) continue;
+    const std::string_view card = scan.field(gqsl);
+    deleted += card == "J" || card == "Y";
+  }
+  return deleted;
+}
 
 std::span<const LogOrder> logOrders() {
   return kLogOrders;

@@ -1,5 +1,6 @@
 #include "qsl/qsl_selectall.h"
 
+#include "data/log_index.h"
 #include "exchange/label_run.h"
 #include "exchange/qsl_states.h"
 #include "framework/grid/brwbbrowser.h"
@@ -52,7 +53,9 @@ std::uint64_t QSL_SELECTALL::viewCount() {
   table::DbServer* s = server();
   if (!s || !s->used()) return 0;
   // The view's order is the only order of the index file the opening command attached.
-  return s->orderKeyCount(Value(s->orderInfo(table::DBOI_NAME)));
+  const std::uint64_t keys = s->orderKeyCount(Value(s->orderInfo(table::DBOI_NAME)));
+  if (!hiddenKeys_) hiddenKeys_ = data::deletedOutgoingCards(*s);
+  return keys > *hiddenKeys_ ? keys - *hiddenKeys_ : 0;
 }
 
 void QSL_SELECTALL::writeCaption() {
@@ -66,6 +69,7 @@ void QSL_SELECTALL::writeCaption() {
 }
 
 void QSL_SELECTALL::recordNotice(int code) {
+  if (code == table::kNotifyFileChange) hiddenKeys_.reset();
   if (code != table::kNotifyRecordChange && code != table::kNotifyGoTop &&
       code != table::kNotifyGoBottom)
     return;

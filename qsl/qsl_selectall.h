@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "qsl/qsl_window.h"
@@ -34,7 +35,7 @@ class QSL_SELECTALL : public QSL_SELECTALL_VO {
   bool showsAllQsos() const override { return OUTOFALLQSO; }
   void bookUpToCallsign(table::DbServer& selection) override { UPDATEGQSL(selection, OUTOFALLQSO); }
 
-  // The number of QSOs in the outgoing view.
+  // The number of QSOs in the outgoing view, deleted ones left out as the view hides them.
   std::uint64_t viewCount();
   void writeCaption() override;
   bool viewIsItsOrder() const override { return !OUTOFALLQSO; }
@@ -43,6 +44,11 @@ class QSL_SELECTALL : public QSL_SELECTALL_VO {
 
  protected:
   std::string placementKey() const override { return OUTOFALLQSO ? "QslAllQso" : "QslOutgoing"; }
+
+ private:
+  // The deleted QSOs among the view's keys, counted once and again after a change of the whole
+  // file: the order holds them, the view does not show them.
+  std::optional<std::uint64_t> hiddenKeys_;
 };
 
 }  // namespace qsl

@@ -168,7 +168,12 @@ void WINSHELL::QSLSELECTOUTQSL() {
     xbase::sendIfPresent(w, Symbol("SETMARKEDQSO"), {Value(double(marked))});
     server->goTop();
     // The file's only order, whatever its tag is called.
+    // The order holds the deleted QSOs that the view hides.
     std::uint64_t keys = server->orderKeyCount(Value(1.0), bag);
+    const std::uint32_t hidden =
+        keptQslCount(server->area().path(), "deleted outgoing",
+                     [&](bool&) { return data::deletedOutgoingCards(*server); });
+    keys -= std::min<std::uint64_t>(keys, hidden);
     w.setCaption(lang::textOr(1295, "Abgehende QSL") + " - QSOs: " + count(keys) + " (1)" +
                  " - Marked QSOs: " + count(marked));
   };

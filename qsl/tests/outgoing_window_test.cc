@@ -59,8 +59,9 @@ TEST_F(OutgoingWindowTest, TheOutgoingViewListsTheCardsToSendAndABookedCardLeave
   EXPECT_FALSE(w->OUTOFALLQSO);
   // By DXCC, then callsign: DL1ABC twice (record order), then DL1XYZ.
   EXPECT_EQ(shownRecords(*w), (std::vector<std::uint32_t>{3, 5, 2}));
-  EXPECT_EQ(w->caption(),
-            "Abgehende QSL - QSOs: " + std::to_string(w->viewCount()) + " (1) - Marked QSOs: 3");
+  // The deleted DL0OLD, whose card was to be sent, is neither shown nor counted.
+  EXPECT_EQ(w->viewCount(), 3u);
+  EXPECT_EQ(w->caption(), "Abgehende QSL - QSOs: 3 (1) - Marked QSOs: 3");
   // The card of the QSO on screen is booked as sent in the form: it leaves the view at once.
   w->pageGrid()->goToRecord(5);
   ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB2")));

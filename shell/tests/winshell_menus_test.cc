@@ -467,7 +467,8 @@ TEST_F(MenuHandlersTest, TheOutgoingCardIndexIsBuiltAfreshEveryTime) {
 TEST_F(MenuHandlersTest, TheOutgoingViewCountsItsMarksInItsOrderWhenTheCardsAreFew) {
   {
     // Thirty QSOs more without cards, one more deleted card marked: the four cards are few
-    // beside the log, so the count reads the outgoing order alone, and still skips the deleted.
+    // beside the log, so the count reads the outgoing order alone, and still skips the deleted,
+    // which the view does not show: neither its mark nor its QSO is counted.
     table::WorkArea log;
     log.use(data::logTablePath(), {}, {.shared = false});
     for (int i = 0; i < 30; ++i) {
@@ -482,7 +483,7 @@ TEST_F(MenuHandlersTest, TheOutgoingViewCountsItsMarksInItsOrderWhenTheCardsAreF
     log.commit();
   }
   choose("_QSLSELECTOUTQSL");
-  EXPECT_EQ(shell->CURRENTCHILD()->caption(), "Abgehende QSL - QSOs: 4 (1) - Marked QSOs: 1");
+  EXPECT_EQ(shell->CURRENTCHILD()->caption(), "Abgehende QSL - QSOs: 3 (1) - Marked QSOs: 1");
 }
 
 // Waits until the log's last change is older than the clock tick within which a kept count or
