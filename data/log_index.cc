@@ -198,9 +198,10 @@ std::string textOf(const xbase::Value& v) {
 
 }  // namespace
 
-std::uint32_t deletedOutgoingCards(table::DbServer& server) {
+std::uint32_t deletedOutgoingCards(table::DbServer& server, bool* whole) {
   const int gqsl = server.used() ? server.fieldPos("GQSL") : 0;
   if (gqsl == 0) return 0;
+  const std::uint32_t records = server.lastRec();
   std::uint32_t deleted = 0;
   table::RawScan scan(server.area());
   while (scan.next()) {
@@ -208,6 +209,8 @@ std::uint32_t deletedOutgoingCards(table::DbServer& server) {
     const std::string_view card = scan.field(gqsl);
     deleted += card == "J" || card == "Y";
   }
+  // A scan that ended early met a read error.
+  if (whole) *whole = scan.recNo() >= records;
   return deleted;
 }
 

@@ -56,8 +56,9 @@ bool CREATEINDEX(table::DbServer& server, gui::Window* owner, std::string_view o
 // outgoing-QSL window.
 bool CREATEGQSLINDEX(table::DbServer& server, gui::Window* owner, std::string_view file = {});
 // The deleted QSOs of the log that `server` holds whose card is to be sent: keys of "_gqsl_"
-// that the outgoing view, which hides deleted QSOs, does not show. One pass over the file.
-std::uint32_t deletedOutgoingCards(table::DbServer& server);
+// that the outgoing view, which hides deleted QSOs, does not show. One pass over the file, which
+// moves no record pointer; `whole`, when given, is false after a pass that a read error ended.
+std::uint32_t deletedOutgoingCards(table::DbServer& server, bool* whole = nullptr);
 // __CREATESQSLINDEX: the order "_sqsl_" (key "DXCCMGR+CALLSIGN") into program folder +
 // "__sqsl__.CDX", on a QSL print table.
 bool CREATESQSLINDEX(table::DbServer& server, gui::Window* owner);

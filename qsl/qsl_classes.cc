@@ -53,6 +53,7 @@ void registerQslClasses() {
       .assign("OUTOFALLQSO", [](S& w, Value on) { w.OUTOFALLQSO = on.isLogic() && on.asLogic(); })
       .access("GQSLBAG", [](S& w) { return w.GQSLBAG; })
       .assign("GQSLBAG", [](S& w, Value bag) { w.GQSLBAG = bag.asString(); })
+      .method("SETHIDDENKEYS", [](S& w, Value n) { w.SETHIDDENKEYS(std::uint64_t(n.asNumber())); })
       .method("UPDATEGQSL", [](S& w, Value sortTable, Value allQsos) {
         if (auto* t = sortTable.objectAs<table::DbServer>())
           w.UPDATEGQSL(*t, allQsos.isLogic() && allQsos.asLogic());

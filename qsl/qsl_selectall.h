@@ -37,6 +37,10 @@ class QSL_SELECTALL : public QSL_SELECTALL_VO {
 
   // The number of QSOs in the outgoing view, deleted ones left out as the view hides them.
   std::uint64_t viewCount();
+  // The deleted QSOs among the view's keys, as the opening command counted them (kept with the
+  // log's other counts): the window then reads the log for them only after a change of the
+  // whole file.
+  void SETHIDDENKEYS(std::uint64_t n) { hiddenKeys_ = n; }
   void writeCaption() override;
   bool viewIsItsOrder() const override { return !OUTOFALLQSO; }
   void recordNotice(int code) override;

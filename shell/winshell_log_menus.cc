@@ -167,12 +167,13 @@ void WINSHELL::QSLSELECTOUTQSL() {
     std::uint32_t marked = countMarked(*server, 1, bag, true);
     xbase::sendIfPresent(w, Symbol("SETMARKEDQSO"), {Value(double(marked))});
     server->goTop();
-    // The file's only order, whatever its tag is called.
-    // The order holds the deleted QSOs that the view hides.
+    // The file's only order, whatever its tag is called; it holds the deleted QSOs that the
+    // view hides, counted once per state of the log and handed to the window for its caption.
     std::uint64_t keys = server->orderKeyCount(Value(1.0), bag);
     const std::uint32_t hidden =
         keptQslCount(server->area().path(), "deleted outgoing",
-                     [&](bool&) { return data::deletedOutgoingCards(*server); });
+                     [&](bool& whole) { return data::deletedOutgoingCards(*server, &whole); });
+    xbase::sendIfPresent(w, Symbol("SETHIDDENKEYS"), {Value(double(hidden))});
     keys -= std::min<std::uint64_t>(keys, hidden);
     w.setCaption(lang::textOr(1295, "Abgehende QSL") + " - QSOs: " + count(keys) + " (1)" +
                  " - Marked QSOs: " + count(marked));

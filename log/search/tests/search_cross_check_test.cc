@@ -524,10 +524,11 @@ TEST_F(SearchCrossCheckTest, TheResultHoldsTheHitsAsStored) {
     const Record& want = records[order[r - 1] - 1];
     EXPECT_EQ(result.fieldGet("QSONBR").asNumber(), order[r - 1]);
     EXPECT_FALSE(result.deleted());
-    for (int i = 1; i <= result.fcount(); ++i)
-      if (result.fieldName(i) != "QSONBR")
-        EXPECT_EQ(result.fieldGetRaw(i), want.bytes.at(result.fieldName(i)))
-            << "record " << r << " " << result.fieldName(i);
+    for (int i = 1; i <= result.fcount(); ++i) {
+      if (result.fieldName(i) == "QSONBR") continue;
+      EXPECT_EQ(result.fieldGetRaw(i), want.bytes.at(result.fieldName(i)))
+          << "record " << r << " " << result.fieldName(i);
+    }
   }
 }
 
