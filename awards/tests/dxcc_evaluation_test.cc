@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <random>
 
 #include "awards/tests/award_fixture.h"
 #include "data/award_tables.h"
 #include "platform/lang/texts.h"
+#include "platform/xbase/numbers.h"
 #include "platform/xbase/settings.h"
 #include "platform/xbase/strings.h"
 
@@ -466,6 +471,134 @@ TEST_F(DxccEvaluationTest, StatusTextsOrderConfirmedWorkedMissingInTheResultInde
   }
   xbase::settings().language = xbase::Language::kEnglish;
   EXPECT_EQ(statusText(EntryStatus::kConfirmed), kConfirmed);
+}
+
+// A log as a station keeps it over decades, evaluated under every option and compared with a
+// count made here from the QSOs alone.
+TEST_F(DxccEvaluationTest, ARealStationLogCountsAsTheQsosSay) {
+  struct Entity {
+    const char* code;
+    bool deleted;
+  };
+  const Entity entities[] = {
+      {"4U1", false}, {"DL", false}, {"K", false}, {"VE", false}, {"Y2", true}};
+  const char* const modes[] = {"USB", "LSB", "SSB",   "FM",  "CW",  "A1A", "RTTY",
+                               "FT8", "FT4", "PSK31", "JS8", "SAT", "",    "usb"};
+  const char* const eqsls[] = {"N", "J", "E", "R", " ", "Y"};
+  const char* const lotws[] = {"", "C", "Y"};
+  const char* const powers[] = {"", "100", "1K5", "5W", "150", "400"};
+  const int bands[] = {160, 80, 40, 30, 20, 17, 15, 12, 10, 6, 2, 60};
+  std::mt19937 rng(7);
+  const auto pick = [&](std::size_t n) { return std::size_t(rng() % n); };
+  std::vector<Qso> qsos;
+  for (int i = 0; i < 500; ++i) {
+    char date[9];
+    std::snprintf(date, sizeof date, "%04zu%02zu%02zu", 1940 + pick(86), 1 + pick(12),
+                  1 + pick(28));
+    qsos.emplace_back(entities[pick(5)].code, bands[pick(12)], date, modes[pick(14)],
+                      eqsls[pick(6)], lotws[pick(3)], powers[pick(6)], pick(4) ? "1 " : "2 ");
+  }
+  // Every band of the five on one entity, as a station chasing 5-Band DXCC has them.
+  for (int band : {80, 40, 20, 15, 10})
+    qsos.emplace_back("DL", band, "20100101", "CW", band == 10 ? "N" : "E", band == 10 ? "C" : "");
+  addQsos(qsos);
+
+  // The count made here: the log's modes of a group, submodes by their ADIF mode.
+  const std::map<std::string, std::string> submodes = {
+      {"USB", "SSB"}, {"LSB", "SSB"}, {"FT4", "MFSK"}, {"JS8", "MFSK"}, {"PSK31", "PSK"}};
+  const std::map<int, std::vector<std::string>> groups = {
+      {2, {"SSB", "J3E", "FM", "F3E", "AM", "A3E"}},
+      {3, {"CW", "A1A", "A2A", "J2A", "F1A", "F2A"}},
+      {4, {"RTTY", "BPSK", "MFSK", "A2B", "J2B", "F2B"}},
+      {5, {"SAT", "SATEL"}}};
+  const auto inGroup = [&](const std::string& mode, int modeItem) {
+    if (modeItem == 1) return true;
+    const std::vector<std::string>& g = groups.at(modeItem);
+    // The ADIF submodes are known in either case, as other programs write them.
+    const auto sub = submodes.find(xbase::UPPER(mode));
+    const std::string adif = sub == submodes.end() ? "" : sub->second;
+    return std::find(g.begin(), g.end(), mode) != g.end() ||
+           (!adif.empty() && std::find(g.begin(), g.end(), adif) != g.end());
+  };
+  const auto confirmedQso = [](const Qso& q, bool lotw) {
+    return q.eqsl == "E" || q.eqsl == "R" || (lotw && q.lotw == "C");
+  };
+  // The order the single-band run finds the QSOs of an entity and band in.
+  const auto classOf = [](const Qso& q, bool lotw) {
+    if (q.eqsl == "N" || q.eqsl == "J" || q.eqsl == "E")
+      return lotw && q.lotw == "C" ? 'E' : q.eqsl[0];
+    return q.eqsl == "R" ? 'E' : 'J';
+  };
+  const std::vector<int> all = radio::velBands().GETACTIVEBANDS();
+  const std::vector<int> five = {80, 40, 20, 15, 10};
+
+  struct Options {
+    std::uint32_t power;
+    std::string home;  // "" all home QTHs
+  };
+  for (int bandItem : {1, 2, 3, 10}) {
+    for (int modeItem = 1; modeItem <= 5; ++modeItem) {
+      for (bool lotw : {false, true}) {
+        for (const Options& o : {Options{0, ""}, Options{100, ""}, Options{0, "2 "}}) {
+          SCOPED_TRACE(::testing::Message()
+                       << "band item " << bandItem << ", mode item " << modeItem << ", LoTW "
+                       << lotw << ", power " << o.power << ", home '" << o.home << "'");
+          const bool multi = bandItem == 3;
+          const xbase::Date floor = modeItem == 5   ? xbase::Date::fromYmd(1965, 3, 1)
+                                    : multi         ? xbase::Date::fromYmd(1969, 1, 1)
+                                    : modeItem == 3 ? xbase::Date::fromYmd(1975, 1, 1)
+                                                    : xbase::Date::fromYmd(1945, 11, 15);
+          const auto admitted = [&](const Qso& q) {
+            return xbase::STOD(q.date) >= floor && (o.power == 0 || xbase::VAL(q.pwr) <= o.power) &&
+                   (o.home.empty() || q.qthref == o.home) && inGroup(q.mode, modeItem);
+          };
+          long expected[3][2] = {};  // confirmed, worked, missing by kind
+          for (const Entity& e : entities) {
+            std::map<int, std::vector<const Qso*>> byBand;
+            for (const Qso& q : qsos)
+              if (q.key == e.code && admitted(q)) byBand[q.band].push_back(&q);
+            int status = 2;
+            if (bandItem == 10) {
+              std::vector<const Qso*>& on = byBand[20];
+              std::stable_sort(on.begin(), on.end(), [&](const Qso* a, const Qso* b) {
+                return std::pair(classOf(*a, lotw), a->date) <
+                       std::pair(classOf(*b, lotw), b->date);
+              });
+              if (!on.empty()) status = confirmedQso(*on.front(), lotw) ? 0 : 1;
+            } else {
+              int confirmedBands = 0, workedBands = 0;
+              for (int band : bandItem == 1 ? all : five) {
+                const std::vector<const Qso*>& on = byBand[band];
+                if (on.empty()) continue;
+                const bool c = std::any_of(on.begin(), on.end(),
+                                           [&](const Qso* q) { return confirmedQso(*q, lotw); });
+                ++(c ? confirmedBands : workedBands);
+              }
+              if (multi)
+                status = confirmedBands == 5 ? 0 : confirmedBands + workedBands == 5 ? 1 : 2;
+              else
+                status = confirmedBands ? 0 : workedBands ? 1 : 2;
+            }
+            ++expected[status][e.deleted];
+          }
+          maxPower_ = o.power;
+          evaluation_ = std::make_unique<DxccEvaluation>();
+          EvaluationFields& f = evaluation_->fields();
+          f.BANDCODES = {0, -1, -5, -9};
+          for (int band : all) f.BANDCODES.push_back(band);
+          f.MAXPOWER = o.power;
+          f.allHomeQth = o.home.empty();
+          if (!o.home.empty()) f.HOMEQTHREF = o.home;
+          ASSERT_TRUE(evaluation_->EVALUATEDXCC(bandItem, modeItem, "", lotw, "New", ""));
+          const std::string want =
+              "4/1 C" + std::to_string(expected[0][0]) + "/" + std::to_string(expected[0][1]) +
+              " W" + std::to_string(expected[1][0]) + "/" + std::to_string(expected[1][1]) + " M" +
+              std::to_string(expected[2][0]);
+          EXPECT_EQ(counts(), want);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

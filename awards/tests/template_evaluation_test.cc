@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <random>
 
 #include "awards/tests/award_fixture.h"
 #include "platform/lang/texts.h"
+#include "platform/xbase/numbers.h"
+#include "platform/xbase/strings.h"
 
 namespace awards {
 namespace {
@@ -197,6 +203,125 @@ TEST_F(TemplateEvaluationTest, AMissingTemplateStopsTheRunBeforeAnythingIsReplac
   driver_->expectMessageBox({"", "wacsb.dbf"});
   EXPECT_FALSE(run(wacAward(), 1, 1));
   EXPECT_EQ(std::filesystem::last_write_time(scratch_ / "wac_dpl.dbf"), before);
+}
+
+// A zone log as a station keeps it over decades, evaluated under every option and compared with
+// a count made here from the QSOs alone.
+TEST_F(TemplateEvaluationTest, ARealStationZoneLogCountsAsTheQsosSay) {
+  const char* const zones[] = {"01", "14", "14", "01", "5 ", "  "};
+  const char* const modes[] = {"USB", "LSB",   "SSB",  "CW",    "A1A", "RTTY", "FT8", "FT4",
+                               "JS8", "PSK31", "SSTV", "AMTOR", "",    "FM",   "cw"};
+  const char* const eqsls[] = {"N", "J", "E", "R", " ", "Y"};
+  const char* const lotws[] = {"", "C", "Y"};
+  const char* const powers[] = {"", "100", "1K5", "5W", "150"};
+  const int bands[] = {160, 80, 40, 20, 15, 10, 6};
+  std::mt19937 rng(11);
+  const auto pick = [&](std::size_t n) { return std::size_t(rng() % n); };
+  std::vector<Qso> qsos;
+  for (int i = 0; i < 400; ++i) {
+    char date[9];
+    std::snprintf(date, sizeof date, "%04zu%02zu%02zu", 1944 + pick(82), 1 + pick(12),
+                  1 + pick(28));
+    qsos.push_back(keyed({zones[pick(6)], bands[pick(7)], date, modes[pick(15)], eqsls[pick(6)],
+                          lotws[pick(3)], powers[pick(5)], pick(4) ? "1 " : "2 "},
+                         "ZONE"));
+  }
+  addQsos(qsos);
+
+  const std::map<std::string, std::string> submodes = {
+      {"USB", "SSB"}, {"LSB", "SSB"}, {"FT4", "MFSK"}, {"JS8", "MFSK"}, {"PSK31", "PSK"}};
+  const std::map<int, std::vector<std::string>> groups = {
+      {2, {"SSB", "J3E", "A3E", "F3E"}},
+      {3, {"CW", "A1A", "A2A", "J2A", "F1A", "F2A"}},
+      {4, {"RTTY", "BPSK", "MFSK", "A2B", "J2B", "F2B"}},
+      {5, {"SSTV"}},
+      {6, {"PSK31", "AMTOR", "PACTOR"}}};
+  const auto inGroup = [&](const std::string& mode, int modeItem) {
+    const std::vector<std::string>& g = groups.at(modeItem);
+    const auto sub = submodes.find(xbase::UPPER(mode));
+    return std::find(g.begin(), g.end(), mode) != g.end() ||
+           (sub != submodes.end() && std::find(g.begin(), g.end(), sub->second) != g.end());
+  };
+  const auto classOf = [](const Qso& q, bool lotw) {
+    if (q.eqsl == "N" || q.eqsl == "J" || q.eqsl == "E")
+      return lotw && q.lotw == "C" ? 'E' : q.eqsl[0];
+    return q.eqsl == "R" ? 'E' : 'J';
+  };
+  const std::vector<int> all = radio::velBands().GETACTIVEBANDS();
+  const int k20 = 2 + 6;
+  const auto d = [](int y, int m, int day) { return xbase::Date::fromYmd(y, m, day); };
+
+  for (int bandItem : {1, 2, k20}) {
+    for (int modeItem = 1; modeItem <= 6; ++modeItem) {
+      for (bool lotw : {false, true}) {
+        for (const auto& option :
+             {std::pair<std::uint32_t, std::string>{0, ""}, {100, ""}, {0, "2 "}}) {
+          const std::uint32_t power = option.first;
+          const std::string home = option.second;
+          SCOPED_TRACE(::testing::Message()
+                       << "band item " << bandItem << ", mode item " << modeItem << ", LoTW "
+                       << lotw << ", power " << power << ", home '" << home << "'");
+          const bool multi = bandItem == 2;
+          const xbase::Date floor = multi                            ? d(1979, 1, 1)
+                                    : modeItem == 6                  ? d(2000, 1, 1)
+                                    : bandItem != 1 || modeItem == 5 ? d(1973, 1, 1)
+                                    : modeItem == 3                  ? d(1945, 1, 1)
+                                                                     : d(1945, 11, 14);
+          const auto counts = [&](const Qso& q) {
+            const xbase::Date date = xbase::STOD(q.date);
+            return date >= floor && (power == 0 || xbase::VAL(q.pwr) <= power) &&
+                   (home.empty() || q.qthref == home) &&
+                   (multi || modeItem == 1 || inGroup(q.mode, modeItem)) && !q.mode.empty() &&
+                   !(multi && q.mode == "CW" && date <= d(1990, 12, 31));
+          };
+          const auto confirmed = [&](const Qso& q) {
+            return q.eqsl == "E" || q.eqsl == "R" || (lotw && q.lotw == "C");
+          };
+          int expected[3] = {};  // confirmed, worked, missing
+          for (const char* zone : {"01", "14"}) {
+            std::map<int, std::vector<const Qso*>> byBand;
+            for (const Qso& q : qsos)
+              if (q.key == zone && counts(q)) byBand[q.band].push_back(&q);
+            for (auto& [band, on] : byBand)
+              std::stable_sort(on.begin(), on.end(), [&](const Qso* a, const Qso* b) {
+                return std::pair(classOf(*a, lotw), a->date) <
+                       std::pair(classOf(*b, lotw), b->date);
+              });
+            int status = 2;
+            if (bandItem == k20) {
+              if (!byBand[20].empty()) status = confirmed(*byBand[20].front()) ? 0 : 1;
+            } else if (multi) {
+              int confirmedBands = 0, workedBands = 0;
+              for (int band : {80, 40, 20, 15, 10})
+                if (!byBand[band].empty())
+                  ++(confirmed(*byBand[band].front()) ? confirmedBands : workedBands);
+              status = confirmedBands == 5 ? 0 : confirmedBands + workedBands == 5 ? 1 : 2;
+            } else {
+              bool any = false, anyConfirmed = false;
+              for (int band : all)
+                for (const Qso* q : byBand[band]) {
+                  any = true;
+                  anyConfirmed = anyConfirmed || confirmed(*q);
+                }
+              status = anyConfirmed ? 0 : any ? 1 : 2;
+            }
+            ++expected[status];
+          }
+          evaluation_ = std::make_unique<TemplateEvaluation>(wazAward());
+          EvaluationFields& f = evaluation_->fields();
+          f.BANDCODES = {0, -5};
+          for (int band : all) f.BANDCODES.push_back(band);
+          f.MAXPOWER = power;
+          f.allHomeQth = home.empty();
+          if (!home.empty()) f.HOMEQTHREF = home;
+          ASSERT_TRUE(evaluation_->evaluate(bandItem, modeItem, lotw, "New", ""));
+          EXPECT_EQ(this->counts(), "2 C" + std::to_string(expected[0]) + " W" +
+                                        std::to_string(expected[1]) + " M" +
+                                        std::to_string(expected[2]));
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
