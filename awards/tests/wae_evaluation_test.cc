@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <random>
+#include <set>
 
 #include "awards/tests/award_fixture.h"
 #include "platform/lang/texts.h"
+#include "platform/xbase/numbers.h"
+#include "platform/xbase/strings.h"
 
 namespace awards {
 namespace {
@@ -89,6 +96,108 @@ TEST_F(WaeEvaluationTest, ASavedTableWithoutPunkte4IsRefused) {
   std::filesystem::copy_file(scratch_ / "WAE_DPL.DBF", scratch_ / "WAE-11P.DBF");
   driver_->expectMessageBox({"", lang::text(1737)});
   EXPECT_FALSE(run(1, "WAE-11P"));
+}
+
+// A WAE log as a station keeps it, evaluated under every mode item and option and compared with
+// a count made here from the QSOs alone.
+TEST_F(WaeEvaluationTest, ARealStationLogCountsAsTheQsosSay) {
+  const char* const codes[] = {"DL", "Y2", "I", "IT9", "GM", "  "};
+  const char* const modes[] = {"USB", "LSB", "SSB", "FM",    "CW", "A1A", "RTTY",
+                               "FT8", "FT4", "JS8", "PSK31", "",   "usb"};
+  const char* const eqsls[] = {"N", "J", "E", "R", " ", "Y"};
+  const char* const lotws[] = {"", "C", "Y"};
+  const char* const powers[] = {"", "100", "1K5", "5W", "150"};
+  const int bands[] = {160, 80, 60, 40, 30, 20, 17, 15, 12, 10, 6, 2, 70};
+  std::mt19937 rng(5);
+  const auto pick = [&](std::size_t n) { return std::size_t(rng() % n); };
+  std::vector<Qso> qsos;
+  for (int i = 0; i < 500; ++i) {
+    char date[9];
+    std::snprintf(date, sizeof date, "%04zu%02zu%02zu", 1950 + pick(76), 1 + pick(12),
+                  1 + pick(28));
+    qsos.push_back(wae({codes[pick(6)], bands[pick(13)], date, modes[pick(13)], eqsls[pick(6)],
+                        lotws[pick(3)], powers[pick(5)], pick(4) ? "1 " : "2 "}));
+  }
+  addQsos(qsos);
+
+  const std::map<std::string, std::string> submodes = {
+      {"USB", "SSB"}, {"LSB", "SSB"}, {"FT4", "MFSK"}, {"JS8", "MFSK"}, {"PSK31", "PSK"}};
+  const std::map<int, std::vector<std::string>> groups = {
+      {1, {"SSB", "J3E", "FM", "F3E", "AM", "A3E"}},
+      {2, {"CW", "A1A", "A2A", "J2A", "F1A", "F2A"}},
+      {3, {"RTTY", "BPSK", "MFSK", "A2B", "J2B", "F2B"}}};
+  const auto inGroup = [&](const std::string& mode, int modeItem) {
+    if (modeItem == 4) return true;
+    const std::vector<std::string>& g = groups.at(modeItem);
+    const auto sub = submodes.find(xbase::UPPER(mode));
+    return std::find(g.begin(), g.end(), mode) != g.end() ||
+           (sub != submodes.end() && std::find(g.begin(), g.end(), sub->second) != g.end());
+  };
+  const int waeBands[] = {160, 80, 40, 30, 20, 17, 15, 12, 10, 6, 2, 70};
+  const std::set<int> classic = {160, 80, 40, 20, 15, 10};
+  struct Entity {
+    std::string code;
+    std::vector<std::string> codes;
+    bool deleted;
+  };
+  const Entity entities[] = {{"DL", {"DL"}, false},
+                             {"I", {"I", "IT9"}, false},
+                             {"IT9", {"IT9"}, false},
+                             {"Y2", {"Y2"}, true}};
+
+  for (int modeItem = 1; modeItem <= 4; ++modeItem) {
+    for (bool lotw : {false, true}) {
+      for (const auto& option :
+           {std::pair<std::uint32_t, std::string>{0, ""}, {100, ""}, {0, "2 "}}) {
+        const std::uint32_t power = option.first;
+        const std::string home = option.second;
+        SCOPED_TRACE(::testing::Message() << "mode item " << modeItem << ", LoTW " << lotw
+                                          << ", power " << power << ", home '" << home << "'");
+        long expected[3][2] = {};  // confirmed, worked, missing by kind
+        std::map<std::string, std::pair<int, int>> points;
+        std::vector<int> perBand(12, 0);
+        for (const Entity& e : entities) {
+          int confirmedBands = 0, classicBands = 0;
+          bool any = false;
+          for (std::size_t i = 0; i < 12; ++i) {
+            bool confirmed = false;
+            for (const Qso& q : qsos) {
+              if (q.band != waeBands[i] ||
+                  std::find(e.codes.begin(), e.codes.end(), q.key) == e.codes.end() ||
+                  (power != 0 && xbase::VAL(q.pwr) > power) ||
+                  (!home.empty() && q.qthref != home) || !inGroup(q.mode, modeItem))
+                continue;
+              any = true;
+              confirmed = confirmed || q.eqsl == "E" || q.eqsl == "R" || (lotw && q.lotw == "C");
+            }
+            if (!confirmed) continue;
+            ++confirmedBands;
+            classicBands += classic.count(waeBands[i]) ? 1 : 0;
+            ++perBand[i];
+          }
+          points[e.code] = {confirmedBands, classicBands};
+          ++expected[confirmedBands ? 0 : any ? 1 : 2][e.deleted];
+        }
+        evaluation_ = std::make_unique<WaeEvaluation>();
+        EvaluationFields& f = evaluation_->fields();
+        f.MODEITEM = modeItem;
+        f.MAXPOWER = power;
+        f.allHomeQth = home.empty();
+        if (!home.empty()) f.HOMEQTHREF = home;
+        ASSERT_TRUE(evaluation_->EVALUATEWAE(1, "", lotw, "New", ""));
+        EXPECT_EQ(counts(),
+                  "3/1 C" + std::to_string(expected[0][0]) + "/" + std::to_string(expected[0][1]) +
+                      " W" + std::to_string(expected[1][0]) + "/" + std::to_string(expected[1][1]) +
+                      " M" + std::to_string(expected[2][0]));
+        EXPECT_EQ(f.WAEVARS, perBand);
+        const auto result = rows("WAEMBND.DBF");
+        for (const auto& [code, p] : points) {
+          EXPECT_EQ(result.at(code).at("PUNKTE"), std::to_string(p.first)) << code;
+          EXPECT_EQ(result.at(code).at("PUNKTE4"), std::to_string(p.second)) << code;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
