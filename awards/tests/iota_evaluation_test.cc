@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <random>
 
 #include "awards/tests/award_fixture.h"
 #include "data/ref_lists.h"
 #include "platform/lang/texts.h"
+#include "platform/xbase/numbers.h"
+#include "platform/xbase/strings.h"
 
 namespace awards {
 namespace {
@@ -88,6 +94,106 @@ TEST_F(IotaEvaluationTest, AMissingReferenceTableStopsTheRunBeforeAnythingIsRepl
   driver_->expectMessageBox({"", "iota.dbf"});
   EXPECT_FALSE(run(1, 1));
   EXPECT_EQ(std::filesystem::last_write_time(scratch_ / "IOTA_DPL.DBF"), before);
+}
+
+// An island log as a station keeps it, evaluated under every selection and option and compared
+// with a count made here from the QSOs alone.
+TEST_F(IotaEvaluationTest, ARealStationLogCountsAsTheQsosSay) {
+  const char* const refs[] = {"EU005", "OC001", "EU005", "eu005", "     "};
+  const char* const modes[] = {"USB", "LSB", "SSB", "FM",    "CW", "A1A", "RTTY",
+                               "FT8", "FT4", "JS8", "PSK31", "",   "usb"};
+  const char* const eqsls[] = {"N", "J", "E", "R", " ", "Y"};
+  const char* const lotws[] = {"", "C", "Y"};
+  const char* const powers[] = {"", "100", "1K5", "5W", "150"};
+  const int bands[] = {160, 80, 40, 30, 20, 17, 15, 12, 10, 6, 60};
+  std::mt19937 rng(3);
+  const auto pick = [&](std::size_t n) { return std::size_t(rng() % n); };
+  std::vector<Qso> qsos;
+  for (int i = 0; i < 400; ++i) {
+    char date[9];
+    std::snprintf(date, sizeof date, "%04zu%02zu%02zu", 1940 + pick(86), 1 + pick(12),
+                  1 + pick(28));
+    qsos.push_back(iota({refs[pick(5)], bands[pick(11)], date, modes[pick(13)], eqsls[pick(6)],
+                         lotws[pick(3)], powers[pick(5)], pick(4) ? "1 " : "2 "}));
+  }
+  addQsos(qsos);
+
+  const std::map<std::string, std::string> submodes = {
+      {"USB", "SSB"}, {"LSB", "SSB"}, {"FT4", "MFSK"}, {"JS8", "MFSK"}, {"PSK31", "PSK"}};
+  const std::map<int, std::vector<std::string>> groups = {
+      {2, {"SSB", "J3E", "FM", "F3E", "AM", "A3E"}},
+      {3, {"CW", "A1A", "A2A", "J2A", "F1A", "F2A"}},
+      {4, {"RTTY", "BPSK", "MFSK", "A2B", "J2B", "F2B"}}};
+  const auto inGroup = [&](const std::string& mode, int modeItem) {
+    if (modeItem == 1) return true;
+    const std::vector<std::string>& g = groups.at(modeItem);
+    const auto sub = submodes.find(xbase::UPPER(mode));
+    return std::find(g.begin(), g.end(), mode) != g.end() ||
+           (sub != submodes.end() && std::find(g.begin(), g.end(), sub->second) != g.end());
+  };
+  const auto classOf = [](const Qso& q, bool lotw) {
+    if (q.eqsl == "N" || q.eqsl == "J" || q.eqsl == "E")
+      return lotw && q.lotw == "C" ? 'E' : q.eqsl[0];
+    return q.eqsl == "R" ? 'E' : 'J';
+  };
+  const std::vector<int> all = radio::velBands().GETACTIVEBANDS();
+  const int k20 = 2 + 6;
+
+  for (int bandItem : {1, 2, k20}) {
+    for (int modeItem = 1; modeItem <= 4; ++modeItem) {
+      for (bool lotw : {false, true}) {
+        for (const auto& option :
+             {std::pair<std::uint32_t, std::string>{0, ""}, {100, ""}, {0, "2 "}}) {
+          const std::uint32_t power = option.first;
+          const std::string home = option.second;
+          SCOPED_TRACE(::testing::Message()
+                       << "band item " << bandItem << ", mode item " << modeItem << ", LoTW "
+                       << lotw << ", power " << power << ", home '" << home << "'");
+          const auto admitted = [&](const Qso& q) {
+            return xbase::STOD(q.date) >= xbase::Date::fromYmd(1945, 11, 15) &&
+                   (power == 0 || xbase::VAL(q.pwr) <= power) &&
+                   (home.empty() || q.qthref == home) && inGroup(q.mode, modeItem);
+          };
+          const auto confirmed = [&](const Qso& q) {
+            return q.eqsl == "E" || q.eqsl == "R" || (lotw && q.lotw == "C");
+          };
+          int expected[3] = {};
+          for (const char* ref : {"EU005", "OC001"}) {
+            std::map<int, std::vector<const Qso*>> byBand;
+            for (const Qso& q : qsos)
+              if (q.key == ref && admitted(q)) byBand[q.band].push_back(&q);
+            for (auto& [band, on] : byBand)
+              std::stable_sort(on.begin(), on.end(), [&](const Qso* a, const Qso* b) {
+                return std::pair(classOf(*a, lotw), a->date) <
+                       std::pair(classOf(*b, lotw), b->date);
+              });
+            int status = 2;
+            if (bandItem == k20) {
+              if (!byBand[20].empty()) status = confirmed(*byBand[20].front()) ? 0 : 1;
+            } else if (bandItem == 2) {
+              for (int band : {160, 80, 40, 30, 20, 17, 15, 12, 10})
+                if (!byBand[band].empty())
+                  status = std::min(status, confirmed(*byBand[band].front()) ? 0 : 1);
+            } else {
+              for (int band : all)
+                for (const Qso* q : byBand[band]) status = std::min(status, confirmed(*q) ? 0 : 1);
+            }
+            ++expected[status];
+          }
+          evaluation_ = std::make_unique<IotaEvaluation>();
+          EvaluationFields& f = evaluation_->fields();
+          f.BANDCODES = {0, -9};
+          for (int band : all) f.BANDCODES.push_back(band);
+          f.MAXPOWER = power;
+          f.allHomeQth = home.empty();
+          if (!home.empty()) f.HOMEQTHREF = home;
+          ASSERT_TRUE(evaluation_->EVALUATEIOTA(bandItem, modeItem, "", lotw, "New", ""));
+          EXPECT_EQ(counts(), "2 C" + std::to_string(expected[0]) + " W" +
+                                  std::to_string(expected[1]) + " M" + std::to_string(expected[2]));
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
