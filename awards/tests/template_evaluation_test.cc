@@ -324,5 +324,150 @@ TEST_F(TemplateEvaluationTest, ARealStationZoneLogCountsAsTheQsosSay) {
   }
 }
 
+// States and continents of a log as a station keeps it, evaluated under every option and
+// compared with a count made here from the QSOs alone.
+TEST_F(TemplateEvaluationTest, ARealStationStateAndContinentLogCountsAsTheQsosSay) {
+  const char* const states[] = {"NY", "AK", "HI", "ny", "  ", "CA", "hi"};
+  const char* const dxccs[] = {"W", "K", "KL7", "KH6", "VE", "KL7", "KH6"};
+  const char* const continents[] = {"EU", "NA", "eu", "  ", "AS"};
+  const char* const modes[] = {"USB", "LSB", "SSB", "AM",   "FM",  "CW", "A1A", "RTTY",
+                               "FT8", "FT4", "JS8", "SSTV", "SAT", "",   "usb"};
+  const char* const eqsls[] = {"N", "J", "E", "R", " ", "Y"};
+  const char* const lotws[] = {"", "C", "Y"};
+  const char* const powers[] = {"", "100", "1K5", "5W", "150"};
+  const int bands[] = {160, 80, 40, 20, 15, 10, 6};
+  std::mt19937 rng(13);
+  const auto pick = [&](std::size_t n) { return std::size_t(rng() % n); };
+  struct Logged {
+    Qso qso;
+    std::string dxcc, cn;
+  };
+  std::vector<Logged> logged;
+  for (int i = 0; i < 500; ++i) {
+    char date[9];
+    std::snprintf(date, sizeof date, "%04zu%02zu%02zu", 1950 + pick(76), 1 + pick(12),
+                  1 + pick(28));
+    Qso q(states[pick(7)], bands[pick(7)], date, modes[pick(15)], eqsls[pick(6)], lotws[pick(3)],
+          powers[pick(5)], pick(4) ? "1 " : "2 ");
+    q.keyField = "USSTATE";
+    logged.push_back({q, dxccs[pick(7)], continents[pick(5)]});
+  }
+  {
+    std::vector<Qso> qsos;
+    for (const Logged& l : logged) qsos.push_back(l.qso);
+    addQsos(qsos);
+    table::WorkArea log;
+    log.use(data::logTablePath(), "", {.shared = false});
+    std::size_t i = 0;
+    for (log.goTop(); !log.eof(); log.skip(), ++i) {
+      log.fieldPut("DXCC", logged[i].dxcc);
+      log.fieldPut("CN", logged[i].cn);
+    }
+  }
+
+  const std::map<std::string, std::string> submodes = {
+      {"USB", "SSB"}, {"LSB", "SSB"}, {"FT4", "MFSK"}, {"JS8", "MFSK"}, {"PSK31", "PSK"}};
+  const std::vector<std::string> cw = {"CW", "A1A", "A2A", "J2A", "F1A", "F2A"};
+  const std::vector<std::string> rtty = {"RTTY", "BPSK", "MFSK", "A2B", "J2B", "F2B"};
+  const std::map<int, std::vector<std::string>> wasGroups = {
+      {2, {"SSB", "J3E", "A3E", "F3E"}}, {3, cw}, {4, rtty}, {5, {"SSTV"}}};
+  const std::map<int, std::vector<std::string>> wacGroups = {
+      {2, {"SSB", "J3E", "FM", "F3E", "AM", "A3E"}},
+      {3, cw},
+      {4, rtty},
+      {5, {"SSTV"}},
+      {6, {"SAT", "SATEL"}}};
+  const auto inGroup = [&](const std::vector<std::string>& g, const std::string& mode) {
+    const auto sub = submodes.find(xbase::UPPER(mode));
+    return std::find(g.begin(), g.end(), mode) != g.end() ||
+           (sub != submodes.end() && std::find(g.begin(), g.end(), sub->second) != g.end());
+  };
+  const auto classOf = [](const Qso& q, bool lotw) {
+    if (q.eqsl == "N" || q.eqsl == "J" || q.eqsl == "E")
+      return lotw && q.lotw == "C" ? 'E' : q.eqsl[0];
+    return q.eqsl == "R" ? 'E' : 'J';
+  };
+  const auto d = [](int y, int m, int day) { return xbase::Date::fromYmd(y, m, day); };
+  const std::vector<int> all = radio::velBands().GETACTIVEBANDS();
+  const int k20 = 2 + 6;
+
+  for (bool was : {true, false}) {
+    for (int bandItem : {1, 2, k20}) {
+      for (int modeItem = 1; modeItem <= (was ? 5 : 6); ++modeItem) {
+        for (bool lotw : {false, true}) {
+          for (const auto& option :
+               {std::pair<std::uint32_t, std::string>{0, ""}, {100, ""}, {0, "2 "}}) {
+            const std::uint32_t power = option.first;
+            const std::string home = option.second;
+            SCOPED_TRACE(::testing::Message() << (was ? "WAS" : "WAC") << " band item " << bandItem
+                                              << ", mode item " << modeItem << ", LoTW " << lotw
+                                              << ", power " << power << ", home '" << home << "'");
+            // What the index admits and what the walk passes over, as the award rules say.
+            const auto counts = [&](const Logged& l) {
+              const Qso& q = l.qso;
+              const xbase::Date date = xbase::STOD(q.date);
+              if ((power != 0 && xbase::VAL(q.pwr) > power) || (!home.empty() && q.qthref != home))
+                return false;
+              if (!was) return modeItem == 1 || inGroup(wacGroups.at(modeItem), q.mode);
+              if (bandItem == 2 && date < d(1970, 1, 1)) return false;
+              if (xbase::TRIM(q.key).empty()) return false;
+              if (modeItem == 1 ? q.mode.starts_with("AM")
+                                : !inGroup(wasGroups.at(modeItem), q.mode))
+                return false;
+              if (l.dxcc == "KL7") return date >= d(1959, 1, 3);
+              if (l.dxcc == "KH6") return date >= d(1959, 8, 28);
+              return l.dxcc == "W" || l.dxcc == "K";
+            };
+            const auto confirmed = [&](const Qso& q) {
+              return q.eqsl == "E" || q.eqsl == "R" || (lotw && q.lotw == "C");
+            };
+            int expected[3] = {};
+            const std::vector<std::string> entities =
+                was ? std::vector<std::string>{"AK", "HI", "NY"}
+                    : std::vector<std::string>{"EU", "NA"};
+            for (const std::string& entity : entities) {
+              std::map<int, std::vector<const Qso*>> byBand;
+              for (const Logged& l : logged)
+                if ((was ? xbase::UPPER(l.qso.key) : l.cn) == entity && counts(l))
+                  byBand[l.qso.band].push_back(&l.qso);
+              for (auto& [band, on] : byBand)
+                std::stable_sort(on.begin(), on.end(), [&](const Qso* a, const Qso* b) {
+                  return std::pair(classOf(*a, lotw), a->date) <
+                         std::pair(classOf(*b, lotw), b->date);
+                });
+              int status = 2;
+              if (bandItem == k20) {
+                if (!byBand[20].empty()) status = confirmed(*byBand[20].front()) ? 0 : 1;
+              } else if (bandItem == 2) {
+                int confirmedBands = 0, workedBands = 0;
+                for (int band : {80, 40, 20, 15, 10})
+                  if (!byBand[band].empty())
+                    ++(confirmed(*byBand[band].front()) ? confirmedBands : workedBands);
+                status = confirmedBands == 5 ? 0 : confirmedBands + workedBands == 5 ? 1 : 2;
+              } else {
+                for (int band : all)
+                  for (const Qso* q : byBand[band])
+                    status = std::min(status, confirmed(*q) ? 0 : 1);
+              }
+              ++expected[status];
+            }
+            evaluation_ = std::make_unique<TemplateEvaluation>(was ? wasAward() : wacAward());
+            EvaluationFields& f = evaluation_->fields();
+            f.BANDCODES = {0, -5};
+            for (int band : all) f.BANDCODES.push_back(band);
+            f.MAXPOWER = power;
+            f.allHomeQth = home.empty();
+            if (!home.empty()) f.HOMEQTHREF = home;
+            ASSERT_TRUE(evaluation_->evaluate(bandItem, modeItem, lotw, "New", ""));
+            EXPECT_EQ(this->counts(),
+                      std::to_string(entities.size()) + " C" + std::to_string(expected[0]) + " W" +
+                          std::to_string(expected[1]) + " M" + std::to_string(expected[2]));
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace awards
