@@ -161,6 +161,9 @@ bool AwardEvaluation::fillCountryEntities(const CountryKeys& keys, const std::st
     if (!ref.tryUse(path, "", {.shared = true, .readOnly = true}, &e))
       return fail(path + ": " + e.description);
     ref.clearIndex();
+    // A country removed in its editor is no entity any more, packed or not, as for every other
+    // reader of the country tables.
+    ref.setDeletedShown(false);
     for (ref.goTop(); !ref.eof(); ref.skip()) {
       const std::string code = fieldText(ref, keys.code);
       if (xbase::TRIM(code).empty() || fieldWhole(ref, keys.first) != 1) continue;

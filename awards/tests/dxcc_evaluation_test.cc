@@ -601,5 +601,32 @@ TEST_F(DxccEvaluationTest, ARealStationLogCountsAsTheQsosSay) {
   }
 }
 
+// The country editor marks a removed country and packs the table only when it closes.
+TEST_F(DxccEvaluationTest, ACountryRemovedInTheCountryTableIsNoEntity) {
+  writeReferences({{"DL", "Germany before a correction", 0, 1},
+                   {"DL", "Germany", 0, 1},
+                   {"K", "United States", 0, 1},
+                   {"ZZ", "Removed", 1, 1}},
+                  {{"4U1", "ITU Headquarters", 0, 1}, {"ZY", "Removed special", 0, 1}});
+  for (const char* file : {"lan.dbf", "la1n.dbf"}) {
+    table::WorkArea ref;
+    ref.use(scratch_ / file, "", {.shared = false});
+    ref.clearIndex();
+    for (ref.goTop(); !ref.eof(); ref.skip()) {
+      const std::string code = xbase::TRIM(ref.fieldGet("DXCC").asString());
+      const std::string name = xbase::TRIM(ref.fieldGet("LAND").asString());
+      if (code == "ZZ" || code == "ZY" || name == "Germany before a correction") ref.deleteRecord();
+    }
+  }
+  addQsos({{"K", 20, "20000101", "SSB", "E"}});
+  ASSERT_TRUE(run(1, 1));
+  const auto result = rows("DXCC_DPL.DBF");
+  std::vector<std::string> codes;
+  for (const auto& [code, row] : result) codes.push_back(code);
+  EXPECT_EQ(codes, (std::vector<std::string>{"4U1", "DL", "K"}));
+  EXPECT_EQ(result.at("DL").at("LAND_"), "Germany");
+  EXPECT_EQ(counts(), "3/0 C1/0 W0/0 M2");
+}
+
 }  // namespace
 }  // namespace awards
