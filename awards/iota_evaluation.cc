@@ -24,6 +24,8 @@ bool IotaEvaluation::prepareResult(bool multiBand) {
   if (!groups.tryUse(reference, "iotaiot", {.shared = true, .readOnly = true}, &e))
     return fail(reference + ": " + e.description);
   groups.clearIndex();
+  // A group removed in the IOTA editor is none any more, packed or not, as for its other readers.
+  groups.setDeletedShown(false);
   struct Group {
     std::string dxcc, name;
   };

@@ -96,6 +96,31 @@ TEST_F(IotaEvaluationTest, AMissingReferenceTableStopsTheRunBeforeAnythingIsRepl
   EXPECT_EQ(std::filesystem::last_write_time(scratch_ / "IOTA_DPL.DBF"), before);
 }
 
+// The IOTA editor marks a removed group and packs the table only when it closes.
+TEST_F(IotaEvaluationTest, AGroupRemovedInTheReferenceTableIsNoGroup) {
+  {
+    table::WorkArea t;
+    t.use(scratch_ / "iota.dbf", "", {.shared = false});
+    t.goTop();
+    t.deleteRecord();  // OC001 "Australia": its duplicate "XX" now stands for it
+    for (const auto& [ref, name] : {std::pair{"AS001", "Removed"}, {"EU005", "Later record"}}) {
+      t.append();
+      t.fieldPut("IOTA", ref);
+      t.fieldPut("IOTANAME", name);
+      if (std::string_view(ref) == "AS001") t.deleteRecord();
+    }
+  }
+  addQsos({iota({"AS001", 20, "20000101", "SSB", "E"})});
+  ASSERT_TRUE(run(1, 1));
+  const auto result = rows("IOTA_DPL.DBF");
+  std::vector<std::string> refs;
+  for (const auto& [ref, row] : result) refs.push_back(ref);
+  EXPECT_EQ(refs, (std::vector<std::string>{"EU005", "OC001"}));
+  EXPECT_EQ(result.at("OC001").at("IOTANAME"), "Duplicate");
+  EXPECT_EQ(result.at("EU005").at("IOTANAME"), "Great Britain");
+  EXPECT_EQ(counts(), "2 C0 W0 M2");
+}
+
 // An island log as a station keeps it, evaluated under every selection and option and compared
 // with a count made here from the QSOs alone.
 TEST_F(IotaEvaluationTest, ARealStationLogCountsAsTheQsosSay) {
