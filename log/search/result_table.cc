@@ -9,7 +9,6 @@
 #include "platform/table/create.h"
 #include "platform/table/orders.h"
 #include "platform/table/raw_scan.h"
-#include "platform/table/structure_copy.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/error.h"
 #include "platform/xbase/strings.h"
@@ -138,15 +137,19 @@ ResultOutcome buildResultTable(const std::string& folder, table::WorkArea& log,
   const std::string result = folder + "VEL_SRCH.DBF", temp = folder + "$VELSRCH.DBF";
   const std::string tempBag = folder + "$VELSRCH.CDX";
   try {
-    if (!os::fileExists(result) &&
-        !table::createTable(result, table::structureOf(data::searchFileDefinition())))
+    const std::vector<table::FieldSpec> layout = table::structureOf(data::searchFileDefinition());
+    if (!os::fileExists(result) && !table::createTable(result, layout))
       return failed(result, award);
     table::WorkArea t1;
     xbase::Error error;
-    if (!t1.tryUse(result, "t1", {.shared = false}, &error) ||
-        !table::copyStructure(t1, temp, {}, &error))
+    // The result is always written in the log's record layout: a table another program or an
+    // older version left with other fields would lose columns of the hits, and a damaged one is
+    // replaced, since the rows are rebuilt anyway. A table another window holds is kept.
+    if (!t1.tryUse(result, "t1", {.shared = false}, &error) &&
+        error.kind != xbase::ErrorKind::kCorrupt)
       return failed(result, award);
     t1.close();
+    if (!table::createTable(temp, layout, &error)) return failed(temp, award);
     std::error_code ignored;
     std::filesystem::remove(os::resolvePath(tempBag), ignored);
     if (!t1.tryUse(temp, "t1", {.shared = false}, &error)) return failed(temp, award);

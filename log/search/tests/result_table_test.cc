@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 
+#include "data/log_copies.h"
 #include "log/search/tests/search_fixture.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/process.h"
+#include "platform/os/testing/dbfread_report.h"
+#include "platform/table/create.h"
+#include "platform/table/dbserver.h"
 #include "platform/xbase/strings.h"
 #include "radio/wildcard.h"
 
@@ -223,6 +230,63 @@ TEST_F(ResultTableTest, AMissingResultTableIsCreatedAndReadsBackElsewhere) {
   std::string text;
   std::getline(std::ifstream(folder + "out.txt"), text);
   EXPECT_EQ(text, "DL1ABC 1|DL1ABC 5*");
+}
+
+// A result table another program or an older version left (other fields, a narrow county, an
+// extra column) or a damaged one (cut short, no header) is written anew in the log's layout:
+// every field of the hits arrives whole, as an independent reader sees it.
+TEST_F(ResultTableTest, AnOldOrDamagedResultTableIsWrittenInTheLogLayout) {
+  const std::vector<table::FieldSpec> layout = table::structureOf(data::searchFileDefinition());
+  const std::string county = "NY Saint Lawrence Cnty";  // the full 22 characters
+  {
+    table::WorkArea w;
+    w.use(logPath);
+    w.goTo(1);
+    w.fieldPut("AWARD3", xbase::Value(std::string("DLD-K01")));
+    w.fieldPut("USCOUNTY", xbase::Value(county));
+  }
+  const std::string file = folder + "VEL_SRCH.DBF";
+  auto oldLayout = [&] {
+    std::vector<table::FieldSpec> old;
+    for (table::FieldSpec f : layout) {
+      if (f.name == "USCOUNTY") f.width = 20;
+      if (f.name.rfind("AWARD", 0) != 0) old.push_back(f);
+    }
+    old.push_back({"XTRA", 'C', 5});
+    ASSERT_TRUE(table::createTable(file, old));
+  };
+  auto cutShort = [&] {
+    ASSERT_TRUE(build({1, 2, 3}, {}).ok);
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 10);
+  };
+  auto noHeader = [&] { std::ofstream(file, std::ios::binary) << std::string("\x03\x7c\x01", 3); };
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"older layout", oldLayout}, {"cut short", cutShort}, {"no header", noHeader}};
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove(file);
+    make();
+    const ResultOutcome out = build({1, 5}, {});
+    ASSERT_TRUE(out.ok) << out.failedFile;
+    EXPECT_EQ(result(), (Rows{"DL1ABC 1", "DL1ABC 5*"}));
+    {
+      table::WorkArea r;
+      r.use(file);
+      EXPECT_EQ(r.fcount(), static_cast<int>(layout.size()));
+      r.goTo(1);
+      EXPECT_EQ(xbase::TRIM(r.fieldGet("USCOUNTY").asString()), county);
+      EXPECT_EQ(r.fieldPos("AWARD3") ? xbase::TRIM(r.fieldGet("AWARD3").asString()) : "",
+                "DLD-K01");
+    }
+    const std::optional<std::string> report = os::testing::dbfreadReport(
+        file, dir.str(),
+        "    r = table.records[0]\n    out.write('%s|%s\\n' % (r['AWARD3'], r['USCOUNTY']))\n");
+    if (!report) continue;
+    std::string expected;
+    for (const table::FieldSpec& f : layout)
+      expected += f.name + " " + f.type + " " + std::to_string(f.width) + " 0\n";
+    EXPECT_EQ(*report, expected + "DLD-K01|" + county + "\n");
+  }
 }
 
 }  // namespace
