@@ -10,6 +10,7 @@
 #include "platform/table/append_from.h"
 #include "platform/table/create.h"
 #include "platform/table/dbserver.h"
+#include "platform/table/field_descriptor.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/numbers.h"
@@ -50,6 +51,28 @@ bool appendToLog(const std::string& postponed) {
 
 void createPostponedTable(const std::string& path) {
   table::createTable(path, table::structureOf(data::postponeFileDefinition()));
+}
+
+// An empty postponed-QSO table that another program or an older version made with other fields
+// is made anew in the log's record layout, so that a QSO postponed in the window keeps every
+// field and moves into the log field for field. A table that still holds QSOs is left alone.
+void renewOldPostponedTable(const std::string& path) {
+  const std::vector<table::FieldSpec> layout = table::structureOf(data::postponeFileDefinition());
+  {
+    table::WorkArea runde;
+    if (!runde.tryUse(path, "RUNDE", table::OpenOptions{.shared = false}, nullptr) ||
+        runde.lastRec() != 0)
+      return;
+    bool same = runde.fcount() == static_cast<int>(layout.size());
+    for (int i = 1; same && i <= runde.fcount(); ++i) {
+      const table::FieldDescriptor* f = runde.fieldInfo(i);
+      const table::FieldSpec& want = layout[static_cast<std::size_t>(i - 1)];
+      same = f->name == want.name && f->type == want.type &&
+             static_cast<int>(f->width) == want.width && f->decimals == want.decimals;
+    }
+    if (same) return;
+  }
+  createPostponedTable(path);
 }
 
 // A postponed-QSO table no engine can read (a power cut while it was written) is kept under a
@@ -109,7 +132,10 @@ bool settlePostponedQsos(WINSHELL& shell) {
     }
     count = runde.lastRec();
   }
-  if (count == 0) return true;
+  if (count == 0) {
+    renewOldPostponedTable(path);
+    return true;
+  }
   const std::string title = lang::pick("Aufgeschobene QSOs", "Postpone QSOs");
   int answer = gui::messageBox(&shell,
                                lang::pick("Aufgeschobene QSOs in der Logdatei speichern?",
@@ -129,6 +155,7 @@ bool settlePostponedQsos(WINSHELL& shell) {
     shell.SHOW_SB();
   }
   data::ROUNDQSOZAP();
+  renewOldPostponedTable(path);
   return true;
 }
 

@@ -863,6 +863,55 @@ TEST_F(CallInTest, ALogHeldElsewhereKeepsThePostponedQsos) {
   EXPECT_EQ(records(postponed), 3u);
 }
 
+// A postponed-QSO table that an older version made without the award fields and with a narrow
+// county is made anew in the log's layout once its QSOs are settled, whether or not the operator
+// saved them; QSOs it held go into the log with the fields it had.
+TEST_F(CallInTest, AnOldLayoutPostponedTableIsRenewedOnceSettled) {
+  std::vector<table::FieldSpec> old;
+  for (const table::FieldSpec& f : table::structureOf(data::postponeFileDefinition()))
+    if (f.name.rfind("AWARD", 0) != 0) old.push_back(f);
+  for (table::FieldSpec& f : old)
+    if (f.name == "USCOUNTY") f.width = 20;
+  struct Case {
+    int qsos;
+    int answer;  // 0: no question
+    std::uint32_t logRecords;
+  };
+  const Case cases[] = {{0, 0, 5}, {2, gui::IDNO, 5}, {2, gui::IDYES, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.qsos) + " QSOs, answer " + std::to_string(c.answer));
+    if (gui::Window* open = shell->GETCHILD(Symbol("CALLINPUT"))) open->destroy();
+    ASSERT_TRUE(table::createTable(postponed, old));
+    {
+      table::WorkArea a;
+      a.use(postponed, {}, {.shared = false});
+      for (int i = 0; i < c.qsos; ++i) {
+        a.append();
+        a.fieldPut("CALLSIGN", Value(std::string("k1abc")));
+        a.fieldPut("USCOUNTY", Value(std::string("NY Kings")));
+      }
+      a.commit();
+    }
+    if (c.answer) driver.expectMessageBox({"Postpone QSOs", ""}, c.answer);
+    choose("_CALLIN");
+    EXPECT_TRUE(driver.expectationsMet());
+    EXPECT_EQ(records(logPath()), c.logRecords);
+    table::WorkArea a;
+    a.use(postponed);
+    EXPECT_EQ(a.lastRec(), 0u);
+    const std::vector<table::FieldSpec> layout = table::structureOf(data::postponeFileDefinition());
+    ASSERT_EQ(a.fcount(), static_cast<int>(layout.size()));
+    for (int i = 1; i <= a.fcount(); ++i) {
+      EXPECT_EQ(a.fieldName(i), layout[i - 1].name);
+      EXPECT_EQ(static_cast<int>(a.fieldInfo(i)->width), layout[i - 1].width) << a.fieldName(i);
+    }
+  }
+  table::WorkArea log;
+  log.use(logPath(), {}, {.shared = true, .readOnly = true});
+  log.goTo(7);
+  EXPECT_EQ(xbase::TRIM(log.fieldGet("USCOUNTY").asString()), "NY Kings");
+}
+
 // A postponed-QSO table a power cut left unreadable does not keep QSO entry shut: its bytes are
 // kept under a name of their own, an empty table takes its place and the window opens.
 TEST_F(CallInTest, AnUnreadablePostponedTableIsKeptAsideAndTheWindowOpens) {
