@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data/qsl_work_tables.h"
 #include "data/small_tables.h"
 #include "framework/inifile.h"
 #include "platform/os/file_ops.h"
@@ -91,7 +92,9 @@ bool GETHOMEQTHVALUES() {
   std::vector<HomeQth> entries =
       readConfigurations(os::resolvePath(os::joinNative(folder.string(), "VelCfg")));
   std::string table = (folder / "Home_Qth.DBF").string();
-  if (!os::fileExists(table) && !table::createTable(table, homeQthStructure())) return false;
+  // The table is rebuilt whole every time: one that another program or an older version made
+  // without a field of ours is made anew rather than refusing the rebuild.
+  if (!data::ensureWorkTable(table, homeQthStructure())) return false;
   data::HOMEQTH home({}, xbase::Value(false));
   if (!home.used() || !home.zap()) return false;
   for (const HomeQth& h : entries) {

@@ -4,6 +4,7 @@
 
 #include "data/log_location.h"
 #include "data/log_recovery.h"
+#include "data/small_tables.h"
 #include "data/testing/killed_run.h"
 #include "framework/global_store.h"
 #include "framework/windows/dtawindow.h"
@@ -13,6 +14,8 @@
 #include "platform/gui/status_bar.h"
 #include "platform/os/folders.h"
 #include "platform/os/time_zone.h"
+#include "platform/table/create.h"
+#include "platform/table/dbserver.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/strings.h"
@@ -402,6 +405,27 @@ TEST_F(StartTest, TheHomeQthTableHoldsEveryConfigurationByNumberAsText) {
   home.goTo(2);
   EXPECT_EQ(xbase::TRIM(home.fieldGet("CALLSIGN").asString()), "DL1TEN");
   EXPECT_EQ(home.fieldGet("START_DATE").asDate(), xbase::Date::fromYmd(2020, 1, 2));
+}
+
+// A home-QTH table another program or an older version made with the twelve server fields only
+// does not stop the rebuild: it is made anew with the validity dates and times.
+TEST_F(StartTest, AnOldHomeQthTableIsMadeAnewByTheRebuild) {
+  configure("TESTLOG", 0);
+  folder.write("VelCfg/ten.cfg",
+               "[velmar_config_general]\nConfigurationNbr=10\nownCallsign=dl1ten\n"
+               "ownName=Hans Peter\nhomeQthStartDate=20200102\nhomeQthEndTime=18:30\n");
+  ASSERT_TRUE(
+      table::createTable(folder / "Home_Qth.DBF", table::structureOf(data::homeQthDefinition())));
+  start();
+  ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
+  table::WorkArea home;
+  home.use(folder / "Home_Qth.DBF");
+  ASSERT_EQ(home.lastRec(), 2u);
+  home.goTo(2);
+  EXPECT_EQ(xbase::TRIM(home.fieldGet("CALLSIGN").asString()), "DL1TEN");
+  EXPECT_EQ(xbase::TRIM(home.fieldGet("OP_NAME").asString()), "Hans Peter");
+  EXPECT_EQ(home.fieldGet("START_DATE").asDate(), xbase::Date::fromYmd(2020, 1, 2));
+  EXPECT_EQ(xbase::TRIM(home.fieldGet("END_TIME").asString()), "18:30");
 }
 
 }  // namespace
