@@ -3,6 +3,7 @@
 #include "browse/stored_fonts.h"
 #include "data/log_copies.h"
 #include "data/log_file.h"
+#include "data/qsl_work_tables.h"
 #include "data/small_tables.h"
 #include "exchange/award_modes.h"
 #include "framework/global_store.h"
@@ -126,10 +127,10 @@ void CALLINPUT::construct() {
   }
 
   tables.oPostponeServer = std::make_shared<data::QSOPOSTPONEFILE>();
-  // A program folder without the managers' table still logs: it starts empty.
+  // A program folder without the managers' table still logs: it starts empty. It is emptied
+  // right away, so one made elsewhere without a field of ours is made anew.
   const std::string qslMgrFile = data::programFolder() + "VXQSLMGR.DBF";
-  if (!os::fileExists(qslMgrFile))
-    table::createTable(qslMgrFile, table::structureOf(data::qslManagerFileDefinition()));
+  data::ensureWorkTable(qslMgrFile, table::structureOf(data::qslManagerFileDefinition()));
   tables.oQslMgrServer = std::make_shared<data::VELQSLMGRFILE>();
   if (tables.oQslMgrServer->used()) tables.oQslMgrServer->zap();
   contact.lPostponed = false;

@@ -10,6 +10,7 @@
 #include "platform/gui/imagelist.h"
 #include "platform/gui/recording_canvas.h"
 #include "platform/gui/test/driver.h"
+#include "platform/table/create.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
@@ -114,6 +115,26 @@ TEST_F(EntryWindowTest, AMissingQslManagerTableIsCreatedEmpty) {
   EXPECT_TRUE(w.tables.oQslMgrServer->used());
   EXPECT_EQ(w.tables.oQslMgrServer->lastRec(), 0u);
   EXPECT_GT(w.tables.oQslMgrServer->fieldPos("MANAGER"), 0);
+}
+
+// A managers' table another program made with three address lines and a column of its own is
+// made anew on opening, so that a manager with five address lines can be shown.
+TEST_F(EntryWindowTest, AnOldLayoutQslManagerTableIsMadeAnew) {
+  ASSERT_TRUE(table::createTable(scratch_ / "VXQSLMGR.DBF", {{"MANAGER", 'C', 13},
+                                                             {"HINWEIS", 'C', 15},
+                                                             {"DATUM", 'D', 8},
+                                                             {"ADR1", 'C', 20},
+                                                             {"ADR2", 'C', 20},
+                                                             {"ADR3", 'C', 20},
+                                                             {"LAND", 'C', 20}}));
+  CALLINPUT& w = open();
+  ASSERT_TRUE(w.tables.oQslMgrServer);
+  data::VELQSLMGRFILE& t = *w.tables.oQslMgrServer;
+  ASSERT_TRUE(t.used());
+  EXPECT_EQ(t.lastRec(), 0u);
+  ASSERT_TRUE(t.append());
+  EXPECT_NO_THROW(t.put("ADR5", Value("Österreich")));
+  EXPECT_EQ(xbase::TRIM(t.get("ADR5").asString()), "Österreich");
 }
 
 TEST_F(EntryWindowTest, RotorInterfaceDecidesTheRotorButtons) {
