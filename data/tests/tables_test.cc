@@ -6,6 +6,7 @@
 #include "data/member_registry.h"
 #include "data/small_tables.h"
 #include "data/tests/data_fixture.h"
+#include "platform/os/testing/dbfread_report.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/error_handler.h"
 #include "platform/xbase/object_model.h"
@@ -377,6 +378,51 @@ TEST_F(TablesTest, UsCountyClosesItsOldIndexAndScopesByState) {
   for (counties.goTop(); !counties.eof(); counties.skip())
     seen.push_back(counties.get("USCOUNTY").asString().substr(0, 9));
   EXPECT_EQ(seen, (std::vector<std::string>{"NY Kings ", "NY Queens"}));
+}
+
+}  // namespace
+}  // namespace data
+
+namespace data {
+namespace {
+
+// The accessors on a blank record, a deleted one and past the end: blanks of the field's width,
+// an empty date and zero, as a dBase table gives them; a deleted record still reads its values.
+// Names typed with umlauts and small letters arrive as another dBase reader sees them.
+TEST_F(TablesTest, AccessorsOnBlankDeletedAndEndOfFileRecords) {
+  folder.create("VEL_SRCH.DBF", searchFileDefinition());
+  SEARCH_FILE result;
+  ASSERT_TRUE(result.used());
+  ASSERT_TRUE(result.eof());
+  auto expectBlank = [&](const char* where) {
+    SCOPED_TRACE(where);
+    EXPECT_EQ(result.get("CALLSIGN").asString(), std::string(10, ' '));
+    EXPECT_EQ(xbase::get(result, Symbol("USCOUNTY")).asString(), std::string(22, ' '));
+    EXPECT_TRUE(result.get("DATUM").asDate().empty());
+    EXPECT_EQ(result.get("BAND").asNumber(), 0);
+    EXPECT_EQ(result.get("QSONBR").asNumber(), 0);
+  };
+  expectBlank("empty table");
+  ASSERT_TRUE(result.append());
+  expectBlank("blank record");
+  result.put("OP_NAME", Value("jürgen"));
+  result.put("ORT", Value("Müllheim an der Weißach"));
+  ASSERT_TRUE(result.append());
+  result.put("CALLSIGN", Value("dl1abc"));
+  result.deleteRecord();
+  result.commit();
+  EXPECT_EQ(result.get("CALLSIGN").asString(), "dl1abc    ");
+  result.skip();
+  ASSERT_TRUE(result.eof());
+  expectBlank("end of file");
+  result.close();
+
+  const std::optional<std::string> report = os::testing::dbfreadReport(
+      folder / "VEL_SRCH.DBF", folder / "",
+      "    r = table.records[0]\n    out.write('%s|%s|%d\\n' % (r['OP_NAME'], r['ORT'], "
+      "len(table.deleted)))\n");
+  if (!report) GTEST_SKIP() << "python3-dbfread is not installed";
+  EXPECT_NE(report->find("\njürgen|Müllheim an der Weißach|1\n"), std::string::npos) << *report;
 }
 
 }  // namespace

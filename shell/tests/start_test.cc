@@ -13,6 +13,7 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/status_bar.h"
 #include "platform/os/folders.h"
+#include "platform/os/testing/dbfread_report.h"
 #include "platform/os/time_zone.h"
 #include "platform/table/create.h"
 #include "platform/table/dbserver.h"
@@ -408,12 +409,15 @@ TEST_F(StartTest, TheHomeQthTableHoldsEveryConfigurationByNumberAsText) {
 }
 
 // A home-QTH table another program or an older version made with the twelve server fields only
-// does not stop the rebuild: it is made anew with the validity dates and times.
+// does not stop the rebuild: it is made anew with the validity dates and times. Entries as
+// typed (small letters, blanks, umlauts in a Windows-1252 file) arrive as another reader sees
+// them.
 TEST_F(StartTest, AnOldHomeQthTableIsMadeAnewByTheRebuild) {
   configure("TESTLOG", 0);
   folder.write("VelCfg/ten.cfg",
                "[velmar_config_general]\nConfigurationNbr=10\nownCallsign=dl1ten\n"
-               "ownName=Hans Peter\nhomeQthStartDate=20200102\nhomeQthEndTime=18:30\n");
+               "ownName=J\xfcrgen Peter\nownQTH=m\xfcnchen \nownDOK=c 01\nownDXCC=dl\n"
+               "homeQthStartDate=20200102\nhomeQthEndTime=18:30\n");
   ASSERT_TRUE(
       table::createTable(folder / "Home_Qth.DBF", table::structureOf(data::homeQthDefinition())));
   start();
@@ -423,9 +427,18 @@ TEST_F(StartTest, AnOldHomeQthTableIsMadeAnewByTheRebuild) {
   ASSERT_EQ(home.lastRec(), 2u);
   home.goTo(2);
   EXPECT_EQ(xbase::TRIM(home.fieldGet("CALLSIGN").asString()), "DL1TEN");
-  EXPECT_EQ(xbase::TRIM(home.fieldGet("OP_NAME").asString()), "Hans Peter");
+  EXPECT_EQ(xbase::TRIM(home.fieldGet("OP_NAME").asString()), "Jürgen Peter");
   EXPECT_EQ(home.fieldGet("START_DATE").asDate(), xbase::Date::fromYmd(2020, 1, 2));
   EXPECT_EQ(xbase::TRIM(home.fieldGet("END_TIME").asString()), "18:30");
+  home.close();
+  const std::optional<std::string> report = os::testing::dbfreadReport(
+      folder / "Home_Qth.DBF", folder.str(),
+      "    r = table.records[1]\n    out.write('%s|%s|%s|[%s]|%s\\n' % (r['OP_NAME'], r['QTH'], "
+      "r['DOK'], r['DXCC'], r['START_DATE']))\n");
+  if (!report) GTEST_SKIP() << "python3-dbfread is not installed";
+  EXPECT_NE(report->find("START_DATE D 8 0\n"), std::string::npos) << *report;
+  EXPECT_NE(report->find("\nJürgen Peter|münchen|C 01|[DL]|2020-01-02\n"), std::string::npos)
+      << *report;
 }
 
 }  // namespace
