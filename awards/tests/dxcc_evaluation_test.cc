@@ -9,6 +9,7 @@
 #include <random>
 
 #include "awards/tests/award_fixture.h"
+#include "awards/tests/real_log_counts.h"
 #include "data/award_tables.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/numbers.h"
@@ -484,17 +485,15 @@ TEST_F(DxccEvaluationTest, ARealStationLogCountsAsTheQsosSay) {
       {"4U1", false}, {"DL", false}, {"K", false}, {"VE", false}, {"Y2", true}};
   const char* const modes[] = {"USB", "LSB", "SSB",   "FM",  "CW",  "A1A", "RTTY",
                                "FT8", "FT4", "PSK31", "JS8", "SAT", "",    "usb"};
-  const char* const eqsls[] = {"N", "J", "E", "R", " ", "Y"};
-  const char* const lotws[] = {"", "C", "Y"};
+  const auto& eqsls = testing::kCardFlags;
+  const auto& lotws = testing::kLotwStates;
   const char* const powers[] = {"", "100", "1K5", "5W", "150", "400"};
   const int bands[] = {160, 80, 40, 30, 20, 17, 15, 12, 10, 6, 2, 60};
   std::mt19937 rng(7);
   const auto pick = [&](std::size_t n) { return std::size_t(rng() % n); };
   std::vector<Qso> qsos;
   for (int i = 0; i < 500; ++i) {
-    char date[9];
-    std::snprintf(date, sizeof date, "%04zu%02zu%02zu", 1940 + pick(86), 1 + pick(12),
-                  1 + pick(28));
+    const std::string date = testing::randomDate(pick, 1940, 86);
     qsos.emplace_back(entities[pick(5)].code, bands[pick(12)], date, modes[pick(14)],
                       eqsls[pick(6)], lotws[pick(3)], powers[pick(6)], pick(4) ? "1 " : "2 ");
   }
@@ -503,9 +502,6 @@ TEST_F(DxccEvaluationTest, ARealStationLogCountsAsTheQsosSay) {
     qsos.emplace_back("DL", band, "20100101", "CW", band == 10 ? "N" : "E", band == 10 ? "C" : "");
   addQsos(qsos);
 
-  // The count made here: the log's modes of a group, submodes by their ADIF mode.
-  const std::map<std::string, std::string> submodes = {
-      {"USB", "SSB"}, {"LSB", "SSB"}, {"FT4", "MFSK"}, {"JS8", "MFSK"}, {"PSK31", "PSK"}};
   const std::map<int, std::vector<std::string>> groups = {
       {2, {"SSB", "J3E", "FM", "F3E", "AM", "A3E"}},
       {3, {"CW", "A1A", "A2A", "J2A", "F1A", "F2A"}},
@@ -513,21 +509,14 @@ TEST_F(DxccEvaluationTest, ARealStationLogCountsAsTheQsosSay) {
       {5, {"SAT", "SATEL"}}};
   const auto inGroup = [&](const std::string& mode, int modeItem) {
     if (modeItem == 1) return true;
-    const std::vector<std::string>& g = groups.at(modeItem);
-    // The ADIF submodes are known in either case, as other programs write them.
-    const auto sub = submodes.find(xbase::UPPER(mode));
-    const std::string adif = sub == submodes.end() ? "" : sub->second;
-    return std::find(g.begin(), g.end(), mode) != g.end() ||
-           (!adif.empty() && std::find(g.begin(), g.end(), adif) != g.end());
+    return testing::inModeGroup(groups.at(modeItem), mode);
   };
   const auto confirmedQso = [](const Qso& q, bool lotw) {
     return q.eqsl == "E" || q.eqsl == "R" || (lotw && q.lotw == "C");
   };
   // The order the single-band run finds the QSOs of an entity and band in.
   const auto classOf = [](const Qso& q, bool lotw) {
-    if (q.eqsl == "N" || q.eqsl == "J" || q.eqsl == "E")
-      return lotw && q.lotw == "C" ? 'E' : q.eqsl[0];
-    return q.eqsl == "R" ? 'E' : 'J';
+    return testing::cardClass(q.eqsl, q.lotw, lotw);
   };
   const std::vector<int> all = radio::velBands().GETACTIVEBANDS();
   const std::vector<int> five = {80, 40, 20, 15, 10};

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "awards/tests/award_fixture.h"
+#include "awards/tests/real_log_counts.h"
 #include "data/ref_lists.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/numbers.h"
@@ -127,24 +128,20 @@ TEST_F(IotaEvaluationTest, ARealStationLogCountsAsTheQsosSay) {
   const char* const refs[] = {"EU005", "OC001", "EU005", "eu005", "     "};
   const char* const modes[] = {"USB", "LSB", "SSB", "FM",    "CW", "A1A", "RTTY",
                                "FT8", "FT4", "JS8", "PSK31", "",   "usb"};
-  const char* const eqsls[] = {"N", "J", "E", "R", " ", "Y"};
-  const char* const lotws[] = {"", "C", "Y"};
-  const char* const powers[] = {"", "100", "1K5", "5W", "150"};
+  const auto& eqsls = testing::kCardFlags;
+  const auto& lotws = testing::kLotwStates;
+  const auto& powers = testing::kPowers;
   const int bands[] = {160, 80, 40, 30, 20, 17, 15, 12, 10, 6, 60};
   std::mt19937 rng(3);
   const auto pick = [&](std::size_t n) { return std::size_t(rng() % n); };
   std::vector<Qso> qsos;
   for (int i = 0; i < 400; ++i) {
-    char date[9];
-    std::snprintf(date, sizeof date, "%04zu%02zu%02zu", 1940 + pick(86), 1 + pick(12),
-                  1 + pick(28));
+    const std::string date = testing::randomDate(pick, 1940, 86);
     qsos.push_back(iota({refs[pick(5)], bands[pick(11)], date, modes[pick(13)], eqsls[pick(6)],
                          lotws[pick(3)], powers[pick(5)], pick(4) ? "1 " : "2 "}));
   }
   addQsos(qsos);
 
-  const std::map<std::string, std::string> submodes = {
-      {"USB", "SSB"}, {"LSB", "SSB"}, {"FT4", "MFSK"}, {"JS8", "MFSK"}, {"PSK31", "PSK"}};
   const std::map<int, std::vector<std::string>> groups = {
       {2, {"SSB", "J3E", "FM", "F3E", "AM", "A3E"}},
       {3, {"CW", "A1A", "A2A", "J2A", "F1A", "F2A"}},
@@ -152,14 +149,10 @@ TEST_F(IotaEvaluationTest, ARealStationLogCountsAsTheQsosSay) {
   const auto inGroup = [&](const std::string& mode, int modeItem) {
     if (modeItem == 1) return true;
     const std::vector<std::string>& g = groups.at(modeItem);
-    const auto sub = submodes.find(xbase::UPPER(mode));
-    return std::find(g.begin(), g.end(), mode) != g.end() ||
-           (sub != submodes.end() && std::find(g.begin(), g.end(), sub->second) != g.end());
+    return testing::inModeGroup(g, mode);
   };
   const auto classOf = [](const Qso& q, bool lotw) {
-    if (q.eqsl == "N" || q.eqsl == "J" || q.eqsl == "E")
-      return lotw && q.lotw == "C" ? 'E' : q.eqsl[0];
-    return q.eqsl == "R" ? 'E' : 'J';
+    return testing::cardClass(q.eqsl, q.lotw, lotw);
   };
   const std::vector<int> all = radio::velBands().GETACTIVEBANDS();
   const int k20 = 2 + 6;

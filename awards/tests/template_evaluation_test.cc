@@ -9,6 +9,7 @@
 #include <random>
 
 #include "awards/tests/award_fixture.h"
+#include "awards/tests/real_log_counts.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
@@ -211,25 +212,21 @@ TEST_F(TemplateEvaluationTest, ARealStationZoneLogCountsAsTheQsosSay) {
   const char* const zones[] = {"01", "14", "14", "01", "5 ", "  "};
   const char* const modes[] = {"USB", "LSB",   "SSB",  "CW",    "A1A", "RTTY", "FT8", "FT4",
                                "JS8", "PSK31", "SSTV", "AMTOR", "",    "FM",   "cw"};
-  const char* const eqsls[] = {"N", "J", "E", "R", " ", "Y"};
-  const char* const lotws[] = {"", "C", "Y"};
-  const char* const powers[] = {"", "100", "1K5", "5W", "150"};
+  const auto& eqsls = testing::kCardFlags;
+  const auto& lotws = testing::kLotwStates;
+  const auto& powers = testing::kPowers;
   const int bands[] = {160, 80, 40, 20, 15, 10, 6};
   std::mt19937 rng(11);
   const auto pick = [&](std::size_t n) { return std::size_t(rng() % n); };
   std::vector<Qso> qsos;
   for (int i = 0; i < 400; ++i) {
-    char date[9];
-    std::snprintf(date, sizeof date, "%04zu%02zu%02zu", 1944 + pick(82), 1 + pick(12),
-                  1 + pick(28));
+    const std::string date = testing::randomDate(pick, 1944, 82);
     qsos.push_back(keyed({zones[pick(6)], bands[pick(7)], date, modes[pick(15)], eqsls[pick(6)],
                           lotws[pick(3)], powers[pick(5)], pick(4) ? "1 " : "2 "},
                          "ZONE"));
   }
   addQsos(qsos);
 
-  const std::map<std::string, std::string> submodes = {
-      {"USB", "SSB"}, {"LSB", "SSB"}, {"FT4", "MFSK"}, {"JS8", "MFSK"}, {"PSK31", "PSK"}};
   const std::map<int, std::vector<std::string>> groups = {
       {2, {"SSB", "J3E", "A3E", "F3E"}},
       {3, {"CW", "A1A", "A2A", "J2A", "F1A", "F2A"}},
@@ -238,14 +235,10 @@ TEST_F(TemplateEvaluationTest, ARealStationZoneLogCountsAsTheQsosSay) {
       {6, {"PSK31", "AMTOR", "PACTOR"}}};
   const auto inGroup = [&](const std::string& mode, int modeItem) {
     const std::vector<std::string>& g = groups.at(modeItem);
-    const auto sub = submodes.find(xbase::UPPER(mode));
-    return std::find(g.begin(), g.end(), mode) != g.end() ||
-           (sub != submodes.end() && std::find(g.begin(), g.end(), sub->second) != g.end());
+    return testing::inModeGroup(g, mode);
   };
   const auto classOf = [](const Qso& q, bool lotw) {
-    if (q.eqsl == "N" || q.eqsl == "J" || q.eqsl == "E")
-      return lotw && q.lotw == "C" ? 'E' : q.eqsl[0];
-    return q.eqsl == "R" ? 'E' : 'J';
+    return testing::cardClass(q.eqsl, q.lotw, lotw);
   };
   const std::vector<int> all = radio::velBands().GETACTIVEBANDS();
   const int k20 = 2 + 6;
@@ -332,9 +325,9 @@ TEST_F(TemplateEvaluationTest, ARealStationStateAndContinentLogCountsAsTheQsosSa
   const char* const continents[] = {"EU", "NA", "eu", "  ", "AS"};
   const char* const modes[] = {"USB", "LSB", "SSB", "AM",   "FM",  "CW", "A1A", "RTTY",
                                "FT8", "FT4", "JS8", "SSTV", "SAT", "",   "usb"};
-  const char* const eqsls[] = {"N", "J", "E", "R", " ", "Y"};
-  const char* const lotws[] = {"", "C", "Y"};
-  const char* const powers[] = {"", "100", "1K5", "5W", "150"};
+  const auto& eqsls = testing::kCardFlags;
+  const auto& lotws = testing::kLotwStates;
+  const auto& powers = testing::kPowers;
   const int bands[] = {160, 80, 40, 20, 15, 10, 6};
   std::mt19937 rng(13);
   const auto pick = [&](std::size_t n) { return std::size_t(rng() % n); };
@@ -344,9 +337,7 @@ TEST_F(TemplateEvaluationTest, ARealStationStateAndContinentLogCountsAsTheQsosSa
   };
   std::vector<Logged> logged;
   for (int i = 0; i < 500; ++i) {
-    char date[9];
-    std::snprintf(date, sizeof date, "%04zu%02zu%02zu", 1950 + pick(76), 1 + pick(12),
-                  1 + pick(28));
+    const std::string date = testing::randomDate(pick, 1950, 76);
     Qso q(states[pick(7)], bands[pick(7)], date, modes[pick(15)], eqsls[pick(6)], lotws[pick(3)],
           powers[pick(5)], pick(4) ? "1 " : "2 ");
     q.keyField = "USSTATE";
@@ -365,8 +356,6 @@ TEST_F(TemplateEvaluationTest, ARealStationStateAndContinentLogCountsAsTheQsosSa
     }
   }
 
-  const std::map<std::string, std::string> submodes = {
-      {"USB", "SSB"}, {"LSB", "SSB"}, {"FT4", "MFSK"}, {"JS8", "MFSK"}, {"PSK31", "PSK"}};
   const std::vector<std::string> cw = {"CW", "A1A", "A2A", "J2A", "F1A", "F2A"};
   const std::vector<std::string> rtty = {"RTTY", "BPSK", "MFSK", "A2B", "J2B", "F2B"};
   const std::map<int, std::vector<std::string>> wasGroups = {
@@ -378,14 +367,10 @@ TEST_F(TemplateEvaluationTest, ARealStationStateAndContinentLogCountsAsTheQsosSa
       {5, {"SSTV"}},
       {6, {"SAT", "SATEL"}}};
   const auto inGroup = [&](const std::vector<std::string>& g, const std::string& mode) {
-    const auto sub = submodes.find(xbase::UPPER(mode));
-    return std::find(g.begin(), g.end(), mode) != g.end() ||
-           (sub != submodes.end() && std::find(g.begin(), g.end(), sub->second) != g.end());
+    return testing::inModeGroup(g, mode);
   };
   const auto classOf = [](const Qso& q, bool lotw) {
-    if (q.eqsl == "N" || q.eqsl == "J" || q.eqsl == "E")
-      return lotw && q.lotw == "C" ? 'E' : q.eqsl[0];
-    return q.eqsl == "R" ? 'E' : 'J';
+    return testing::cardClass(q.eqsl, q.lotw, lotw);
   };
   const auto d = [](int y, int m, int day) { return xbase::Date::fromYmd(y, m, day); };
   const std::vector<int> all = radio::velBands().GETACTIVEBANDS();

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "awards/tests/award_fixture.h"
+#include "awards/tests/real_log_counts.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
@@ -104,24 +105,20 @@ TEST_F(WaeEvaluationTest, ARealStationLogCountsAsTheQsosSay) {
   const char* const codes[] = {"DL", "Y2", "I", "IT9", "GM", "  "};
   const char* const modes[] = {"USB", "LSB", "SSB", "FM",    "CW", "A1A", "RTTY",
                                "FT8", "FT4", "JS8", "PSK31", "",   "usb"};
-  const char* const eqsls[] = {"N", "J", "E", "R", " ", "Y"};
-  const char* const lotws[] = {"", "C", "Y"};
-  const char* const powers[] = {"", "100", "1K5", "5W", "150"};
+  const auto& eqsls = testing::kCardFlags;
+  const auto& lotws = testing::kLotwStates;
+  const auto& powers = testing::kPowers;
   const int bands[] = {160, 80, 60, 40, 30, 20, 17, 15, 12, 10, 6, 2, 70};
   std::mt19937 rng(5);
   const auto pick = [&](std::size_t n) { return std::size_t(rng() % n); };
   std::vector<Qso> qsos;
   for (int i = 0; i < 500; ++i) {
-    char date[9];
-    std::snprintf(date, sizeof date, "%04zu%02zu%02zu", 1950 + pick(76), 1 + pick(12),
-                  1 + pick(28));
+    const std::string date = testing::randomDate(pick, 1950, 76);
     qsos.push_back(wae({codes[pick(6)], bands[pick(13)], date, modes[pick(13)], eqsls[pick(6)],
                         lotws[pick(3)], powers[pick(5)], pick(4) ? "1 " : "2 "}));
   }
   addQsos(qsos);
 
-  const std::map<std::string, std::string> submodes = {
-      {"USB", "SSB"}, {"LSB", "SSB"}, {"FT4", "MFSK"}, {"JS8", "MFSK"}, {"PSK31", "PSK"}};
   const std::map<int, std::vector<std::string>> groups = {
       {1, {"SSB", "J3E", "FM", "F3E", "AM", "A3E"}},
       {2, {"CW", "A1A", "A2A", "J2A", "F1A", "F2A"}},
@@ -129,9 +126,7 @@ TEST_F(WaeEvaluationTest, ARealStationLogCountsAsTheQsosSay) {
   const auto inGroup = [&](const std::string& mode, int modeItem) {
     if (modeItem == 4) return true;
     const std::vector<std::string>& g = groups.at(modeItem);
-    const auto sub = submodes.find(xbase::UPPER(mode));
-    return std::find(g.begin(), g.end(), mode) != g.end() ||
-           (sub != submodes.end() && std::find(g.begin(), g.end(), sub->second) != g.end());
+    return testing::inModeGroup(g, mode);
   };
   const int waeBands[] = {160, 80, 40, 30, 20, 17, 15, 12, 10, 6, 2, 70};
   const std::set<int> classic = {160, 80, 40, 20, 15, 10};
