@@ -512,11 +512,7 @@ TEST_F(DxccEvaluationTest, ARealStationLogCountsAsTheQsosSay) {
     return testing::inModeGroup(groups.at(modeItem), mode);
   };
   const auto confirmedQso = [](const Qso& q, bool lotw) {
-    return q.eqsl == "E" || q.eqsl == "R" || (lotw && q.lotw == "C");
-  };
-  // The order the single-band run finds the QSOs of an entity and band in.
-  const auto classOf = [](const Qso& q, bool lotw) {
-    return testing::cardClass(q.eqsl, q.lotw, lotw);
+    return testing::confirmedCard(q.eqsl, q.lotw, lotw);
   };
   const std::vector<int> all = radio::velBands().GETACTIVEBANDS();
   const std::vector<int> five = {80, 40, 20, 15, 10};
@@ -549,10 +545,7 @@ TEST_F(DxccEvaluationTest, ARealStationLogCountsAsTheQsosSay) {
             int status = 2;
             if (bandItem == 10) {
               std::vector<const Qso*>& on = byBand[20];
-              std::stable_sort(on.begin(), on.end(), [&](const Qso* a, const Qso* b) {
-                return std::pair(classOf(*a, lotw), a->date) <
-                       std::pair(classOf(*b, lotw), b->date);
-              });
+              testing::sortAsFound(on, lotw);
               if (!on.empty()) status = confirmedQso(*on.front(), lotw) ? 0 : 1;
             } else {
               int confirmedBands = 0, workedBands = 0;

@@ -151,9 +151,6 @@ TEST_F(IotaEvaluationTest, ARealStationLogCountsAsTheQsosSay) {
     const std::vector<std::string>& g = groups.at(modeItem);
     return testing::inModeGroup(g, mode);
   };
-  const auto classOf = [](const Qso& q, bool lotw) {
-    return testing::cardClass(q.eqsl, q.lotw, lotw);
-  };
   const std::vector<int> all = radio::velBands().GETACTIVEBANDS();
   const int k20 = 2 + 6;
 
@@ -173,18 +170,12 @@ TEST_F(IotaEvaluationTest, ARealStationLogCountsAsTheQsosSay) {
                    (home.empty() || q.qthref == home) && inGroup(q.mode, modeItem);
           };
           const auto confirmed = [&](const Qso& q) {
-            return q.eqsl == "E" || q.eqsl == "R" || (lotw && q.lotw == "C");
+            return testing::confirmedCard(q.eqsl, q.lotw, lotw);
           };
           int expected[3] = {};
           for (const char* ref : {"EU005", "OC001"}) {
-            std::map<int, std::vector<const Qso*>> byBand;
-            for (const Qso& q : qsos)
-              if (q.key == ref && admitted(q)) byBand[q.band].push_back(&q);
-            for (auto& [band, on] : byBand)
-              std::stable_sort(on.begin(), on.end(), [&](const Qso* a, const Qso* b) {
-                return std::pair(classOf(*a, lotw), a->date) <
-                       std::pair(classOf(*b, lotw), b->date);
-              });
+            auto byBand = testing::qsosByBand(
+                qsos, [&](const Qso& q) { return q.key == ref && admitted(q); }, lotw);
             int status = 2;
             if (bandItem == k20) {
               if (!byBand[20].empty()) status = confirmed(*byBand[20].front()) ? 0 : 1;

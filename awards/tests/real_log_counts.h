@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/xbase/strings.h"
@@ -46,6 +47,33 @@ inline bool inModeGroup(const std::vector<std::string>& group, const std::string
 inline char cardClass(const std::string& eqsl, const std::string& lotwState, bool lotw) {
   if (eqsl == "N" || eqsl == "J" || eqsl == "E") return lotw && lotwState == "C" ? 'E' : eqsl[0];
   return eqsl == "R" ? 'E' : 'J';
+}
+
+// Whether a QSO with card flag `eqsl` and LoTW state `lotwState` counts as confirmed with the
+// LoTW option `lotw`.
+inline bool confirmedCard(const std::string& eqsl, const std::string& lotwState, bool lotw) {
+  return eqsl == "E" || eqsl == "R" || (lotw && lotwState == "C");
+}
+
+// The QSOs of one entity and band put in the order the single-band run finds them (cardClass,
+// then the date).
+template <class Qso>
+void sortAsFound(std::vector<const Qso*>& on, bool lotw) {
+  std::stable_sort(on.begin(), on.end(), [&](const Qso* a, const Qso* b) {
+    return std::pair(cardClass(a->eqsl, a->lotw, lotw), a->date) <
+           std::pair(cardClass(b->eqsl, b->lotw, lotw), b->date);
+  });
+}
+
+// The QSOs of `qsos` that `take` admits, by band, each band's in the order of sortAsFound.
+template <class Qso, class Take>
+std::map<int, std::vector<const Qso*>> qsosByBand(const std::vector<Qso>& qsos, const Take& take,
+                                                  bool lotw) {
+  std::map<int, std::vector<const Qso*>> byBand;
+  for (const Qso& q : qsos)
+    if (take(q)) byBand[q.band].push_back(&q);
+  for (auto& [band, on] : byBand) sortAsFound(on, lotw);
+  return byBand;
 }
 
 }  // namespace awards::testing

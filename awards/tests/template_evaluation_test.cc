@@ -237,9 +237,6 @@ TEST_F(TemplateEvaluationTest, ARealStationZoneLogCountsAsTheQsosSay) {
     const std::vector<std::string>& g = groups.at(modeItem);
     return testing::inModeGroup(g, mode);
   };
-  const auto classOf = [](const Qso& q, bool lotw) {
-    return testing::cardClass(q.eqsl, q.lotw, lotw);
-  };
   const std::vector<int> all = radio::velBands().GETACTIVEBANDS();
   const int k20 = 2 + 6;
   const auto d = [](int y, int m, int day) { return xbase::Date::fromYmd(y, m, day); };
@@ -268,18 +265,12 @@ TEST_F(TemplateEvaluationTest, ARealStationZoneLogCountsAsTheQsosSay) {
                    !(multi && q.mode == "CW" && date <= d(1990, 12, 31));
           };
           const auto confirmed = [&](const Qso& q) {
-            return q.eqsl == "E" || q.eqsl == "R" || (lotw && q.lotw == "C");
+            return testing::confirmedCard(q.eqsl, q.lotw, lotw);
           };
           int expected[3] = {};  // confirmed, worked, missing
           for (const char* zone : {"01", "14"}) {
-            std::map<int, std::vector<const Qso*>> byBand;
-            for (const Qso& q : qsos)
-              if (q.key == zone && counts(q)) byBand[q.band].push_back(&q);
-            for (auto& [band, on] : byBand)
-              std::stable_sort(on.begin(), on.end(), [&](const Qso* a, const Qso* b) {
-                return std::pair(classOf(*a, lotw), a->date) <
-                       std::pair(classOf(*b, lotw), b->date);
-              });
+            auto byBand = testing::qsosByBand(
+                qsos, [&](const Qso& q) { return q.key == zone && counts(q); }, lotw);
             int status = 2;
             if (bandItem == k20) {
               if (!byBand[20].empty()) status = confirmed(*byBand[20].front()) ? 0 : 1;
@@ -369,9 +360,6 @@ TEST_F(TemplateEvaluationTest, ARealStationStateAndContinentLogCountsAsTheQsosSa
   const auto inGroup = [&](const std::vector<std::string>& g, const std::string& mode) {
     return testing::inModeGroup(g, mode);
   };
-  const auto classOf = [](const Qso& q, bool lotw) {
-    return testing::cardClass(q.eqsl, q.lotw, lotw);
-  };
   const auto d = [](int y, int m, int day) { return xbase::Date::fromYmd(y, m, day); };
   const std::vector<int> all = radio::velBands().GETACTIVEBANDS();
   const int k20 = 2 + 6;
@@ -404,7 +392,7 @@ TEST_F(TemplateEvaluationTest, ARealStationStateAndContinentLogCountsAsTheQsosSa
               return l.dxcc == "W" || l.dxcc == "K";
             };
             const auto confirmed = [&](const Qso& q) {
-              return q.eqsl == "E" || q.eqsl == "R" || (lotw && q.lotw == "C");
+              return testing::confirmedCard(q.eqsl, q.lotw, lotw);
             };
             int expected[3] = {};
             const std::vector<std::string> entities =
@@ -415,11 +403,7 @@ TEST_F(TemplateEvaluationTest, ARealStationStateAndContinentLogCountsAsTheQsosSa
               for (const Logged& l : logged)
                 if ((was ? xbase::UPPER(l.qso.key) : l.cn) == entity && counts(l))
                   byBand[l.qso.band].push_back(&l.qso);
-              for (auto& [band, on] : byBand)
-                std::stable_sort(on.begin(), on.end(), [&](const Qso* a, const Qso* b) {
-                  return std::pair(classOf(*a, lotw), a->date) <
-                         std::pair(classOf(*b, lotw), b->date);
-                });
+              for (auto& [band, on] : byBand) testing::sortAsFound(on, lotw);
               int status = 2;
               if (bandItem == k20) {
                 if (!byBand[20].empty()) status = confirmed(*byBand[20].front()) ? 0 : 1;
