@@ -23,6 +23,7 @@
 #include "platform/gui/qt/fonts.h"
 #include "platform/gui/qt/painter_canvas.h"
 #include "platform/gui/qt/screen_impl.h"
+#include "platform/os/paths.h"
 #include "platform/xbase/error_handler.h"
 
 namespace gui::qt {
@@ -111,6 +112,12 @@ QString filterText(const FileFilter& f) {
   return qs(f.description.empty() ? f.pattern : f.description) + " (" + patterns.join(' ') + ")";
 }
 
+// Folders and names are kept the Windows way ("C:\LOG\", "Velcfg\*.ini", letters other than on
+// disk); the dialog finds only the native path.
+QString nativePath(const std::string& path) {
+  return qs(os::resolvePath(path));
+}
+
 bool runFileDialog(FileDialog& d, QWidget* parent) {
   ModalRun<QFileDialog> q(parent, qs(d.caption()));
   q->setOption(QFileDialog::DontUseNativeDialog);
@@ -126,14 +133,14 @@ bool runFileDialog(FileDialog& d, QWidget* parent) {
     if (d.filterIndex >= 0 && d.filterIndex < filters.size())
       q->selectNameFilter(filters[d.filterIndex]);
   }
-  if (!d.initialFolder.empty()) q->setDirectory(qs(d.initialFolder));
+  if (!d.initialFolder.empty()) q->setDirectory(nativePath(d.initialFolder));
   if (d.fileName.find_first_of("*?") != std::string::npos) {
     // A folder with a mask ("C:\LOG\*.DBF"): the folder to start in, the mask as the filter.
-    const QFileInfo spec(qs(d.fileName));
+    const QFileInfo spec(nativePath(d.fileName));
     if (d.initialFolder.empty() && spec.path() != ".") q->setDirectory(spec.path());
     if (filters.isEmpty()) q->setNameFilter(spec.fileName());
   } else if (!d.fileName.empty()) {
-    q->selectFile(qs(d.fileName));
+    q->selectFile(nativePath(d.fileName));
   }
   if (!q.accepted() || q->selectedFiles().isEmpty()) return false;
   d.fileNames.clear();
@@ -149,7 +156,7 @@ bool runFolderDialog(FolderDialog& d, QWidget* parent) {
   q->setOption(QFileDialog::DontUseNativeDialog);
   q->setFileMode(QFileDialog::Directory);
   q->setOption(QFileDialog::ShowDirsOnly);
-  if (!d.folderName.empty()) q->setDirectory(qs(d.folderName));
+  if (!d.folderName.empty()) q->setDirectory(nativePath(d.folderName));
   if (!q.accepted() || q->selectedFiles().isEmpty()) return false;
   d.folderName = q->selectedFiles().front().toStdString();
   return true;

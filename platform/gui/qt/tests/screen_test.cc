@@ -586,6 +586,31 @@ TEST_F(ScreenTest, MessageBoxAndFileDialogAreRealDialogs) {
   });
   EXPECT_FALSE(spec.show());
 
+  // Folders kept the Windows way, in other letters than on disk: the dialogs start in them.
+  std::filesystem::create_directory(scratch_.path() / "Logs");
+  const std::string logs = std::filesystem::canonical(scratch_.path() / "Logs").string();
+  const std::string kept = scratch_.str() + "\\LOGS\\";
+  const auto startsIn = [&](const std::string& folder) {
+    whenModal([folder](QWidget* modal) {
+      auto* files = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(files, nullptr);
+      EXPECT_EQ(files->directory().absolutePath().toStdString(), folder);
+      static_cast<QDialog*>(modal)->reject();
+    });
+  };
+  FileDialog inKept(nullptr, false, "Open log");
+  inKept.initialFolder = kept;
+  startsIn(logs);
+  EXPECT_FALSE(inKept.show());
+  FileDialog maskKept(nullptr, false, "Select report file");
+  maskKept.fileName = kept + "LOG*.DBF";
+  startsIn(logs);
+  EXPECT_FALSE(maskKept.show());
+  FolderDialog folderKept(nullptr, "Image folder", kept);
+  startsIn(logs);
+  EXPECT_FALSE(folderKept.show());
+  EXPECT_EQ(folderKept.folderName, kept);
+
   FileDialog cancelled(nullptr, true, "Save as");
   cancelled.fileName = "keep.adi";
   whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
