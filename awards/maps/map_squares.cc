@@ -33,11 +33,11 @@ std::string squareOf(std::string_view locator) {
   const std::string_view all = trimmed(locator);
   if (all.empty() || all.size() == 5) return {};
   const std::string_view square = trimmed(all.substr(0, 4));
-  if (square.size() != 4 || !radio::LOC_CHK(square, 0)) return {};
-  // LOC_CHK leaves the digits untested; the map program refuses a square such as "JOXX", and its
-  // refusal would end the drawing of every square after it.
-  if (radio::readableLocator(square).empty()) return {};
-  return std::string(square);
+  if (square.size() != 4) return {};
+  // Imported logs write locators in small letters: "jo31" is the square JO31, and the map program
+  // takes it only in capitals. The digits are tested too: the map program refuses a square such
+  // as "JOXX", and its refusal would end the drawing of every square after it.
+  return radio::readableLocator(square);
 }
 
 bool passes(const LocatorFilter& f, const LocatorQso& q) {

@@ -14,9 +14,9 @@ class WorkArea;
 
 namespace awards::maps {
 
-// The four-character square a stored locator counts for; empty when it counts for none: empty,
-// an old five-character locator, fewer than four characters, letters outside A-R (lower case
-// included) or a square whose digits are not digits.
+// The four-character square a stored locator counts for, in capitals ("jo31ab" is JO31); empty
+// when it counts for none: empty, an old five-character locator, fewer than four characters,
+// letters outside A-R or a square whose digits are not digits.
 std::string squareOf(std::string_view locator);
 
 // The QSOs a locator map counts. Dates as stored (YYYYMMDD, blanks for none): an empty first

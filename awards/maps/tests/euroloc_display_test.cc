@@ -226,6 +226,7 @@ TEST_F(EuroLocDisplayTest, TheLocatorMapOfAFixtureLogThroughItsServer) {
                                       {"JO40", 40, "N", "1 "},
                                       {"JO41A", 20, "E", "1 "},
                                       {"jo50", 20, "E", "1 "},
+                                      {"jo31ef", 20, "N", "1 "},
                                       {"JO62", 20, "E", "2 "}}) {
     awards::testing::Qso q(loc, band, "20200101", "SSB", eqsl, "", "", qth);
     q.keyField = "LOCATOR";
@@ -246,9 +247,11 @@ TEST_F(EuroLocDisplayTest, TheLocatorMapOfAFixtureLogThroughItsServer) {
   Strings figures;
   for (const std::string& c : commands())
     if (c.rfind("DrawFigure:", 0) == 0 || c.rfind("overlay:2,", 0) == 0) figures.push_back(c);
+  // Imported in small letters, jo50 is the square JO50 and jo31ef one more QSO in JO31.
   EXPECT_EQ(figures, (Strings{"DrawFigure:JO31,15,0000FF00,0000FF00,2,,0",
                               "DrawFigure:JO40,5,000000FF,000000FF,2,,1",
-                              "overlay:2,Confirmed Locators: 1, Worked Locators: 1"}));
+                              "DrawFigure:JO50,15,0000FF00,0000FF00,2,,0",
+                              "overlay:2,Confirmed Locators: 2, Worked Locators: 1"}));
 }
 
 TEST_F(EuroLocDisplayTest, ReachableByName) {

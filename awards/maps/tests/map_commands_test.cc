@@ -58,9 +58,9 @@ TEST(MapCommandsTest, ResultMessagesAndVersions) {
 
 TEST(MapSquaresTest, TheSquareOfALocator) {
   const std::pair<const char*, const char*> cases[] = {
-      {"JO31  ", "JO31"}, {"JO31AB", "JO31"}, {"JO31CD", "JO31"}, {"JO31A ", ""},
-      {"JO3   ", ""},     {"      ", ""},     {"jo31ab", ""},     {"SO31AB", ""},
-      {"JOXX  ", ""},     {"JO3AB ", ""},     {"JO-1  ", ""},     {"JO31ZZ", "JO31"}};
+      {"JO31  ", "JO31"}, {"JO31AB", "JO31"}, {"JO31CD", "JO31"}, {"JO31A ", ""}, {"JO3   ", ""},
+      {"      ", ""},     {"jo31ab", "JO31"}, {"SO31AB", ""},     {"JOXX  ", ""}, {"JO3AB ", ""},
+      {"JO-1  ", ""},     {"JO31ZZ", "JO31"}, {"Jo62  ", "JO62"}, {"so31ab", ""}, {"jo3a  ", ""}};
   for (const auto& [locator, square] : cases) EXPECT_EQ(squareOf(locator), square) << locator;
 }
 
