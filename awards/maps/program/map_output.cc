@@ -118,8 +118,9 @@ report::Document mapPage(const MapDocument& doc, const Coastlines& coast) {
   return out;
 }
 
-bool printMap(const MapDocument& doc, const Coastlines& coast, const std::string& pdfPath) {
-  return report::printDocument(mapPage(doc, coast), "VelMap", pdfPath);
+bool printMap(const MapDocument& doc, const Coastlines& coast, const std::string& pdfPath,
+              std::string* reason) {
+  return report::printDocument(mapPage(doc, coast), "VelMap", pdfPath, {}, reason);
 }
 
 }  // namespace awards::maps::program

@@ -18,7 +18,9 @@ bool saveMapPng(const MapDocument& doc, const Coastlines& coast, gui::Size size,
 // The map on one landscape A4 page: frame, shorelines, grid, symbols as boxes, lines, texts and
 // the caption, in black.
 report::Document mapPage(const MapDocument& doc, const Coastlines& coast);
-// Prints the page; headless, it becomes `pdfPath`. False when printer or file failed.
-bool printMap(const MapDocument& doc, const Coastlines& coast, const std::string& pdfPath);
+// Prints the page; headless, it becomes `pdfPath`. False, with *reason, when printer or file
+// failed.
+bool printMap(const MapDocument& doc, const Coastlines& coast, const std::string& pdfPath,
+              std::string* reason = nullptr);
 
 }  // namespace awards::maps::program

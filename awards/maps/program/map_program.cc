@@ -9,6 +9,7 @@
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/menus.h"
+#include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
 #include "platform/report/pdf_output.h"
 #include "platform/xbase/class_registry.h"
@@ -91,11 +92,18 @@ void VELMAPWINDOW::_VELMAPSAVEPNG() {
   gui::FileDialog dialog(this, true, "VelMap");
   dialog.fileName = "velmap.png";
   dialog.filters = {{"*.png", "PNG"}};
-  if (dialog.show() && !dialog.fileName.empty()) SAVEPNG(dialog.fileName);
+  if (!dialog.show() || dialog.fileName.empty() || SAVEPNG(dialog.fileName)) return;
+  // A folder without write permission or a full disk: the operator must not take the map as
+  // saved.
+  gui::messageBox(this,
+                  lang::pick("Die Datei " + dialog.fileName + " konnte nicht geschrieben werden.",
+                             "The file " + dialog.fileName + " could not be written."),
+                  "VelMap", gui::MB_OK | gui::MB_ICONEXCLAMATION);
 }
 
 void VELMAPWINDOW::_VELMAPPRINT() {
-  printMap(doc_, *coast_, pdfPath());
+  std::string reason;
+  if (!printMap(doc_, *coast_, pdfPath(), &reason)) report::reportPrintFailure(this, reason);
 }
 
 VELMAPWINDOW* mapWindow() {

@@ -141,6 +141,26 @@ TEST_F(MapProgramTest, TheLocatorMapIsDrawnByOurOwnProgram) {
   }
 }
 
+TEST_F(MapProgramTest, AMapThatCannotBeSavedOrPrintedSaysSo) {
+  driver_->run([&] {
+    EUROLOCDISPLAY display(nullptr, nullptr);
+    EXPECT_TRUE(display.drawSquares({{"JO31", true}}, {-12, 35, 32, 72}, false, "1", false));
+    display.DESTROYVM();
+  });
+  VELMAPWINDOW* w = mapWindow();
+  ASSERT_NE(w, nullptr);
+  const std::string png = scratch_.str() + "/gone/map.png";
+  driver_->expectFileDialog({png}, true);
+  driver_->expectMessageBox(gui::test::BoxMatch{.title = "VelMap", .text = png});
+  w->_VELMAPSAVEPNG();
+  EXPECT_TRUE(driver_->expectationsMet());
+  EXPECT_FALSE(std::filesystem::exists(png));
+  // No printer and no PDF writer here: the print fails, and says so.
+  driver_->expectMessageBox(gui::test::BoxMatch{.text = "VELMAP.pdf"});
+  w->_VELMAPPRINT();
+  EXPECT_TRUE(driver_->expectationsMet());
+}
+
 TEST_F(MapProgramTest, APrintedMapGoesThroughTheReportLayer) {
   driver_->setDefaultPrinter(true);
   driver_->run([&] {
