@@ -67,12 +67,32 @@ int spotterEnd(std::string_view line, int dot) {
   return between.find_first_not_of(" 0123456789") == std::string::npos ? end : 0;
 }
 
+// Position of the last digit of a frequency written in whole kHz after the ":" at `colon`
+// ("DX de W3XYZ:   14025  JA1ABC"): blanks, digits, then a blank or the line end. 0 otherwise.
+int wholeKhzEnd(std::string_view line, int colon) {
+  std::size_t at = static_cast<std::size_t>(colon);  // 0-based index of the character after it
+  while (at < line.size() && line[at] == ' ') ++at;
+  const std::size_t digits = at;
+  while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;
+  if (at == digits || (at < line.size() && line[at] != ' ' && line[at] != '\r' && line[at] != '\n'))
+    return 0;
+  return static_cast<int>(at);
+}
+
 }  // namespace
 
 DxSpotInfo GETDXBAND(std::string_view line, const BandOfFrequency& bandOf) {
   DxSpotInfo info;
-  const int dot = AT(".", line);
-  const int colon = spotterEnd(line, dot);
+  int dot = AT(".", line);
+  int colon = spotterEnd(line, dot);
+  // A frequency without decimals: its last digit stands where the point would, so that the call
+  // and the comment are not looked for at a "." of the comment.
+  if (const int at = AT(":", line); at > 7) {
+    if (const int last = wholeKhzEnd(line, at); last > 0 && (dot == 0 || dot > last)) {
+      colon = at;
+      dot = last;
+    }
+  }
   const int zulu = timeZulu(line);
   if (colon == 0) return info;
 

@@ -18,13 +18,14 @@ struct DxSpotInfo {
   std::string time;       // "1234Z", also before a locator; empty when not beyond position 50
   std::string spotter;    // characters 7 to the one before the first ":"
   std::string comment;    // trimmed; empty together with the time
-  int decimalPoint = 0;   // position of the first "." in the line
+  int decimalPoint = 0;   // position of the frequency's "." (its last digit when it has none)
 };
 
 // Reads a spot line. Nothing is read unless the first ":" lies beyond position 7 and the first "."
 // beyond it, or, for a spotter whose ":" the node cut off, the first "." follows the spotter
-// and a number. The frequency text runs from the ":" to one character after the "." (a second
-// decimal of the kHz value is not read); `bandOf` gives its band.
+// and a number; for a frequency in whole kHz ("14025") its last digit stands for the point. The
+// frequency text runs from the ":" to one character after the "." (a second decimal of the kHz
+// value is not read); `bandOf` gives its band.
 DxSpotInfo GETDXBAND(std::string_view line, const BandOfFrequency& bandOf);
 // The same with the program-wide band table (VEL_BANDS:GETBAND).
 DxSpotInfo GETDXBAND(std::string_view line);

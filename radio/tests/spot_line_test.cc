@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace radio {
@@ -42,6 +43,24 @@ TEST(GetDxBand, FrequencyStopsOneDigitAfterThePointAndMayLieOutsideEveryBand) {
   DxSpotInfo outside = GETDXBAND(spot("7025.0", "OH2AB", ""), twoBands);
   EXPECT_EQ(outside.band, 0);
   EXPECT_EQ(outside.frequency, "7.0250");
+}
+
+// A node that writes the frequency in whole kHz: the spot is read, and a "." of the comment is
+// not taken for the frequency's, which would make a word of the comment the DX call.
+TEST(GetDxBand, FrequencyInWholeKilohertz) {
+  for (const char* comment : {"CQ CQ", "TNX QSO. 73", "QRV 14.025"}) {
+    const std::string line = "DX de W3XYZ:      14025  JA1ABC       " + std::string(comment) +
+                             std::string(31 - std::strlen(comment), ' ') + "1234Z\r\n";
+    const DxSpotInfo info = GETDXBAND(line, twoBands);
+    EXPECT_EQ(info.band, 20) << line;
+    EXPECT_EQ(info.frequency, "14.0250") << line;
+    EXPECT_EQ(info.spotter, "W3XYZ") << line;
+    EXPECT_EQ(info.time, "1234Z") << line;
+    EXPECT_EQ(info.comment, comment) << line;
+    ASSERT_GT(info.decimalPoint, 0) << line;
+    EXPECT_EQ(SEPCALL(std::string_view(line).substr(info.decimalPoint - 1)).joined, "JA1ABC")
+        << line;
+  }
 }
 
 TEST(GetDxBand, LinesItCannotReadGiveTheEmptyResult) {
