@@ -1,6 +1,7 @@
 #include "cluster/web_spots.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/xbase/strings.h"
 
@@ -143,6 +144,12 @@ std::string BLDDXSPOT(std::string_view source) {
   if (isBlank(source)) return {};
   std::string line = replaceAll(std::string(source), "&lt;", "<");
   line = replaceAll(line, "&gt;", ">");
+  // The page's columns count the characters it shows: "&amp;" in a comment is one, and would
+  // otherwise push the comment's end out of its column and show as written.
+  for (const auto& [entity, text] :
+       {std::pair{"&quot;", "\""}, std::pair{"&#39;", "'"}, std::pair{"&apos;", "'"},
+        std::pair{"&nbsp;", " "}, std::pair{"&amp;", "&"}})
+    line = replaceAll(line, entity, text);
   line = withoutAnchorEnds(line);
   if (const std::size_t marker = line.find(kAnchorText); marker != std::string::npos) {
     line = line.substr(marker + kAnchorText.size());

@@ -83,6 +83,19 @@ TEST(WebSpots, MarkupIsRemovedBeforeTheColumns) {
   EXPECT_EQ(BLDDXSPOT("short").size(), 16u + 1 + 13 + 1 + 30 + 5 + 2);  // columns past the end
 }
 
+// The page writes "&", quotes and fixed blanks as entities; the columns count each as the one
+// character the page shows.
+TEST(WebSpots, EntitiesCountAsTheCharacterTheyShow) {
+  const std::string shown =
+      pageLine("DL1ABC", "14025.0", "JA1XYZ", "TNX & 73 \"JOE\" O'HARA", "1234");
+  std::string page = xbase::STRTRAN(shown, "& ", "&amp;&nbsp;");
+  page = xbase::STRTRAN(page, "\"", "&quot;");
+  page = xbase::STRTRAN(page, "'", "&#39;");
+  const std::string spot = BLDDXSPOT(page);
+  EXPECT_EQ(spot, BLDDXSPOT(shown));
+  EXPECT_NE(spot.find("TNX & 73 \"JOE\" O'HARA    "), std::string::npos) << spot;
+}
+
 // Where the previous fetch stood. Pages put a line end after their "<br>" and may end lines with
 // CR LF: the blank lines of the block are no spots and no mark of that place.
 TEST(WebSpots, OnlyWhatThePreviousFetchDidNotHoldPasses) {
