@@ -79,6 +79,16 @@ int wholeKhzEnd(std::string_view line, int colon) {
   return static_cast<int>(at);
 }
 
+// Position of the blank that ends the DX call, the first word after the frequency whose point
+// stands at `dot`; 0 when none follows within the call's columns.
+int callEnd(std::string_view line, int dot) {
+  const std::string after = SUBSTR(line, dot + 1, 32);
+  const std::size_t call = after.find_first_not_of(' ', after.find_first_not_of("0123456789"));
+  if (call == std::string::npos || call == 0) return 0;
+  const std::size_t end = after.find_first_of(" \r\n", call);
+  return end == std::string::npos ? 0 : dot + 1 + static_cast<int>(end);
+}
+
 }  // namespace
 
 DxSpotInfo GETDXBAND(std::string_view line, const BandOfFrequency& bandOf) {
@@ -103,7 +113,11 @@ DxSpotInfo GETDXBAND(std::string_view line, const BandOfFrequency& bandOf) {
   info.spotter = SUBSTR(line, 7, colon - 7);
   if (zulu > kTimeAfter) {
     info.time = SUBSTR(line, zulu - 4, 5);
-    const int from = dot + 16;
+    // The comment follows the call. Sixteen columns after the point is where it stands when the
+    // node pads the call to its column; a node that leaves one blank after the call, or a call
+    // longer than that column, would lose the comment's start or add the call's end.
+    const int end = callEnd(line, dot);
+    const int from = end > 0 ? end : dot + 16;
     const int to = zulu - 6;
     info.comment = to >= from ? ALLTRIM(SUBSTR(line, from, to - from + 1)) : std::string();
   }

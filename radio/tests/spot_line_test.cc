@@ -121,6 +121,27 @@ TEST(GetDxBand, TimeFollowedByALocatorOrBlanks) {
   }
 }
 
+// The comment begins after the call, also where a node leaves a single blank after it or a
+// frequency of two decimals moves the point towards a call that fills its column.
+TEST(GetDxBand, CommentFollowsTheCall) {
+  struct Case {
+    const char* line;
+    const char* comment;
+  };
+  const Case cases[] = {
+      {"DX de F5XYZ-#: 14025.0 JA1ABC CW 12 dB 22 WPM CQ 1234Z\r\n", "CW 12 dB 22 WPM CQ"},
+      {"DX de SP5XYZ:    14025.00  VK9XX/DL1ABC comment                        1234Z\r\n",
+       "comment"},
+      {"DX de SP5XYZ:     14025.0  DL1ABC       comment                        1234Z\r\n",
+       "comment"},
+  };
+  for (const Case& c : cases) {
+    const DxSpotInfo info = GETDXBAND(c.line, twoBands);
+    EXPECT_EQ(info.time, "1234Z") << c.line;
+    EXPECT_EQ(info.comment, c.comment) << c.line;
+  }
+}
+
 // A node that gives the spotter seven columns with its ":" cuts the ":" off a spotter of seven
 // characters or more, as skimmer spotters are: the spot is still read, also when its comment
 // holds a ":".
