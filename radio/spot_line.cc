@@ -70,13 +70,16 @@ int spotterEnd(std::string_view line, int dot) {
 // Position of the last digit of a frequency written in whole kHz after the ":" at `colon`
 // ("DX de W3XYZ:   14025  JA1ABC"): blanks, digits, then a blank or the line end. 0 otherwise.
 int wholeKhzEnd(std::string_view line, int colon) {
-  std::size_t at = static_cast<std::size_t>(colon);  // 0-based index of the character after it
-  while (at < line.size() && line[at] == ' ') ++at;
-  const std::size_t digits = at;
-  while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;
-  if (at == digits || (at < line.size() && line[at] != ' ' && line[at] != '\r' && line[at] != '\n'))
-    return 0;
-  return static_cast<int>(at);
+  constexpr int kWindow = 24;
+  // Characters, as positions count them; blanks and digits are one byte each.
+  const std::string after = SUBSTR(line, colon + 1, kWindow);
+  const std::size_t digits = after.find_first_not_of(' ');
+  if (digits == std::string::npos) return 0;
+  const std::size_t end = after.find_first_not_of("0123456789", digits);
+  if (end == digits) return 0;
+  if (end == std::string::npos) return LEN(after) < kWindow ? colon + LEN(after) : 0;
+  if (after[end] != ' ' && after[end] != '\r' && after[end] != '\n') return 0;
+  return colon + static_cast<int>(end);
 }
 
 // Position of the blank that ends the DX call, the first word after the frequency whose point
@@ -86,7 +89,7 @@ int callEnd(std::string_view line, int dot) {
   const std::size_t call = after.find_first_not_of(' ', after.find_first_not_of("0123456789"));
   if (call == std::string::npos || call == 0) return 0;
   const std::size_t end = after.find_first_of(" \r\n", call);
-  return end == std::string::npos ? 0 : dot + 1 + static_cast<int>(end);
+  return end == std::string::npos ? 0 : dot + 1 + LEN(after.substr(0, end));
 }
 
 }  // namespace

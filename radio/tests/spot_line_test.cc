@@ -61,6 +61,12 @@ TEST(GetDxBand, FrequencyInWholeKilohertz) {
     EXPECT_EQ(SEPCALL(std::string_view(line).substr(info.decimalPoint - 1)).joined, "JA1ABC")
         << line;
   }
+  // Positions count characters, also after a spotter with a letter of two bytes.
+  const DxSpotInfo info = GETDXBAND(
+      "DX de DL1\u00c4BC:      14025  JA1ABC       CQ" + std::string(29, ' ') + "1234Z\r\n",
+      twoBands);
+  EXPECT_EQ(info.frequency, "14.0250");
+  EXPECT_EQ(info.comment, "CQ");
 }
 
 TEST(GetDxBand, LinesItCannotReadGiveTheEmptyResult) {
