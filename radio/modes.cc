@@ -23,17 +23,20 @@ bool matches(const std::vector<std::string>& group, const std::string& mode) {
   return false;
 }
 
-// A submode (FT4, USB) belongs where its ADIF mode does; the case rule stays: only an upper-case
-// mode is looked up.
 bool inGroup(const std::vector<std::string>& group, std::string_view mode) {
   const std::string trimmed = xbase::ALLTRIM(mode);
   if (matches(group, trimmed)) return true;
-  if (trimmed.empty() || xbase::UPPER(trimmed) != trimmed) return false;
-  const std::string adifMode(adifModeOfSubmode(trimmed));
+  const std::string adifMode(groupModeOfSubmode(trimmed));
   return !adifMode.empty() && matches(group, adifMode);
 }
 
 }  // namespace
+
+// The case rule stays: only an upper-case mode is looked up.
+std::string_view groupModeOfSubmode(std::string_view mode) {
+  if (mode.empty() || xbase::UPPER(mode) != mode) return {};
+  return adifModeOfSubmode(mode);
+}
 
 VEL_MODES::VEL_MODES() {
   CREATEMODESARRAY();

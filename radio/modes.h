@@ -40,6 +40,11 @@ class VEL_MODES : public xbase::Object {
   std::vector<std::string> rtty_;   // RTTY (digital) group
 };
 
+// The mode a group names for a trimmed `mode` it does not name itself: the ADIF mode of a submode
+// written in capitals ("FT4" -> "MFSK", "USB" -> "SSB"), "" otherwise. The log keeps the submode
+// where the groups name the ADIF mode.
+std::string_view groupModeOfSubmode(std::string_view mode);
+
 // The program-wide instance, created (and so read) on first use; the start-up makes that use
 // after the band table is built.
 VEL_MODES& velModes();

@@ -80,10 +80,15 @@ int modeGroupBit(std::string_view mode, const std::vector<std::string>& cw,
                  const std::vector<std::string>& ssb, const std::vector<std::string>& rtty) {
   const std::string wanted = ALLTRIM(mode);
   if (wanted.empty()) return 0;
+  // The log keeps a submode (FT4, USB) where the groups name its ADIF mode (MFSK, SSB), as the
+  // spot windows' and the awards' groups read it.
+  const std::string_view adifMode = radio::groupModeOfSubmode(wanted);
   auto inGroup = [&](const std::vector<std::string>& group) {
     const auto end = group.begin() + std::min<std::size_t>(group.size(), 6);
-    return std::any_of(group.begin(), end,
-                       [&](const std::string& member) { return ALLTRIM(member) == wanted; });
+    return std::any_of(group.begin(), end, [&](const std::string& member) {
+      const std::string m = ALLTRIM(member);
+      return m == wanted || (!adifMode.empty() && m == adifMode);
+    });
   };
   if (inGroup(cw)) return 1;
   if (inGroup(ssb)) return 2;

@@ -218,6 +218,13 @@ TEST(DxccStatusValue, ParseMergeAndModeGroups) {
   EXPECT_EQ(modeGroupBit("FM", cw, ssb, rtty), 2);
   EXPECT_EQ(modeGroupBit("PSK31", cw, ssb, rtty), 4);
   EXPECT_EQ(modeGroupBit("", cw, ssb, rtty), 0);
+  // The log keeps an ADIF submode; it counts where its mode stands in a group.
+  const std::vector<std::string> digital = {"RTTY", "BPSK", "MFSK"};
+  EXPECT_EQ(modeGroupBit("FT4", cw, ssb, digital), 4);
+  EXPECT_EQ(modeGroupBit("USB", cw, ssb, digital), 2);
+  EXPECT_EQ(modeGroupBit("LSB ", cw, ssb, digital), 2);
+  EXPECT_EQ(modeGroupBit("ft4", cw, ssb, digital), 0);  // case counts, as for the stored mode
+  EXPECT_EQ(modeGroupBit("FT8", cw, ssb, digital), 0);  // a mode of its own, in no group
 }
 
 // An independent dBase reader lists the file as this code built it.
