@@ -299,6 +299,10 @@ TEST_F(ShippedData, OldQsosFindTheEntitiesOfTheirTime) {
       {"UC2ABC", Date::fromYmd(1990, 6, 1), "EU"},
       {"UL7ABC", Date::fromYmd(1990, 6, 1), "UN"},
       {"4K1A", Date::fromYmd(1985, 1, 1), "CE9"},
+      {"4K2ABC", Date::fromYmd(1985, 1, 1), "R1FJ"},
+      // The key the callsign analysis gives a call ending in "/FJL".
+      {"R1FJ", Date::fromYmd(1990, 6, 1), "R1FJ"},
+      {"R1FJ", Date::fromYmd(1995, 6, 1), "R1FJ"},
       {"UN1AB", Date::fromYmd(1960, 6, 30), "UN1"},
       {"UN1AB", Date::fromYmd(1960, 7, 1), "UA"},
       {"Y24ABC", Date::fromYmd(1990, 10, 2), "Y2"},
