@@ -26,8 +26,9 @@ struct CallParts {
 };
 
 // Splits `text` (blanks around it removed, case kept). At most the first two "/" count. With one
-// "/" the longer side is the base callsign (the first side on equal lengths); a leading "*" marks
-// the part that decides, and every "*" of the marked part and of those behind it goes.
+// "/" the longer side is the base callsign (on equal lengths the first side is the prefix part);
+// a leading "*" marks the part that decides, and every "*" of the marked part and of those behind
+// it goes.
 CallParts splitCall(std::string_view text);
 
 // What decides the entity of a split callsign.
