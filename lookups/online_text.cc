@@ -24,7 +24,9 @@ char32_t entityChar(std::string_view name) {
   auto [end, error] =
       std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return 0;
-  // Control characters would break the one-line fields; surrogates are no characters.
+  // The fields hold one line: a line break or tab is a blank, other control characters would
+  // break them; surrogates are no characters.
+  if (code == '\t' || code == '\n' || code == '\r') return U' ';
   if (code < 0x20 || (code >= 0x7F && code < 0xA0) || (code >= 0xD800 && code < 0xE000) ||
       code > 0x10FFFF)
     return 0;

@@ -9,9 +9,9 @@
 namespace lookups {
 
 // `raw` as valid UTF-8 (a byte that starts no UTF-8 sequence read as Windows-1252) with the five
-// named entities and the numeric ones (&#233; &#xE9;) replaced by their characters. What only
-// looks like an entity (no ";", an unknown name, a control character or no character at all)
-// stays as written.
+// named entities and the numeric ones (&#233; &#xE9;) replaced by their characters, a line break
+// or tab (&#10;) by a blank. What only looks like an entity (no ";", an unknown name, another
+// control character or no character at all) stays as written.
 std::string onlineText(std::string_view raw);
 
 }  // namespace lookups

@@ -59,6 +59,36 @@ std::string field(const std::string& bytes) {
   return xbase::cp1252ToUtf8(bytes);
 }
 
+// Every online item fills a one-line field: a line break (CR LF, CR or LF) or a tab is a blank.
+std::string oneLine(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    out += c == '\r' || c == '\n' || c == '\t' ? ' ' : c;
+  }
+  return out;
+}
+
+// An element's text with each CDATA section replaced by its content, "&" escaped as in the text
+// around it (the readers decode entities later, and a CDATA section holds none), on one line.
+std::string xmlText(std::string_view raw) {
+  constexpr std::string_view kOpen = "<![CDATA[";
+  constexpr std::string_view kClose = "]]>";
+  std::string out;
+  std::size_t pos = 0;
+  for (std::size_t open; (open = raw.find(kOpen, pos)) != std::string_view::npos;) {
+    out += raw.substr(pos, open - pos);
+    const std::size_t from = open + kOpen.size();
+    const std::size_t close = std::min(raw.find(kClose, from), raw.size());
+    for (char c : raw.substr(from, close - from)) out += c == '&' ? "&amp;" : std::string(1, c);
+    pos = std::min(close + kClose.size(), raw.size());
+  }
+  out += raw.substr(pos);
+  return oneLine(out);
+}
+
 }  // namespace
 
 RacbLibrary& racbLibrary() {
@@ -202,7 +232,7 @@ std::string cityOfAddress(std::string_view address) {
 
 std::optional<CallbookFields> SEPARATE_QRZ_XML(std::string_view xml) {
   if (AT("<Callsign>", xml) == 0) return std::nullopt;
-  auto tag = [&](std::string_view name) { return GET_QRZ_XML(name, xml); };
+  auto tag = [&](std::string_view name) { return xmlText(GET_QRZ_XML(name, xml)); };
   CallbookFields f(15);
   const std::string addr2 = tag("addr2");
   f[0] = tag("fname") + " " + tag("name") + ", " + tag("addr1") + ", " + addr2;
@@ -234,7 +264,7 @@ std::string GET_QRZ(std::string_view label, std::string_view page) {
   if (open == 0) return {};
   const std::string tail = SUBSTR(after, open + 1);
   const int close = AT("<", tail);
-  return close == 0 ? std::string() : LEFT(tail, close - 1);
+  return close == 0 ? std::string() : oneLine(LEFT(tail, close - 1));
 }
 
 std::optional<CallbookFields> SEPARATE_QRZ_PLAIN(std::string_view page) {
@@ -251,7 +281,7 @@ std::optional<CallbookFields> SEPARATE_QRZ_PLAIN(std::string_view page) {
     remaining = SUBSTR(remaining, open + 3);
     const int close = AT("</p>", remaining);
     if (close == 0) continue;
-    paragraphs[i] = LEFT(remaining, close - 1);
+    paragraphs[i] = oneLine(LEFT(remaining, close - 1));
     if (i < 2) paragraphs[i] += ", ";
   }
   const std::string& third = paragraphs[2] = RTRIM(paragraphs[2]);
@@ -279,7 +309,7 @@ std::optional<CallbookFields> SEPARATE_QRZ_PLAIN(std::string_view page) {
   if (const int qsl = AT("QSL:<", remaining); qsl > 0) {
     const std::string tail = SUBSTR(remaining, qsl + 8);
     const int close = AT("<", tail);
-    f[13] = ALLTRIM(close == 0 ? tail : LEFT(tail, close - 1));
+    f[13] = ALLTRIM(oneLine(close == 0 ? tail : LEFT(tail, close - 1)));
   }
   return f;
 }

@@ -324,6 +324,10 @@ TEST_F(CbsearchTest, OnlineTextArrivesAsTheHamReadsIt) {
        true, "Jürgen Gößl, , Brünn", "Jürgen", "Brünn", ""},
       {"not an entity", open + "<fname>AT&amp;T &#0; &bogus; &#xZZ; &</fname></Callsign>", true,
        "AT&T &#0; &bogus; &#xZZ; & , , ", "AT&T", "", ""},
+      {"CDATA and line breaks",
+       open + "<fname><![CDATA[AT&amp;T]]></fname><name>O'<![CDATA[Dell & Co]]></name>"
+              "<addr1>1 Oak&#13;&#10;Rd</addr1><addr2>Dover\r\nDE</addr2></Callsign>",
+       true, "AT&amp;T O'Dell & Co, 1 Oak  Rd, Dover DE", "AT&amp;T", "Dover DE", ""},
       {"fields missing", open + "</Callsign>", true, " , , ", "", "", ""},
       {"not found", "<QRZDatabase><Session><Error>Not found: W9ZZQ</Error></Session></QRZDatabase>",
        false, "", "", "", ""},

@@ -235,6 +235,33 @@ TEST(QrzXml, TagsMatchWholeAndInOrder) {
   EXPECT_EQ((*SEPARATE_QRZ_XML("<Callsign><name>X</name></Callsign>"))[0], " X, , ");
 }
 
+// Services that wrap names in CDATA sections or break an address over several lines.
+TEST(QrzXml, CdataSectionsAndLineBreaksGiveOneLineOfText) {
+  std::optional<CallbookFields> f = SEPARATE_QRZ_XML(
+      "<QRZDatabase xmlns=\"http://xmldata.qrz.com\"><Callsign><fname><![CDATA[Se\xC3\xA1n]]>"
+      "</fname><name>O'<![CDATA[Brien & Sons]]></name><addr1>Flat 2\r\n12 High St</addr1>"
+      "<addr2><![CDATA[10115\nBerlin]]></addr2><qslmgr><![CDATA[NONE]]></qslmgr>"
+      "<country>Ireland\n</country><grid><![CDATA[io63</grid></Callsign>");
+  ASSERT_TRUE(f);
+  EXPECT_EQ((*f)[0], "Se\xC3\xA1n O'Brien &amp; Sons, Flat 2 12 High St, 10115 Berlin");
+  EXPECT_EQ((*f)[14], "Berlin");
+  EXPECT_EQ((*f)[13], "");
+  EXPECT_EQ((*f)[8], "Ireland ");
+  EXPECT_EQ((*f)[12], "IO63");  // an unended section runs to the element's end
+
+  std::optional<CallbookFields> p = SEPARATE_QRZ_PLAIN(
+      "csign<p>JOHN\r\nDOE</p><p>123 MAIN ST\n</p><p>Los Angeles,\nCA\t90001\n</p>"
+      "<p>USA\r\n</p>" +
+      std::string("<tr><td>Grid Square:</td><td class=\"v\">dm04\nxa</td></tr>"));
+  ASSERT_TRUE(p);
+  EXPECT_EQ((*p)[0], "JOHN DOE, 123 MAIN ST , Los Angeles, CA 90001");
+  EXPECT_EQ((*p)[1], "CA");
+  EXPECT_EQ((*p)[2], "90001");
+  EXPECT_EQ((*p)[8], "USA");
+  EXPECT_EQ((*p)[12], "DM04 XA");
+  EXPECT_EQ((*p)[14], "Los Angeles");
+}
+
 TEST(CityRule, DigitsOnEitherSide) {
   EXPECT_EQ(cityOfAddress("1010 Vienna"), "Vienna");
   EXPECT_EQ(cityOfAddress("Springfield 62701"), "Springfield");
