@@ -95,8 +95,9 @@ std::string CBSEARCH::item(const radio::CallbookFields& fields, int n) {
 }
 
 void CBSEARCH::SEARCHRACB(std::string_view call) {
-  racbFound_ = false;
+  racbFound_ = racbUsa_ = false;
   racb_.clear();
+  racbLocator_.clear();
   std::optional<radio::CallbookFields> answer = radio::SEPARATERACB(call);
   if (!answer) return;
   racbFound_ = true;
@@ -120,7 +121,7 @@ void CBSEARCH::SEARCHRACB(std::string_view call) {
 }
 
 void CBSEARCH::SEARCHBUCK(std::string_view call) {
-  buckFound_ = false;
+  buckFound_ = buckUsa_ = false;
   buck_.clear();
   std::optional<radio::CallbookFields> answer = radio::SEPARATEBUCK(call);
   if (!answer) return;
@@ -137,8 +138,10 @@ void CBSEARCH::SEARCHQRZ(std::string_view call) {
 }
 
 void CBSEARCH::keepOnline(radio::CallbookFields answer) {
-  onlineFound_ = false;
+  // A search without an answer leaves no item of the one before.
+  onlineFound_ = onlineUsa_ = false;
   online_.clear();
+  onlineName_.clear();
   if (answer.empty()) return;
   onlineFound_ = true;
   online_ = std::move(answer);
@@ -147,8 +150,7 @@ void CBSEARCH::keepOnline(radio::CallbookFields answer) {
 }
 
 bool CBSEARCH::STARTQRZ(const std::string& call, gui::Handle window, std::uint32_t message) {
-  onlineFound_ = false;
-  online_.clear();
+  keepOnline({});
   return onlineService_ && onlineService_->start(call, window, message);
 }
 

@@ -113,11 +113,21 @@ TEST_F(CbsearchTest, EachSearchReplacesOnlyItsOwnSource) {
   e.SEARCHBUCK("DL1ABC");
   EXPECT_EQ(item(e, "CB_BUCK_OPNAME"), "ANNA");
   EXPECT_FALSE(e.ISUSABUCK());
+  racb_->answers["w1aw"] = racbAnswer({{2, "HIRAM MAXIM"}, {6, "CT"}, {10, "72.7"}, {11, "41.7"}});
+  e.SEARCHRACB("W1AW");
+  EXPECT_TRUE(e.ISUSARACB());
+  EXPECT_NE(item(e, "CB_RACB_LOC"), "");
   e.SEARCHRACB("OE1XYZ");  // unknown: RACB forgets its answer, Buckmaster keeps its own
   EXPECT_FALSE(e.HASRACBDATA());
   EXPECT_EQ(item(e, "CB_RACB_QTH"), "");
+  EXPECT_EQ(item(e, "CB_RACB_LOC"), "");
+  EXPECT_FALSE(e.ISUSARACB());
   EXPECT_TRUE(e.HASBUCKDATA());
   EXPECT_EQ(xbase::get(e, Symbol("HASBUCKDATA")), Value(true));
+  hamCall_->answers["DL1ABC"] = hamCallAnswer({{1, "DL1ABC"}, {12, "TX"}});
+  e.SEARCHBUCK("DL1ABC");
+  e.SEARCHBUCK("OE1XYZ");
+  EXPECT_FALSE(e.ISUSABUCK());
 }
 
 using namespace radio;
@@ -317,8 +327,9 @@ TEST_F(CbsearchTest, OnlineTextArrivesAsTheHamReadsIt) {
               "<addr2>K&#246;ln</addr2></Callsign>",
        true, "René Müller, A&B, Köln", "René", "Köln", ""},
       {"UTF-8 as sent",
-       open + "<fname>Jürgen</fname><name>Łoś</name><addr2>Zürich</addr2></Callsign>", true,
-       "Jürgen Łoś, , Zürich", "Jürgen", "Zürich", ""},
+       open + "<fname>Jürgen</fname><name>Łoś</name><addr2>Zürich</addr2><country>USA</country>"
+              "</Callsign>",
+       true, "Jürgen Łoś, , Zürich", "Jürgen", "Zürich", ""},
       {"Windows-1252 bytes",
        open + "<fname>J\xFCrgen</fname><name>G\xF6\xDFl</name><addr2>Br\xFCnn</addr2></Callsign>",
        true, "Jürgen Gößl, , Brünn", "Jürgen", "Brünn", ""},
@@ -332,9 +343,10 @@ TEST_F(CbsearchTest, OnlineTextArrivesAsTheHamReadsIt) {
       {"not found", "<QRZDatabase><Session><Error>Not found: W9ZZQ</Error></Session></QRZDatabase>",
        false, "", "", "", ""},
   };
+  // One engine for all: an answer leaves nothing of the one before.
+  CBSEARCH e;
   for (const Case& c : cases) {
     answer = c.xml;
-    CBSEARCH e;
     e.SEARCHQRZ("W9ZZQ");
     ASSERT_EQ(e.HASQRZDATA(), c.found) << c.what;
     EXPECT_EQ(item(e, "CB_QRZ_QTH"), c.qth) << c.what;
@@ -342,6 +354,13 @@ TEST_F(CbsearchTest, OnlineTextArrivesAsTheHamReadsIt) {
     EXPECT_EQ(item(e, "CB_QRZ_CITY"), c.city) << c.what;
     EXPECT_EQ(item(e, "CB_QRZ_QSLMGR"), c.manager) << c.what;
   }
+  answer = cases[2].xml;  // a station in the USA, then a call the service does not know
+  e.SEARCHQRZ("W9ZZQ");
+  EXPECT_TRUE(e.ISUSAQRZ());
+  answer = cases[std::size(cases) - 1].xml;
+  e.SEARCHQRZ("W9ZZQ");
+  EXPECT_FALSE(e.ISUSAQRZ());
+  EXPECT_EQ(item(e, "CB_QRZ_OPNAME"), "");
   EXPECT_TRUE(boxes_.empty());
 
   // An answer cut short on the way is no answer, and is said as an outage, not a refusal.
