@@ -166,7 +166,6 @@ void CALLBOOKCD::showBest() {
     if (s == radio::kOnlineSource && onlinePending()) return;
     if (installed(s) && hasData(s)) {
       showSource(s);
-      shown_ = true;
       return;
     }
   }
@@ -202,6 +201,8 @@ void CALLBOOKCD::reportOutage() {
 void CALLBOOKCD::showSource(CallbookSource s) {
   const Source& src = source(s);
   if (!hasData(s)) return;
+  // Also a source the operator chose: an online answer that comes later does not replace it.
+  shown_ = true;
   CBSEARCH& e = *engine_;
   auto item = [&](const char* name) {
     const Value v = xbase::get(e, Symbol(std::string(src.prefix) + name));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -146,9 +148,14 @@ class CallbookWindowTest : public browse::testing::BrowseTest {
   std::map<std::string, std::string> pages_;  // online pages by request path
   HttpStub stub_{[this](const StubRequest& r) {
     const std::string path = r.line.substr(4, r.line.size() - 13);
+    if (holdOnline_) onlineReleased_.wait_for(std::chrono::seconds(10));
     auto it = pages_.find(path);
     return it != pages_.end() ? HttpStub::reply(200, it->second) : HttpStub::reply(404, "none");
   }};
+  // While set, the online answers wait for releaseOnline_.
+  std::atomic<bool> holdOnline_{false};
+  std::promise<void> releaseOnline_;
+  std::shared_future<void> onlineReleased_ = releaseOnline_.get_future().share();
   std::shared_ptr<Owner> owner_;
 };
 
@@ -244,6 +251,29 @@ TEST_F(CallbookWindowTest, AllSourcesAskedTheFirstRankedShownAndTheButtonsSwitch
   EXPECT_EQ(w.shown().manager, "");
   EXPECT_EQ(w.shown().name, "JANE");
   EXPECT_EQ(stub_.requests().size(), asked);
+}
+
+TEST_F(CallbookWindowTest, ASourceChosenWhileTheOnlineAnswerIsOnItsWayStaysShown) {
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_CD_QRZ_INST = true;
+  d.DEF_CD_SORDER = "301102203";
+  d.DEF_CD_FLD_AUTO = true;
+  d.DEF_CD_FLD_SEL = false;
+  racb_->answers["w1aw"] = racbAnswer(kRacbUsa);
+  pages_["/cb/W1AW"] = onlinePage("JANE ROE", "SALEM, MA 01970");
+  holdOnline_ = true;
+  CALLBOOKCD& w = open();
+  xbase::send(w, Symbol("CD_SRCH"), {Value("W1AW")});
+  ASSERT_TRUE(w.onlinePending());
+  EXPECT_EQ(w.caption(), "Callbook Information: W1AW");
+  press(w.CD_GET_RACB);
+  EXPECT_EQ(w.caption(), "Callbook CD Information W1AW (RACB)");
+  releaseOnline_.set_value();
+  driver.waitUntil([&] { return !w.onlinePending(); }, std::chrono::seconds(10));
+  EXPECT_EQ(w.caption(), "Callbook CD Information W1AW (RACB)");
+  EXPECT_EQ(w.CD_QTH_TXT->caption(), "JOHN DOE, NEWINGTON");
+  EXPECT_TRUE(w.CD_GET_QRZ->isEnabled());  // the online answer is there to be chosen
+  EXPECT_EQ(handedOver().size(), 1u);      // and is not copied over the operator's choice
 }
 
 TEST_F(CallbookWindowTest, TheSearchOrderChoosesTheSourceShown) {
