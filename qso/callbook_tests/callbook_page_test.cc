@@ -527,6 +527,24 @@ TEST_F(CallbookPageTest, TheOperatorTypesOnWhileTheServerIsSlowAndOnlyTheCurrent
   EXPECT_EQ(page_->CD_QTH_TXT->caption(), "JANE ROE, 1 MAIN ST, BOSTON, MA 02101");
 }
 
+TEST_F(CallbookPageTest, ASourcePickedWhileTheOnlineAnswerIsOnItsWayStaysShown) {
+  racb_->answers["w1aw"] = racbAnswer({{2, "JOHN DOE, NEWINGTON"}, {25, "JOHN"}});
+  pages_["/cb/W1AW"] = onlinePage("JANE ROE", "BOSTON, MA 02101", "USA");
+  onlineOnlyHolding("/cb/W1AW");
+  settings::definitions().DEF_CD_RACB_INST = true;
+  settings::definitions().DEF_CD_SORDER = "301102203";
+  openPage();
+  enter("W1AW", false);
+  ASSERT_TRUE(page_->onlinePending());
+  press(page_->CD_GET_RACB);
+  EXPECT_EQ(caption(), "CallBook Information (RACB)");
+  release_.set_value();
+  awaitOnline();
+  EXPECT_EQ(caption(), "CallBook Information (RACB)");
+  EXPECT_EQ(page_->CD_QTH_TXT->caption(), "JOHN DOE, NEWINGTON");
+  EXPECT_TRUE(page_->CD_GET_QRZ->isEnabled());
+}
+
 TEST_F(CallbookPageTest, ANewQsoDropsTheOnlineAnswerStillToCome) {
   pages_["/cb/W1AW"] = onlinePage("JOHN DOE", "NEWINGTON, CT 06111", "USA");
   onlineOnlyHolding("/cb/W1AW");

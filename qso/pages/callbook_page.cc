@@ -212,7 +212,6 @@ void TABQSOCALLBOOK::showBest(const std::array<SourceRow, 3>& rows) {
     if (source == radio::kOnlineSource && onlinePending()) return;
     if (s.installed && flagOf(engine(), s.hasData)) {
       (this->*s.show)();
-      shown_ = true;
       return;
     }
   }
@@ -259,6 +258,8 @@ bool TABQSOCALLBOOK::startShow(bool hasData, std::string_view sourceName) {
   }
   markTab(true);
   if (h) h->HASCDDATA(true);
+  // Also a source the operator picked: an online answer that comes later does not replace it.
+  shown_ = true;
   if (CB_GB) CB_GB->setCaption(std::string(kCaption) + " (" + std::string(sourceName) + ")");
   return true;
 }
