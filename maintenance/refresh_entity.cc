@@ -15,6 +15,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "radio/country_records.h"
+#include "radio/exact_call_entity.h"
 #include "radio/prefix.h"
 
 namespace maintenance {
@@ -36,6 +37,16 @@ bool entityBlank(const Value& v) {
   return !v.isString() || xbase::trimRight(v.asString()).empty();
 }
 
+// The callsign with its prefix and suffix parts, as the special-callsign table lists it.
+std::string wholeCall(const std::string& prefix, const std::string& call,
+                      const std::string& suffix) {
+  std::string whole;
+  if (!xbase::TRIM(prefix).empty()) whole = xbase::ALLTRIM(prefix) + "/";
+  whole += xbase::ALLTRIM(call);
+  if (!xbase::TRIM(suffix).empty()) whole += "/" + xbase::ALLTRIM(suffix);
+  return whole;
+}
+
 }  // namespace
 
 void REFRESHLOGFILE::CALL_CHECK() {
@@ -43,6 +54,7 @@ void REFRESHLOGFILE::CALL_CHECK() {
   if (!log) return;
   std::string text;
   bool athos = false;
+  std::optional<radio::SpecialEntity> special;
   if (resume_) {
     // Left by the pass: its prefix was found, and asked for, then.
     text = resume_->text;
@@ -55,7 +67,12 @@ void REFRESHLOGFILE::CALL_CHECK() {
     const CountryLookUp look = countryLookUp(prefix, call, suffix, suffixes_);
     text = look.text;
     athos = look.athos;
-    if (look.ask) {
+    // A callsign with an entity of its own (4U1ITU, TO5M) is listed whole in the special-callsign
+    // table; its prefix would name another country. The entry window and the import look there
+    // first too.
+    special =
+        radio::specialCallEntity(wholeCall(prefix, call, suffix), look.ask ? std::string() : text);
+    if (look.ask && !special) {
       text = GETPREFIX();
       if (!text.empty() && text == suffix &&
           std::find(suffixes_.begin(), suffixes_.end(), text) == suffixes_.end())
@@ -63,7 +80,7 @@ void REFRESHLOGFILE::CALL_CHECK() {
     }
   }
   EntitySpot spot;
-  const bool located = leaving_ && !resume_ && !cancel_;
+  const bool located = !special && leaving_ && !resume_ && !cancel_;
   if (located) {
     spot = locateEntity(text);
     if (spot.asked) {
@@ -79,10 +96,32 @@ void REFRESHLOGFILE::CALL_CHECK() {
       putChanged(*log, fields_.wpx, Value(radio::FND_WPX(athos ? std::string() : text)));
   }
   if (cancel_) return;
-  if (located)
+  if (special)
+    writeSpecialEntity(*special);
+  else if (located)
     writeEntity(spot);
   else
     FND_PREFIX(text);
+}
+
+void REFRESHLOGFILE::writeSpecialEntity(const radio::SpecialEntity& entity) {
+  table::DbServer* log = log_.get();
+  if (!log) return;
+  const StepLock lock(*log);
+  if (!lock.held()) return;
+  struct Copy {
+    const LogField& to;
+    const std::string& value;
+    bool on;
+  };
+  const Copy copies[] = {{fields_.zone, entity.zone, options_.ZONECB},
+                         {fields_.continent, entity.continent, options_.CNCB},
+                         {fields_.itu, entity.itu, options_.ITUCB},
+                         {fields_.dxcc, entity.dxcc, options_.DXCCCB},
+                         {fields_.wae, entity.wae, options_.WAECB}};
+  for (const Copy& c : copies)
+    if (c.on) putChanged(*log, c.to, Value(c.value));
+  if (!xbase::TRIM(entity.oblast).empty()) putChanged(*log, fields_.dok, Value(entity.oblast));
 }
 
 std::string REFRESHLOGFILE::GETPREFIX() {

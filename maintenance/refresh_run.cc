@@ -16,6 +16,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "radio/messages.h"
+#include "radio/prefix.h"
 
 namespace maintenance {
 
@@ -154,6 +155,8 @@ void REFRESHLOGFILE::runOverLog(const std::vector<std::string>& selected,
     // the questions of the additional-DXCC choice, which let the hold go, wait until the pass
     // has written every other record.
     table::WriteBatch batch(log_->area());
+    // The special-callsign table read once for the run, not checked on disk for every QSO.
+    const radio::SpecialCallsHeld specialCalls;
     caseBoxes_ = {button("QSODATALOWERCB"), button("QSODATAUPPERCB")};
     progress_ = control("QSONR");
     fields_ = LogFields::of(*log_);

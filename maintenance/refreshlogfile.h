@@ -31,6 +31,10 @@ class LAZ;
 class SYNONYM;
 }  // namespace data
 
+namespace radio {
+struct SpecialEntity;
+}  // namespace radio
+
 namespace maintenance {
 
 // The tick states copied at the start of a run (CHECKMARKED).
@@ -141,6 +145,8 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
   // FND_PREFIX's writes once locateEntity has run: the question when `spot` asks, then the
   // ticked fields.
   void writeEntity(const EntitySpot& spot);
+  // The ticked fields from the special-callsign table's entry of the record's callsign.
+  void writeSpecialEntity(const radio::SpecialEntity& entity);
   // Reads the description tables the ticked options need for one run; forgets them.
   void openRunServers();
   void closeRunServers();

@@ -371,6 +371,37 @@ TEST_F(RefreshTest, TheCountryValidOnTheDateIsWrittenAsTicked) {
   }
 }
 
+// A callsign with an entity of its own takes it from the special-callsign table, as the entry
+// window gives it, instead of the country its prefix names.
+TEST_F(RefreshTest, ACallOfTheSpecialCallsignTableKeepsItsOwnEntity) {
+  testing::writeReference(program, data::lasLayout(),
+                          {{{"CALLSIGN", "DL0GVN"}, {"DXCC", "CE9"}, {"ZN", "38"}, {"CN", "AN"}},
+                           {{"CALLSIGN", "W1AW/4"}, {"DXCC", "KG4"}, {"ZN", "08"}}});
+  const std::string file =
+      writeLog("SPECIAL.DBF", {qso("DL0GVN"), qso("DL0ABC"), qso("W1AW", "4"), qso("W1AW", "5")});
+  REFRESHLOGFILE& w = open();
+  driver.run([&] { w.button("DXCCCB")->click(); });
+  expectSummary();
+  start(w, file);
+  EXPECT_TRUE(driver.expectationsMet());
+  const struct {
+    const char* dxcc;
+    const char* zone;
+    const char* wae;
+    const char* wpx;
+  } expected[] = {{"CE9  ", "38", "", "DL0  "},
+                  {"DL   ", "14", "DL", "DL0  "},
+                  {"KG4  ", "08", "", "W4   "},
+                  {"K    ", "05", "", "W5   "}};
+  for (std::uint32_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(stored(file, i + 1, "DXCC"), expected[i].dxcc);
+    EXPECT_EQ(stored(file, i + 1, "ZONE"), expected[i].zone);
+    EXPECT_EQ(trimmed(stored(file, i + 1, "WAE")), expected[i].wae);
+    EXPECT_EQ(stored(file, i + 1, "WPX"), expected[i].wpx);
+  }
+}
+
 TEST_F(RefreshTest, TheOblastGoesIntoDokWithOnlyDxccTicked) {
   const std::string file = writeLog("OBLAST.DBF", {qso("UA3ABC"), qso("DL1ABC")});
   REFRESHLOGFILE& w = open();
