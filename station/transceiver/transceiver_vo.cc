@@ -80,7 +80,8 @@ std::int64_t QRGSLE::dispatch(const gui::Message& m) {
       }
     return 0;
   }
-  if (m.msg == gui::WM_CHAR && m.wParam == '.') {
+  // A decimal comma is the point of the operators who write it so.
+  if (m.msg == gui::WM_CHAR && (m.wParam == '.' || m.wParam == ',')) {
     typePoint();
     return 0;
   }

@@ -131,6 +131,15 @@ TEST_F(TransceiverTest, APointTypedPutsTheMegahertzBeforeItInPlace) {
   EXPECT_EQ(w.VS_MHZ->position(), 14);
   EXPECT_EQ(w.VS_10HZ->position(), 7450);
   EXPECT_EQ(calls(), Calls{});
+
+  // A decimal comma, as many European operators type it, is the same point: the 60 m frequency
+  // is not taken for 5357 MHz.
+  w.QRG_SLE->setSelection({0, w.QRG_SLE->textLength()});
+  ASSERT_TRUE(driver.typeKeys("5,357"));
+  EXPECT_EQ(text(w), "   5.35700");
+  EXPECT_EQ(w.VS_MHZ->position(), 5);
+  ASSERT_TRUE(driver.pressKey(gui::VK_RETURN));
+  EXPECT_EQ(calls(), (Calls{"CATCONTROL sendQrg    5.35700", "CATCONTROL sendMode     5.35700"}));
 }
 
 // The next poll comes while the operator has selected the shown text to type over it: the same
