@@ -56,8 +56,10 @@ xbase::Array readEquipment(Equipment kind, bool byConfiguration, std::string_vie
             ? data::stationOffered(allCfg, homeQth, byConfiguration, configuration)
             : !byConfiguration || !xbase::ALLTRIM(allCfg).empty() || listNames(homeQth, number);
     if (!taken) continue;
-    xbase::Array row{Value(xbase::PADR(text(area, "ID"), kIdWidth)), Value(text(area, "LOW_QRG")),
-                     Value(text(area, "HIGH_QRG"))};
+    // The entry window's ID fields show capitals: an ID typed in small letters into the
+    // transceiver or antenna table (which take them) must match what a pick puts there.
+    xbase::Array row{Value(xbase::PADR(xbase::UPPER(text(area, "ID")), kIdWidth)),
+                     Value(text(area, "LOW_QRG")), Value(text(area, "HIGH_QRG"))};
     if (kind != Equipment::kAntenna) row.items().push_back(Value(text(area, "POWER")));
     rows.items().push_back(Value(row));
   }

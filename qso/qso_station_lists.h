@@ -11,7 +11,8 @@ namespace qso {
 
 enum class Equipment { kStation, kTransmitter, kAntenna };
 
-// One row per record taken: {ID padded to 4, LOW_QRG, HIGH_QRG} and, but for antennas, POWER.
+// One row per record taken: {ID in capitals padded to 4, LOW_QRG, HIGH_QRG} and, but for
+// antennas, POWER.
 // With `byConfiguration` a record is taken when ALL_CFG is not blank or HOME_QTH names
 // `configuration`: station.dbf holds one number, the others a list separated by ",". An empty
 // list when the table is missing.

@@ -91,6 +91,21 @@ TEST_F(StationLists, WithTheIndexInIdOrderAndWithoutTheRecordsAnEditorDeleted) {
   EXPECT_EQ(page_->GET_RIG_PWR("S2  "), "5   ");
 }
 
+// The transceiver and antenna tables take an ID in small letters (their grids have no
+// picture); the entry window's ID fields show capitals, so the list holds it so too.
+TEST_F(StationLists, AnIdInSmallLettersIsListedAsTheEntryFieldsShowIt) {
+  make("tx.dbf", true, {{"ic7", "1800", "30000", "100"}, {"mö1", "144", "146", "50"}});
+  make("ant.dbf", false, {{"dip", "3500", "3800"}});
+  settings::definitions().DEF_SELRIG = false;
+  settings::definitions().DEF_TX_ANT_SEL = true;
+  page_->FILLTXARR();
+  page_->FILLANTARR();
+  EXPECT_EQ(ids(page_->refs.TX_LIST), (std::vector<std::string>{"IC7 ", "MÖ1 "}));
+  EXPECT_EQ(ids(page_->refs.ANT_LIST), (std::vector<std::string>{"DIP "}));
+  EXPECT_EQ(page_->GET_RIG_PWR("IC7 "), "100 ");
+  EXPECT_EQ(page_->GET_RIG_PWR("MÖ1 "), "50  ");
+}
+
 TEST_F(StationLists, MissingTablesGiveEmptyLists) {
   page_->refs.RIG_LIST = xbase::Array{Value("stale")};
   page_->FILLRIGARR();
