@@ -1,5 +1,7 @@
 #include "station/dde_servers.h"
 
+#include "platform/xbase/strings.h"
+
 namespace station {
 
 StationDdeServer::StationDdeServer(gui::Window* owner, std::string service, std::string topic)
@@ -17,8 +19,9 @@ xbase::Symbol VELQSXERSERVER::className() const {
 
 std::string VELQSXERSERVER::dataRequest(const std::string& topic, const std::string& item) {
   if (!isOwnTopic(topic)) return {};
-  if (item == "FREQUENCY") return qrg_;
-  if (item == "MODE") return mode_;
+  // Whoever sets them, other programs get the values without a field's padding.
+  if (item == "FREQUENCY") return xbase::ALLTRIM(qrg_);
+  if (item == "MODE") return xbase::ALLTRIM(mode_);
   return {};
 }
 

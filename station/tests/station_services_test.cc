@@ -64,6 +64,12 @@ TEST_F(StationServicesTest, OneFrequencyServerAnswersUntilItIsStoppedAndANewOneA
   xbase::set(*first.asObject(), Symbol("SETMODE"), Value("FT8"));
   EXPECT_EQ(request("VELMAR4WIN", "VELMAR_DATA", "FREQUENCY"), "14.07400");
   EXPECT_EQ(request("VELMAR4WIN", "VELMAR_DATA", "MODE"), "FT8");
+  // Values as a field holds them, padded with blanks, are answered without the blanks.
+  xbase::set(*first.asObject(), Symbol("SETQRG"), Value("  5.3515  "));
+  xbase::set(*first.asObject(), Symbol("SETMODE"), Value("USB     "));
+  EXPECT_EQ(request("VELMAR4WIN", "VELMAR_DATA", "FREQUENCY"), "5.3515");
+  EXPECT_EQ(request("VELMAR4WIN", "VELMAR_DATA", "MODE"), "USB");
+  EXPECT_EQ(request("VELMAR4WIN", "VELMAR_DATA", "SMETER"), "");
 
   shell->STOPQSXER();
   EXPECT_TRUE(shell->GETVELQSXERSERVER().isNil());
