@@ -147,7 +147,8 @@ TEST_F(RigFollowTest, AFrequencyTypedInTheTransceiverWindowReachesTheRig) {
                         Case{"Return", "0003573", false, "0003.57300", "3573000", true},
                         Case{"a point", "3.525", true, "   3.52500", "3525000", false},
                         Case{"a point by Return", "14.074", true, "  14.07400", "14074000", true},
-                        Case{"a point, 10 Hz", "7.0255", true, "   7.02550", "7025500", false}}) {
+                        Case{"a point, 10 Hz", "7.0255", true, "   7.02550", "7025500", false},
+                        Case{"a decimal comma", "5,3515", true, "   5.35150", "5351500", true}}) {
     SCOPED_TRACE(c.what);
     w.QRG_SLE->setSelection({0, c.emptied ? w.QRG_SLE->textLength() : 0});
     ASSERT_TRUE(driver_.typeKeys(c.typed));
