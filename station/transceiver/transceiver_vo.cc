@@ -1,9 +1,11 @@
 #include "station/transceiver/transceiver_vo.h"
 
 #include "framework/icons.h"
+#include "platform/gui/clipboard.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/keyboard.h"
 #include "platform/gui/layout.h"
 #include "platform/gui/layout_registry.h"
 #include "platform/gui/messages.h"
@@ -80,6 +82,14 @@ std::int64_t QRGSLE::dispatch(const gui::Message& m) {
       }
     return 0;
   }
+  // Pasted text goes through the same filter as typing: the picture alone would move the
+  // digits behind a pasted point over it ("14.074" would become 1407.4 MHz).
+  if (m.msg == gui::WM_PASTE ||
+      (m.msg == gui::WM_KEYDOWN && m.wParam == gui::VK_INSERT && gui::isKeyDown(gui::VK_SHIFT) &&
+       !gui::isKeyDown(gui::VK_CONTROL))) {
+    typePasted();
+    return 0;
+  }
   // A decimal comma is the point of the operators who write it so.
   if (m.msg == gui::WM_CHAR && (m.wParam == '.' || m.wParam == ',')) {
     typePoint();
@@ -87,6 +97,15 @@ std::int64_t QRGSLE::dispatch(const gui::Message& m) {
   }
   if (m.msg == gui::WM_CHAR && !(m.wParam >= '0' && m.wParam <= '9')) return 0;
   return gui::SingleLineEdit::dispatch(m);
+}
+
+void QRGSLE::typePasted() {
+  if (readOnly()) return;
+  const std::string text = gui::clipboardText();
+  for (char c : text) {
+    if (!alive()) return;
+    dispatch(gui::Message{gui::WM_CHAR, std::uint64_t(static_cast<unsigned char>(c)), 0});
+  }
 }
 
 void QRGSLE::typePoint() {

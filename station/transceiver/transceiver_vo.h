@@ -15,7 +15,7 @@ namespace station::transceiver {
 // The frequency field: Backspace and every typed character but a decimal digit, point or comma
 // are swallowed, so with its picture and overwrite typing only digits over the picture's places
 // change it; a point (or a decimal comma) sets the megahertz typed before it in place
-// (pointTyped). Return clicks "&Set QRG".
+// (pointTyped). Pasted text is typed the same way. Return clicks "&Set QRG".
 class QRGSLE : public gui::SingleLineEdit {
  public:
   QRGSLE(gui::Window* owner, int id);
@@ -28,6 +28,8 @@ class QRGSLE : public gui::SingleLineEdit {
 
  private:
   void typePoint();
+  // The clipboard's text, one character after the other as if typed.
+  void typePasted();
 };
 
 const gui::LayoutSpec& transceiverLayout();

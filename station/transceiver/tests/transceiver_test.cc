@@ -7,6 +7,7 @@
 
 #include <numeric>
 
+#include "platform/gui/clipboard.h"
 #include "platform/lang/texts.h"
 #include "shell/tests/winshell_cat_fakes.h"
 #include "station/testing/cat_settings.h"
@@ -140,6 +141,35 @@ TEST_F(TransceiverTest, APointTypedPutsTheMegahertzBeforeItInPlace) {
   EXPECT_EQ(w.VS_MHZ->position(), 5);
   ASSERT_TRUE(driver.pressKey(gui::VK_RETURN));
   EXPECT_EQ(calls(), (Calls{"CATCONTROL sendQrg    5.35700", "CATCONTROL sendMode     5.35700"}));
+}
+
+// A frequency pasted from elsewhere is taken as if typed: its point or comma places the
+// megahertz, its other characters are dropped.
+TEST_F(TransceiverTest, APastedFrequencyIsTakenAsTyped) {
+  TRANSCEIVER& w = open();
+  struct Case {
+    const char* pasted;
+    bool shiftInsert;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"14.074", false, "  14.07400"}, Case{"7,0255 MHz", true, "   7.02550"},
+                        Case{" 5.3515\n", false, "   5.35150"}}) {
+    SCOPED_TRACE(c.pasted);
+    xbase::send(w, Symbol("PUTQRGVALUE"), {Value("0021.07400")});
+    gui::setClipboardText(c.pasted);
+    w.QRG_SLE->setSelection({0, w.QRG_SLE->textLength()});
+    if (c.shiftInsert)
+      ASSERT_TRUE(driver.pressKey(gui::VK_INSERT, {.shift = true}));
+    else
+      w.QRG_SLE->dispatch(gui::Message{gui::WM_PASTE, 0, 0});
+    EXPECT_EQ(text(w), c.shown);
+    // Pasted, not delivered: the next reading passes it by.
+    xbase::send(w, Symbol("PUTQRGVALUE"), {Value("0021.07400")});
+    EXPECT_EQ(text(w), c.shown);
+    EXPECT_EQ(calls(), Calls{});
+    ASSERT_TRUE(driver.pressKey(gui::VK_RETURN));
+    calls().clear();
+  }
 }
 
 // The next poll comes while the operator has selected the shown text to type over it: the same
