@@ -71,7 +71,9 @@ xbase::Symbol QRGSLE::className() const {
 }
 
 std::int64_t QRGSLE::dispatch(const gui::Message& m) {
-  if (m.msg == gui::WM_KEYDOWN && m.wParam == gui::VK_BACK) return 0;
+  // Neither Backspace nor Delete: closing up the places would slide the decimals over the point.
+  if (m.msg == gui::WM_KEYDOWN && (m.wParam == gui::VK_BACK || m.wParam == gui::VK_DELETE))
+    return 0;
   // Return sends what was typed, as "&Set QRG" does.
   if (m.msg == gui::WM_KEYDOWN && m.wParam == gui::VK_RETURN) {
     // The field sits in its group box: the window is further up.

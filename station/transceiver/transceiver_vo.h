@@ -12,10 +12,10 @@
 
 namespace station::transceiver {
 
-// The frequency field: Backspace and every typed character but a decimal digit, point or comma
-// are swallowed, so with its picture and overwrite typing only digits over the picture's places
-// change it; a point (or a decimal comma) sets the megahertz typed before it in place
-// (pointTyped). Pasted text is typed the same way. Return clicks "&Set QRG".
+// The frequency field: Backspace, Delete and every typed character but a decimal digit, point
+// or comma are swallowed, so with its picture and overwrite typing only digits over the
+// picture's places change it; a point (or a decimal comma) sets the megahertz typed before it
+// in place (pointTyped). Pasted text is typed the same way. Return clicks "&Set QRG".
 class QRGSLE : public gui::SingleLineEdit {
  public:
   QRGSLE(gui::Window* owner, int id);

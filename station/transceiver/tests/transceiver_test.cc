@@ -172,6 +172,22 @@ TEST_F(TransceiverTest, APastedFrequencyIsTakenAsTyped) {
   }
 }
 
+// Delete, like Backspace, leaves the field alone: closing up the places behind the caret would
+// slide the decimals over the point (14.07400 would become 140.7400 MHz).
+TEST_F(TransceiverTest, DeleteChangesNoPlaceOfTheFrequency) {
+  TRANSCEIVER& w = open();
+  xbase::send(w, Symbol("PUTQRGVALUE"), {Value("0014.07400")});
+  for (const gui::test::Modifiers& keys : {gui::test::Modifiers{}, {.shift = true}}) {
+    for (const gui::Edit::Selection& at : {gui::Edit::Selection{2, 2}, {0, 10}, {5, 7}}) {
+      w.QRG_SLE->setSelection(at);
+      ASSERT_TRUE(driver.pressKey(gui::VK_DELETE, keys));
+      EXPECT_EQ(text(w), "0014.07400");
+    }
+  }
+  EXPECT_EQ(w.VS_MHZ->position(), 14);
+  EXPECT_EQ(w.VS_10HZ->position(), 7400);
+}
+
 // The next poll comes while the operator has selected the shown text to type over it: the same
 // reading keeps the selection, so the typing replaces the whole text.
 TEST_F(TransceiverTest, ARepeatedReadingKeepsTheSelectionTypedOver) {
