@@ -110,6 +110,9 @@ std::optional<DokImport> importDokList(const std::string& listFile, std::string*
     if (error) *error = table + ": " + e.description;
     return std::nullopt;
   }
+  // A struck-off DOK published again is added anew: renaming the deleted record would leave
+  // it where no look-up finds it.
+  doks.setDeletedShown(false);
   std::map<std::string, std::uint32_t> known;
   for (doks.goTop(); !doks.eof(); doks.skip()) {
     const xbase::Value dok = doks.fieldGet("DOK"), dxcc = doks.fieldGet("DXCC");

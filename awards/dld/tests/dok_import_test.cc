@@ -9,6 +9,8 @@
 #include "awards/tests/award_fixture.h"
 #include "data/ref_lists.h"
 #include "platform/os/testing/hostile_text.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/strings.h"
 
 namespace awards {
 namespace {
@@ -99,6 +101,30 @@ TEST_F(DokImportTest, NewDoksAreAppendedAndKnownOnesRenamed) {
     EXPECT_EQ(error.rfind((scratch_ / c.name) + " " + c.said, 0), 0u) << error;
   }
   EXPECT_EQ(rows("dok.dbf").size(), 3u);
+}
+
+// A DOK struck off in the table (marked deleted, not yet packed) and published again is added
+// anew, so the look-ups that pass over deleted records find it.
+TEST_F(DokImportTest, ADokStruckOffAndPublishedAgainIsFoundAfterTheImport) {
+  ASSERT_TRUE(data::ensureDokTable());
+  {
+    table::WorkArea t;
+    t.use(scratch_ / "dok.dbf", "", {.shared = false});
+    t.append();
+    t.fieldPut("DOK", "B02");
+    t.fieldPut("DOK_NAME", "Bonn alt");
+    t.fieldPut("DXCC", "DL");
+    t.deleteRecord();
+  }
+  std::ofstream(scratch_ / "doks.txt") << "B02;Bonn\n";
+  std::string error;
+  const auto done = importDokList(scratch_ / "doks.txt", &error);
+  ASSERT_TRUE(done) << error;
+  EXPECT_EQ(done->added, 1);
+  EXPECT_EQ(done->renamed, 0);
+  data::DOK doks;
+  ASSERT_TRUE(doks.seek(xbase::Value(xbase::PADR("B02", 12) + xbase::PADR("DL", 5))));
+  EXPECT_EQ(xbase::TRIM(doks.get("DOK_NAME").asString()), "Bonn");
 }
 
 }  // namespace
