@@ -24,6 +24,8 @@ void openCountries(table::WorkArea& area, const char* table, const char* alias, 
   if (!os::fileExists(folder + table)) return;
   if (!area.tryUse(folder + table, alias, kReadShared, nullptr)) return;
   area.clearIndex();
+  // A record struck off in the editor stays in the file until a pack can have the table.
+  area.setDeletedShown(false);
   const std::string bagPath = folder + bag;
   os::deleteFile(bagPath);
   if (table::writeOrders(area, bagPath, {table::OrderSpec("fddxcc", "DXCC", "FIRST_LAND==1")}) !=

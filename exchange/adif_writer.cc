@@ -201,6 +201,8 @@ AdifEntities AdifEntities::fromReferenceTables(const std::string& folder) {
   for (const char* name : {"lan.dbf", "la1n.dbf"}) {
     table::WorkArea area;
     area.use(folder + name, "", shared);
+    // A record struck off in an editor stays in the file until a pack can have the table.
+    area.setDeletedShown(false);
     for (area.goTop(); !area.eof(); area.skip()) {
       const std::string dxcc = area.fieldGet("DXCC").asString();
       if (isBlank(dxcc) || area.fieldGet("FIRST_LAND").asNumber() != 1) continue;
@@ -209,6 +211,7 @@ AdifEntities AdifEntities::fromReferenceTables(const std::string& folder) {
   }
   table::WorkArea la2;
   la2.use(folder + "la2.dbf", "", shared);
+  la2.setDeletedShown(false);
   for (la2.goTop(); !la2.eof(); la2.skip()) {
     const int n = out.number(la2.fieldGet("DXCC").asString());
     const std::string added = la2.fieldGet("ADD_DXCC").asString();

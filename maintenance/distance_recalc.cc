@@ -36,6 +36,8 @@ bool openShared(table::WorkArea& area, const std::string& file) {
 void addMainPositions(EntityPositions& out, const std::string& file) {
   table::WorkArea area;
   if (!openShared(area, file)) return;
+  // A record struck off in the editor stays in the file until a pack can have the table.
+  area.setDeletedShown(false);
   for (area.goTop(); !area.eof(); area.skip()) {
     const Value first = area.fieldGet("FIRST_LAND");
     if (!first.isNumber() || first.asNumber() != 1) continue;

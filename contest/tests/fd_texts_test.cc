@@ -10,7 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "contest/contest_log.h"
 #include "contest/tests/text_expect.h"
+#include "data/reference_layouts.h"
+#include "platform/os/folders.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/table/create.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/strings.h"
 
 namespace contest {
 namespace {
@@ -252,6 +259,41 @@ TEST(DxccTableText, WithoutAnyDxccTheTableStillCloses) {
   EXPECT_EQ(dxccTableText(kFdHeading, {fdQso("10:00", "X1A", 20, "", "EU")}),
             dxccHeader(1) + L(std::string(45, '-')) +
                 L("Sum:         0     0     0     0     0     0") + "\f");
+}
+
+}  // namespace
+}  // namespace contest
+
+namespace contest {
+namespace {
+
+// A country record struck off in the editor while another window held the table stays in the
+// file, marked deleted, until a later pack: the log names the country by its live record.
+TEST(FdCountryTables, ACountryRecordStruckOffButNotPackedGivesWayToTheLiveOne) {
+  os::testing::ScratchFolder folder;
+  struct Restore {
+    std::string folder = os::programFolder();
+    ~Restore() { os::setProgramFolder(folder); }
+  } restore;
+  os::setProgramFolder(folder.str() + "/");
+  {
+    const std::string file = folder / "lan.dbf";
+    ASSERT_TRUE(table::createTable(file, table::structureOf(data::lanLayout().definition)));
+    table::WorkArea area;
+    area.use(file, {}, {.shared = false});
+    for (const char* land : {"Gallia", "France"}) {
+      area.append();
+      area.fieldPut("DXCC", xbase::Value("F"));
+      area.fieldPut("LAND", xbase::Value(land));
+      area.fieldPut("FIRST_LAND", xbase::Value(1.0));
+    }
+    area.goTo(1);
+    area.deleteRecord();
+  }
+  {
+    CountryTables countries;
+    EXPECT_EQ(countries(xbase::PADR("F", 5)), xbase::PADR("France", 20));
+  }
 }
 
 }  // namespace

@@ -230,7 +230,28 @@ TEST(AdifEntities, SecondaryPrefixTakesItsMainNumber) {
       a.fieldPut("ADD_DXCC", s(add));
     }
   }
+  {
+    // Struck off in the editors while another window held the tables, so not yet packed away:
+    // an entity's old record before its new one, and a pair.
+    table::WorkArea a;
+    a.use(folder / "lan.dbf", "", table::OpenOptions{false, false});
+    for (int nbr : {0, 206}) {
+      a.append();
+      a.fieldPut("DXCC", s("OE"));
+      a.fieldPut("ADIF_NBR", n(nbr));
+      a.fieldPut("FIRST_LAND", n(1));
+      if (nbr == 0) a.deleteRecord();
+    }
+    table::WorkArea pairs;
+    pairs.use(folder / "la2.dbf", "", table::OpenOptions{false, false});
+    pairs.append();
+    pairs.fieldPut("DXCC", s("OE"));
+    pairs.fieldPut("ADD_DXCC", s("OX"));
+    pairs.deleteRecord();
+  }
   const AdifEntities e = AdifEntities::fromReferenceTables(folder.str() + "/");
+  EXPECT_EQ(e.number("OE"), 206);
+  EXPECT_EQ(e.number("OX"), 0);
   EXPECT_EQ(e.number("DL   "), 230);  // lan.dbf comes first
   EXPECT_EQ(e.number("4U1I"), 117);
   EXPECT_EQ(e.number("DA"), 230);

@@ -18,6 +18,8 @@ std::map<std::string, std::pair<double, double>> entityPositions(const std::stri
     const int dxcc = area.fieldPos("DXCC"), first = area.fieldPos("FIRST_LAND"),
               lat = area.fieldPos("BREITE"), lon = area.fieldPos("LAENGE");
     if (!dxcc || !first || !lat || !lon) continue;
+    // A record struck off in the editor stays in the file until a pack can have the table.
+    area.setDeletedShown(false);
     for (area.goTop(); !area.eof(); area.skip(1)) {
       const std::string code = area.fieldGet(dxcc).asString();
       if (xbase::TRIM(code).empty() || area.fieldGet(first).asNumber() != 1) continue;

@@ -274,5 +274,22 @@ TEST_F(DistanceRecalcTest, EntityTablesNamedInCapitalsAreFound) {
   EXPECT_EQ(points()[2], fromEntity("JO31  ", 12.5, 42));
 }
 
+// A country record struck off in the editor while another window held the table stays in the
+// file, marked deleted, until a later pack: its position no longer counts.
+TEST_F(DistanceRecalcTest, ACountryRecordStruckOffButNotPackedGivesNoPosition) {
+  std::filesystem::remove(folder / "lan.dbf");
+  entities("lan.dbf", {{"W", "0", "0", 1}, {"W", "40.0", "-100.0", 1}});
+  {
+    table::WorkArea a;
+    a.use(folder / "lan.dbf", "", table::OpenOptions{false, false});
+    a.goTo(1);
+    a.deleteRecord();
+  }
+  const EntityPositions e = entityPositions(folder.str() + "/");
+  ASSERT_TRUE(e.main.contains("W"));
+  EXPECT_EQ(e.main.at("W").longitude, -100);
+  EXPECT_EQ(e.main.at("W").latitude, 40);
+}
+
 }  // namespace
 }  // namespace maintenance

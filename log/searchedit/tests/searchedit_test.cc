@@ -497,10 +497,18 @@ TEST_F(SearchEditMapTest, TheCountryTablesPositionWinsOverTheSpecialPrefixes) {
     la1n.fieldPut("FIRST_LAND", Value(1.0));
     la1n.fieldPut("BREITE", Value("10.50"));
     la1n.fieldPut("LAENGE", Value("-20.25"));
+    // Struck off in the editor while another window held the table: not packed yet.
+    ASSERT_TRUE(la1n.append());
+    la1n.fieldPut("DXCC", Value("ZZ8"));
+    la1n.fieldPut("FIRST_LAND", Value(1.0));
+    la1n.fieldPut("BREITE", Value("11.00"));
+    la1n.fieldPut("LAENGE", Value("-21.00"));
+    la1n.deleteRecord();
   }
   const auto after = entityPositions(folder.str() + "/");
   EXPECT_EQ(after.at("DL"), before.at("DL"));
   EXPECT_EQ(after.at("ZZ9"), std::make_pair(10.5, -20.25));
+  EXPECT_FALSE(after.count("ZZ8"));
 }
 
 TEST_F(SearchEditMapTest, WithoutTheEuropeMapDialogItsCommandsSaySo) {
