@@ -23,8 +23,10 @@ bool buildAdifEntityTable(const std::string& folder, table::WorkArea& area, xbas
   const std::string target = folder + "ADIFDXC.DBF";
   table::TransferOptions options;
   options.fields = {"DXCC", "CN", "ZN", "ITU", "WAE", "ADIF_NBR"};
+  // A record struck off in the country editor stays in the file until a pack can have the
+  // table; its entity number must not answer for the live one.
   options.condition = [](table::WorkArea& a) {
-    return !xbase::TRIM(a.fieldGet("DXCC").asString()).empty() &&
+    return !a.deleted() && !xbase::TRIM(a.fieldGet("DXCC").asString()).empty() &&
            a.fieldGet("FIRST_LAND").asNumber() == 1;
   };
   {

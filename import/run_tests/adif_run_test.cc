@@ -36,6 +36,16 @@ class AdifRunTest : public testing::TextRunTest {
 };
 
 TEST_F(AdifRunTest, TheEntityTableHoldsTheCountriesThatRepresentTheirEntity) {
+  {
+    // Struck off in the country editor while another window held the table: not packed yet.
+    table::WorkArea countries;
+    countries.use(path("lan.dbf"), "", table::OpenOptions{true, false});
+    ASSERT_TRUE(countries.append());
+    countries.fieldPut("DXCC", xbase::Value("XX"));
+    countries.fieldPut("ADIF_NBR", xbase::Value(999.0));
+    countries.fieldPut("FIRST_LAND", xbase::Value(1.0));
+    countries.deleteRecord();
+  }
   ASSERT_TRUE(w->CREATEADIFDB());
   table::WorkArea* entities = table::findArea("Adif_DB");
   ASSERT_NE(entities, nullptr);
@@ -52,6 +62,7 @@ TEST_F(AdifRunTest, TheEntityTableHoldsTheCountriesThatRepresentTheirEntity) {
   EXPECT_EQ(entity(248), "I|EU|15|28|I|");
   EXPECT_EQ(entity(206), "OE|EU|15|28|OE|");
   EXPECT_EQ(entity(0), "none");
+  EXPECT_EQ(entity(999), "none");
   // Rebuilt by every run, and readable by other programs.
   ASSERT_TRUE(w->CREATEADIFDB());
   const std::vector<std::string> rows = records("DXCC,ADIF_NBR", "ADIFDXC.DBF");
