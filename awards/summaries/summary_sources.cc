@@ -51,6 +51,8 @@ std::optional<std::vector<Entity>> readEntities(std::string* failed) {
               deleted = ref.fieldPos("DEL_CTRY");
     table::RawScan scan(ref);
     while (scan.next()) {
+      // A record struck off in the editor stays in the file until a pack can have the table.
+      if (!scan.live()) continue;
       const std::string_view c = scan.field(code);
       if (blank(c) || whole(scan.field(first)) != 1) continue;
       entities.try_emplace(sourcesPadded(c, 5), whole(scan.field(deleted)));
@@ -90,7 +92,7 @@ std::optional<std::vector<std::string>> readDoks(const DokChoice& choice, std::s
   table::RawScan scan(dok);
   while (scan.next()) {
     const std::string_view code = scan.field(dokPos);
-    if (blank(code)) continue;
+    if (!scan.live() || blank(code)) continue;
     if (choice.withoutSpecial && flagsPos && scan.field(flagsPos).starts_with('S')) continue;
     if (district && (!districtPos || sourcesPadded(scan.field(districtPos), 3) != *district))
       continue;

@@ -18,9 +18,10 @@ struct Entity {
   int deleted = 0;        // DEL_CTRY of the first record of the code
 };
 
-// One entity per distinct non-blank DXCC of the records with FIRST_LAND 1, lan.dbf before
-// la1n.dbf, in ascending code order; the first record of a code gives its deleted flag. Nullopt,
-// with the path of the table and the reason in *failed, when a table cannot be opened.
+// One entity per distinct non-blank DXCC of the live records (not marked deleted) with
+// FIRST_LAND 1, lan.dbf before la1n.dbf, in ascending code order; the first record of a code
+// gives its deleted flag. Nullopt, with the path of the table and the reason in *failed, when a
+// table cannot be opened.
 std::optional<std::vector<Entity>> readEntities(std::string* failed);
 
 // The additional codes of la2.dbf in its order, as Windows-1252 codes padded to 5.
@@ -36,8 +37,9 @@ struct DokChoice {
   bool withoutSpecial = false;               // leave out DOKs whose FLAGS begin with "S"
 };
 
-// The DOKs (12 bytes as stored) of the DOK table dok.dbf that belong to the choice, ascending,
-// each once. Nullopt, with the path and the reason in *failed, when the table cannot be opened.
+// The DOKs (12 bytes as stored) of the live records of dok.dbf that belong to the choice,
+// ascending, each once. Nullopt, with the path and the reason in *failed, when the table cannot be
+// opened.
 std::optional<std::vector<std::string>> readDoks(const DokChoice& choice, std::string* failed);
 
 }  // namespace awards::summaries

@@ -51,6 +51,24 @@ class SummaryCountsTest : public testing::SummaryTest {
   }
 };
 
+// A country struck off in its editor while another window held the table is no entity of the
+// lists, packed or not.
+TEST_F(SummaryCountsTest, ACountryStruckOffButNotPackedIsNoEntity) {
+  {
+    table::WorkArea lan;
+    lan.use(scratch_ / "lan.dbf", "", {.shared = false});
+    lan.append();
+    lan.fieldPut("DXCC", xbase::Value("ZZ9"));
+    lan.fieldPut("FIRST_LAND", xbase::Value(1.0));
+    lan.deleteRecord();
+  }
+  std::string failed;
+  const auto entities = readEntities(&failed);
+  ASSERT_TRUE(entities) << failed;
+  for (const Entity& e : *entities) EXPECT_NE(xbase::TRIM(e.code), "ZZ9");
+  EXPECT_EQ(entities->size(), 7u);  // DL, F, Y2, 3Y, K, VK, KH5
+}
+
 TEST_F(SummaryCountsTest, DxccSummaryCountsEachEntityOncePerBandAndModeGroup) {
   addLog({
       {{"DXCC", "DL"}, {"BAND", "20"}, {"EQSL", "E"}, {"MODE", "SSB"}},
@@ -202,6 +220,16 @@ TEST_F(DokCountsTest, SpecialDoksHomeQthAndOtherCountriesNarrowTheCount) {
 }
 
 TEST_F(DokCountsTest, TheDokListKeepsEachDokOnceAndFollowsTheDistrict) {
+  {
+    // Struck off in the DOK editor while another window held the table: not packed yet.
+    table::WorkArea dok;
+    dok.use(scratch_ / "dok.dbf", "", {.shared = false});
+    dok.append();
+    dok.fieldPut("DOK", xbase::Value("A04"));
+    dok.fieldPut("DXCC", xbase::Value("DL"));
+    dok.fieldPut("DISTRICT", xbase::Value("A"));
+    dok.deleteRecord();
+  }
   std::string failed;
   EXPECT_EQ(readDoks({.dxcc = "DL", .district = "A"}, &failed),
             (std::vector<std::string>{"A01         ", "A03         "}));
