@@ -166,6 +166,8 @@ std::vector<BeamTarget> searchBeamTargets(const std::string& folder) {
   for (const char* file : {"lan.dbf", "la1n.dbf"}) {
     table::WorkArea t;
     if (!openShared(t, folder + file)) continue;
+    // A record struck off in the editor stays in the file until a pack can have the table.
+    t.setDeletedShown(false);
     for (t.goTop(); !t.eof(); t.skip()) {
       const std::string dxcc = fieldText(t, "DXCC");
       if (dxcc.empty() || t.fieldGet("FIRST_LAND").asNumber() != 1 || known[dxcc]) continue;
@@ -179,9 +181,11 @@ std::vector<BeamTarget> searchBeamTargets(const std::string& folder) {
   std::vector<std::pair<std::string, std::string>> additional;
   {
     table::WorkArea t;
-    if (openShared(t, folder + "la2.dbf"))
+    if (openShared(t, folder + "la2.dbf")) {
+      t.setDeletedShown(false);
       for (t.goTop(); !t.eof(); t.skip())
         additional.emplace_back(fieldText(t, "DXCC"), fieldText(t, "ADD_DXCC"));
+    }
   }
   // The additional-entity table is read in the order of its entity codes.
   std::stable_sort(additional.begin(), additional.end(),

@@ -9,7 +9,12 @@
 
 #include "awards/maps/map_squares.h"
 #include "awards/maps/program/map_document.h"
+#include "data/reference_layouts.h"
 #include "platform/os/testing/comma_locale.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/table/create.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/strings.h"
 
 namespace awards::maps {
 namespace {
@@ -153,6 +158,39 @@ TEST(MapSquaresTest, ABeamTargetImportedInSmallLettersIsItsSquareInCapitals) {
   double west = 0, south = 0, width = 0, height = 0;
   for (const BeamTarget& t : targets)
     EXPECT_TRUE(program::locatorBox(t.square, west, south, width, height)) << t.square;
+}
+
+// A country record struck off in its editor while another window held the table stays in the
+// file, marked deleted, until a later pack: the beam goes to the live record's place.
+TEST(MapSquaresTest, ACountryRecordStruckOffButNotPackedPlacesNoBeam) {
+  os::testing::ScratchFolder folder;
+  for (const char* file : {"lan.dbf", "la1n.dbf"})
+    ASSERT_TRUE(
+        table::createTable(folder / file, table::structureOf(data::lanLayout().definition)));
+  {
+    table::WorkArea lan;
+    lan.use(folder / "lan.dbf", "", {.shared = false});
+    for (const char* longitude : {"10.00", "-100.00"}) {
+      lan.append();
+      lan.fieldPut("DXCC", xbase::Value("W"));
+      lan.fieldPut("FIRST_LAND", xbase::Value(1.0));
+      lan.fieldPut("BREITE", xbase::Value("40.00"));
+      lan.fieldPut("LAENGE", xbase::Value(longitude));
+    }
+    lan.goTo(1);
+    lan.deleteRecord();
+  }
+  ASSERT_TRUE(
+      table::createTable(folder / "VEL_SRCH.DBF", {{"DXCC", 'C', 5, 0}, {"LOCATOR", 'C', 6, 0}}));
+  {
+    table::WorkArea results;
+    results.use(folder / "VEL_SRCH.DBF", "", {.shared = false});
+    results.append();
+    results.fieldPut("DXCC", xbase::Value("W"));
+  }
+  const auto targets = searchBeamTargets(folder.str() + "/");
+  ASSERT_EQ(targets.size(), 1u);
+  EXPECT_EQ(targets[0].longitude, -100);
 }
 
 }  // namespace
