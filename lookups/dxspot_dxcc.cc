@@ -13,7 +13,9 @@ namespace {
 void appendCodes(const std::string& folder, std::string_view file, std::string_view continent,
                  std::string& codes) {
   data::scanReferenceTable(folder, file, [&](table::WorkArea& area) {
-    if (area.fieldGet("FIRST_LAND").asNumber() == 1 && area.fieldGet("DEL_CTRY").asNumber() == 0 &&
+    // A record struck off in the editor stays in the file until a pack can have the table.
+    if (!area.deleted() && area.fieldGet("FIRST_LAND").asNumber() == 1 &&
+        area.fieldGet("DEL_CTRY").asNumber() == 0 &&
         xbase::TRIM(area.fieldGet("CN").asString()) == continent)
       codes += xbase::PADR(area.fieldGet("DXCC").asString(), 5);
   });

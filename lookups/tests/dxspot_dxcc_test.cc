@@ -44,6 +44,16 @@ TEST(DxSpotDxcc, FirstLandEntitiesOfEachContinentCountryTableFirst) {
          {"JA", "AS", 1, 0},
          {"F", "EU", 1, 0}});
   write(folder + "la1n.dbf", data::la1nLayout(), {{"IT9", "EU", 1, 0}, {"JD1", "AS", 0, 0}});
+  {
+    // Struck off in the editor while another window held the table: not packed yet.
+    table::WorkArea area;
+    area.use(folder + "la1n.dbf", "", table::OpenOptions{false, false});
+    area.append();
+    area.fieldPut("DXCC", xbase::Value("9A"));
+    area.fieldPut("CN", xbase::Value("EU"));
+    area.fieldPut("FIRST_LAND", xbase::Value(1));
+    area.deleteRecord();
+  }
   EXPECT_EQ(continentDxccCodes(folder, "EU"), "DL   F    IT9  ");
   EXPECT_EQ(continentDxccCodes(folder, "AS"), "JA   ");
   EXPECT_EQ(continentDxccCodes(folder, "OC"), "");
