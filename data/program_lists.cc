@@ -61,6 +61,8 @@ std::vector<std::string> CREATEDXCCLIST() {
   if (!dok.tryUse(os::programFolder() + "dok.dbf", "dokdxcc", {.shared = true, .readOnly = true},
                   &error))
     return {"DL"};
+  // A DOK struck off in the editor stays in the file until a pack can have the table.
+  dok.setDeletedShown(false);
   std::vector<std::string> codes;
   for (dok.goTop(); !dok.eof(); dok.skip()) {
     std::string code = text(dok, "DXCC");

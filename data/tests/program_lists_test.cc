@@ -85,6 +85,16 @@ TEST_F(ListsTest, DxccListFromTheDistrictTable) {
   EXPECT_EQ(CREATEDXCCLIST(), (std::vector<std::string>{"DL"}));
   makeDok({"OE", "DL", "", "HB9", "DL", "OE", ""});
   EXPECT_EQ(CREATEDXCCLIST(), (std::vector<std::string>{"DL   ", "HB9  ", "OE   "}));
+  {
+    // The one DOK of a country struck off in the editor and not packed yet.
+    table::WorkArea dok;
+    dok.use(dir_ / "dok.dbf", {}, {.shared = false});
+    dok.append();
+    dok.fieldPut("DOK", Value("Y01"));
+    dok.fieldPut("DXCC", Value("LX"));
+    dok.deleteRecord();
+  }
+  EXPECT_EQ(CREATEDXCCLIST(), (std::vector<std::string>{"DL   ", "HB9  ", "OE   "}));
   makeDok({"", ""});
   EXPECT_TRUE(CREATEDXCCLIST().empty());
   EXPECT_EQ(table::findArea("dokdxcc"), nullptr);
