@@ -114,6 +114,8 @@ bool DldEvaluation::fill(const DldRequest& request, table::WorkArea& result) {
   if (!doks.tryUse(programFile("dok.dbf"), "DiplDOK", {.shared = true, .readOnly = true}, &e))
     return fail(programFile("dok.dbf") + ": " + e.description);
   doks.clearIndex();
+  // A DOK struck off in the editor stays in the file until a pack can have the table.
+  doks.setDeletedShown(false);
   const std::string entity = xbase::PADR(request.entity, kEntityWidth);
   // By DOK and entity, each pair once (the first record of a pair wins).
   std::map<std::string, std::pair<std::string, std::string>> rows;

@@ -85,6 +85,7 @@ bool dokTableHolds(std::string_view entity) {
   xbase::Error e;
   if (!doks.tryUse(table, "", {.shared = true, .readOnly = true}, &e)) return false;
   doks.clearIndex();
+  doks.setDeletedShown(false);  // as the evaluation reads the table
   const std::string wanted = xbase::PADR(entity, 5);
   for (doks.goTop(); !doks.eof(); doks.skip()) {
     const xbase::Value dok = doks.fieldGet("DOK"), dxcc = doks.fieldGet("DXCC");

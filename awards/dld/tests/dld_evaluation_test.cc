@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <random>
+#include <tuple>
 
+#include "awards/dld/dok_import.h"
 #include "awards/tests/award_fixture.h"
 #include "data/ref_lists.h"
 #include "platform/lang/texts.h"
@@ -161,6 +163,35 @@ TEST_F(DldEvaluationTest, EachDokIsDecidedByTheBestEarliestQsoOfTheBand) {
   EXPECT_TRUE(std::filesystem::exists(scratch_ / "DLD_LOG.CDX"));
   ASSERT_EQ(reports_.size(), 1u);
   EXPECT_EQ(reports_[0].count, 8u);
+}
+
+// DOKs struck off in the DOK editor while another window held the table stay in the file,
+// marked deleted, until a later pack: they are no DOKs of the award, and one published again
+// is listed by its new record.
+TEST_F(DldEvaluationTest, DoksStruckOffButNotPackedAreNoDoksOfTheAward) {
+  ASSERT_TRUE(data::ensureDokTable());
+  {
+    table::WorkArea t;
+    t.use(scratch_ / "dok.dbf", "", {.shared = false});
+    for (const auto& [dok, name, dxcc] :
+         {std::tuple{"B02", "Bonn alt", "DL"}, std::tuple{"Y09", "Gone", "DL"},
+          std::tuple{"L01", "Gone too", "LX"}}) {
+      t.append();
+      t.fieldPut("DOK", dok);
+      t.fieldPut("DOK_NAME", name);
+      t.fieldPut("DXCC", dxcc);
+      t.deleteRecord();
+    }
+  }
+  writeDoks(kDoks);
+  addDokQsos(kQsos);
+  ASSERT_TRUE(run(request()));
+  const auto result = rows("DLD_DPL.DBF");
+  EXPECT_EQ(result.size(), 8u);
+  EXPECT_FALSE(result.contains("Y09"));
+  EXPECT_EQ(result.at("B02").at("DOKNAME_"), "Bonn");
+  EXPECT_TRUE(dokTableHolds("DL"));
+  EXPECT_FALSE(dokTableHolds("LX"));  // the list import is offered
 }
 
 TEST_F(DldEvaluationTest, ModeSpecialDoksEntityAndHomeQthNarrowTheRun) {
