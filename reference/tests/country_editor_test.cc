@@ -22,6 +22,7 @@
 #include "reference/country_rebuild.h"
 #include "reference/ref_editor.h"
 #include "reference/reference_classes.h"
+#include "reference/tests/key_value_table.h"
 #include "shell/winshell.h"
 
 namespace reference {
@@ -332,18 +333,7 @@ TEST_F(CountryEditorTest, TheCallsignAnalysisAnswersAlikeAfterTheRebuild) {
   auto makeTable = [&](const data::ReferenceLayout& layout, const char* file,
                        std::initializer_list<std::pair<const char*, const char*>> rows,
                        const char* keyField, const char* valueField) {
-    const std::string path = folder / file;
-    ASSERT_TRUE(table::createTable(path, table::structureOf(layout.definition)));
-    table::WorkArea area;
-    area.use(path, "", table::OpenOptions{false, false});
-    for (const auto& [key, value] : rows) {
-      ASSERT_TRUE(area.append());
-      area.fieldPut(keyField, Value(key));
-      area.fieldPut(valueField, Value(value));
-    }
-    ASSERT_EQ(
-        table::createOrders(area, folder / std::string(layout.indexFile), data::orderSpecs(layout)),
-        table::CreateResult::kOk);
+    testing::writeKeyValueTable(folder, layout, file, rows, keyField, valueField);
   };
   makeTable(data::lazLayout(), "laz.dbf", {{"DL", "DL"}, {"OE", "OE"}, {"Y2", "DL"}}, "PREFIX",
             "REF_LA");

@@ -15,6 +15,7 @@
 #include "radio/prefix.h"
 #include "reference/ref_editor.h"
 #include "reference/reference_classes.h"
+#include "reference/tests/key_value_table.h"
 #include "shell/winshell.h"
 
 namespace reference {
@@ -33,20 +34,8 @@ class OpenLookupsTest : public browse::testing::BrowseTest {
   void makeTable(const data::ReferenceLayout& layout,
                  std::initializer_list<std::pair<const char*, const char*>> rows,
                  const char* keyField, const char* valueField) {
-    const std::string path = folder / std::string(layout.definition.fileName);
-    std::filesystem::remove(path);
-    std::filesystem::remove(folder / std::string(layout.indexFile));
-    ASSERT_TRUE(table::createTable(path, table::structureOf(layout.definition)));
-    table::WorkArea area;
-    area.use(path, "", table::OpenOptions{false, false});
-    for (const auto& [key, value] : rows) {
-      ASSERT_TRUE(area.append());
-      area.fieldPut(keyField, Value(key));
-      area.fieldPut(valueField, Value(value));
-    }
-    ASSERT_EQ(
-        table::createOrders(area, folder / std::string(layout.indexFile), data::orderSpecs(layout)),
-        table::CreateResult::kOk);
+    testing::writeKeyValueTable(folder, layout, std::string(layout.definition.fileName), rows,
+                                keyField, valueField);
   }
   RefEditor& open(const char* event, const char* className) {
     EXPECT_TRUE(driver.chooseMenuItem(*shell, Symbol(event)));
