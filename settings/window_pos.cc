@@ -1,5 +1,6 @@
 #include "settings/window_pos.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,10 @@ void SAVEWINCOORD(const gui::Window& window, std::string_view key) {
   gui::Size size = window.frameSize();
   int x = std::max(origin.x, 0), y = std::max(origin.y, 0);
   int width = size.width, height = size.height;
+  // A window beyond the screen's edge (on a second monitor) has no part left to cut to: it is
+  // kept at its size, moved back onto the screen.
+  if (x >= screen.width) x = std::max(screen.width - width, 0);
+  if (y >= screen.height) y = std::max(screen.height - height, 0);
   if (x + width > screen.width) width = screen.width - x;
   if (y + height > screen.height) height = screen.height - y;
   if (key != "WinShell") {

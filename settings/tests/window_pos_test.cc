@@ -52,6 +52,17 @@ TEST_F(WindowPosTest, TheShellIsOnlyCutToTheScreen) {
   EXPECT_EQ(saved("WinShell"), "300,68,724,700,0");
 }
 
+TEST_F(WindowPosTest, AShellOnASecondMonitorIsStoredOnThisScreen) {
+  // Right of the 1024 by 768 screen, and above it: cutting would leave no width or height.
+  shell_->setRect({1300, 0, 800, 600});
+  shell_->setOrigin({1300, 100});
+  SAVEWINCOORD(*shell_, "WinShell");
+  EXPECT_EQ(saved("WinShell"), "224,100,800,600,0");
+  shell_->setOrigin({100, 900});
+  SAVEWINCOORD(*shell_, "WinShell");
+  EXPECT_EQ(saved("WinShell"), "100,168,800,600,0");
+}
+
 TEST_F(WindowPosTest, MinimisedWindowsKeepTheirKeyMaximisedOnesAreMarked) {
   auto w = document(50, 50, 400, 300);
   SAVEWINCOORD(*w, "CallInput");
