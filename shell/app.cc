@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "data/korrin_mgr.h"
@@ -180,6 +181,16 @@ void placeShell(WINSHELL& shell) {
     width = number(3);
     height = number(4);
   }
+  // A place kept from a larger screen or a second monitor, or edited by hand, is brought onto
+  // this screen: no larger than it, and moved in as far as it stood out.
+  if (width <= 0 || height <= 0) {
+    width = 820;
+    height = 610;
+  }
+  width = std::min(width, screen.width);
+  height = std::min(height, screen.height);
+  x = std::clamp(x, 0, screen.width - width);
+  y = std::clamp(y, 0, screen.height - height);
   shell.setFrameSize({width, height});
   shell.setOrigin({x, y});
   shell.show(gui::SW_SHOWNORMAL);

@@ -32,7 +32,13 @@ void applyStoredPlacement(gui::Window& shell, gui::Window& window, std::string_v
   if (maximised) return;
   if (!stored.empty()) {
     gui::Size area = shell.canvasArea().size();
-    if (origin.y + size.height > area.height || origin.x + size.width > area.width) origin = {0, 0};
+    // A size kept from a larger screen can exceed even the maximised shell: cut to the canvas,
+    // or the top of a window placed by its lower-left corner, its caption, lies out of reach.
+    size = {std::min(size.width, area.width), std::min(size.height, area.height)};
+    // A negative origin (edited by hand) would put the window partly out of the canvas.
+    if (origin.x < 0 || origin.y < 0 || origin.y + size.height > area.height ||
+        origin.x + size.width > area.width)
+      origin = {0, 0};
     // Size before origin: the origin is the lower-left corner, which a later resize would move.
     window.setFrameSize(size);
     window.setOrigin(origin);

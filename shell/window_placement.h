@@ -20,8 +20,9 @@ std::string storedPlacement(std::string_view key);
 // - A stored size wider or higher than the shell's canvas maximises the shell first.
 // - Fifth field "1": the window is shown maximised, stored origin and size are not applied
 //   (with `maximised` kNever it is shown normally, as for "0").
-// - Otherwise it is shown normally with the stored size, at the stored origin when the window
-//   then fits the shell's canvas, else at 0,0.
+// - Otherwise it is shown normally with the stored size, cut to the shell's canvas where it
+//   still exceeds it, at the stored origin when that is not negative and the window then fits
+//   the canvas, else at 0,0.
 // - A window shown normally that would lie exactly over another open document of the shell
 //   moves on as cascadeOverOpenDocuments does.
 enum class StoredMaximised { kApply, kNever };

@@ -390,6 +390,34 @@ TEST_F(StartTest, ANarrowScreenOpensTheShellMaximised) {
   EXPECT_TRUE(framework::GETGLOBAL(Symbol("MAPSSIZESMALL")).asLogic());
 }
 
+TEST_F(StartTest, AShellPlaceFromALargerScreenOrAHandEditOpensOnThisScreen) {
+  struct Case {
+    std::string stored;
+    gui::Point origin;  // lower-left, y up from the screen's bottom
+    gui::Size size;
+  };
+  // A 1280 by 1024 screen.
+  const Case cases[] = {
+      // Kept on a 1920 by 1200 screen, or on a second monitor to the right.
+      {"0,0,1900,1150,0", {0, 0}, {1280, 1024}},
+      {"2100,100,900,700,0", {380, 100}, {900, 700}},
+      {"1000,900,900,700,0", {380, 324}, {900, 700}},
+      // Edited by hand.
+      {"-50,-20,900,700,0", {0, 0}, {900, 700}},
+      {"10,20,-80,0,0", {10, 20}, {820, 610}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    configure("TESTLOG", 0, "[WindowPos]\nWinShell=" + c.stored + "\n");
+    start();
+    ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
+    EXPECT_EQ(app->shell()->origin(), c.origin);
+    EXPECT_EQ(app->shell()->size(), c.size);
+    app->exitSteps();
+    gui::destroyAllWindows();
+  }
+}
+
 TEST_F(StartTest, TheHomeQthTableHoldsEveryConfigurationByNumberAsText) {
   configure("TESTLOG", 0);
   folder.write("VelCfg/ten.cfg",

@@ -63,8 +63,13 @@ TEST_F(WindowPlacementTest, TheStoredTextPlacesTheWindowWithinTheShell) {
       {"100,100,800,600,0", false, false, {100, 100}, {800, 600}},
       {"600,20,400,250,0", false, false, {0, 0}, {400, 250}},
       {"10,600,400,250,0", false, false, {0, 0}, {400, 250}},
-      // Wider than the shell: the shell is maximised (1280 wide), which is still too narrow.
-      {"10,20,5000,300,0", true, false, {0, 0}, {5000, 300}},
+      // Wider or higher than even the maximised shell (1280 by 1024): cut to it, so the
+      // caption stays within reach.
+      {"10,20,5000,300,0", true, false, {0, 0}, {1280, 300}},
+      {"10,20,400,1500,0", true, false, {0, 0}, {400, 1024}},
+      // Negative origins, as a hand edit leaves them, would hide part of the window.
+      {"-300,20,400,250,0", false, false, {0, 0}, {400, 250}},
+      {"10,-100,400,250,0", false, false, {0, 0}, {400, 250}},
       // Higher than the shell: maximised to 1024, in which the stored origin then fits.
       {"10,20,400,800,0", true, false, {10, 20}, {400, 800}},
       {"10,20,400,250,1", false, true, {}, {}},

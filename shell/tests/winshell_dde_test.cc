@@ -122,7 +122,8 @@ TEST_F(WinShellDdeTest, TheWebMonitorReadsItsOwnKeyAndALargeSizeMaximisesTheShel
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->web);
   EXPECT_TRUE(shell->zoomed());
-  EXPECT_EQ(w->size(), (gui::Size{5000, 300}));
+  // Cut to the maximised shell, which is still too narrow for it.
+  EXPECT_EQ(w->size(), (gui::Size{shell->canvasArea().width, 300}));
   EXPECT_EQ(w->origin(), (gui::Point{0, 0}));
   EXPECT_TRUE(shell->ISPACKETACTIVE());
 }

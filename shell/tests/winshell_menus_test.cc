@@ -404,7 +404,8 @@ TEST_F(MenuHandlersTest, AStoredPlaceWiderThanTheShellMaximisesItFirst) {
   gui::Window& w = *shell->CURRENTCHILD();
   EXPECT_FALSE(w.zoomed());
   EXPECT_EQ(w.origin(), (gui::Point{0, 0}));
-  EXPECT_EQ(w.size(), (gui::Size{5000, 300}));
+  // Cut to the maximised shell, which is still too narrow for it.
+  EXPECT_EQ(w.size(), (gui::Size{shell->canvasArea().width, 300}));
   // Forgetting every place: the next window takes its own, and the shell stays as it is.
   w.destroy();
   shell->show(gui::SW_SHOWNORMAL);
