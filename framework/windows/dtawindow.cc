@@ -29,6 +29,12 @@ DTAWINDOW::DTAWINDOW(gui::Window* owner, const gui::LayoutSpec* layout, table::D
   if (ShellServices* shell = shellServicesOf(owner)) shell->REGISTERCHILD(*this);
 }
 
+DTAWINDOW::~DTAWINDOW() {
+  // A window still alive here was never destroyed, so its owner still is and still holds it.
+  if (!alive()) return;
+  if (ShellServices* shell = shellServicesOf(owner())) shell->UNREGISTERCHILD(*this);
+}
+
 xbase::Symbol DTAWINDOW::className() const {
   static const xbase::Symbol name("DTAWINDOW");
   return name;

@@ -18,6 +18,9 @@ class DTAWINDOW : public DTAABSTRACT {
   // Registers with the owner's shell services when the owner offers them.
   DTAWINDOW(gui::Window* owner, const gui::LayoutSpec* layout = nullptr,
             table::DbServer* server = nullptr);
+  // Unregisters a window that ends without destroy(): one whose own constructor failed (its
+  // tables could not be opened) after this one registered it.
+  ~DTAWINDOW() override;
   xbase::Symbol className() const override;
 
   // VALID write: also greys (FALSE) or enables the Close item of a shell owner's system menu.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "data/log_location.h"
 #include "framework/award_titles.h"
@@ -47,6 +48,14 @@ class Stayer : public framework::DTAWINDOW {
   using DTAWINDOW::DTAWINDOW;
   void close() override { ++asked; }
   int asked = 0;
+};
+
+// Raises in its own constructor, as a window whose tables cannot be opened.
+class Unopenable : public framework::DTAWINDOW {
+ public:
+  explicit Unopenable(gui::Window* owner) : DTAWINDOW(owner) {
+    throw std::runtime_error("table cannot be opened");
+  }
 };
 
 class WinShellTest : public testing::ProgramTest {
@@ -223,6 +232,15 @@ TEST_F(WinShellTest, TheRegistryFindsWindowsByTheirOwnClass) {
   shell->UNREGISTERCHILD(*first);
   EXPECT_EQ(shell->COUNTWINDOWS(), 2);
   EXPECT_EQ(shell->GETCHILD(Symbol("DTAWINDOW")), second.get());
+}
+
+TEST_F(WinShellTest, AWindowThatFailsToOpenLeavesNoEntryBehind) {
+  auto open = child();
+  EXPECT_THROW(gui::create<Unopenable>(shell.get()), std::runtime_error);
+  EXPECT_EQ(shell->COUNTWINDOWS(), 1);
+  EXPECT_EQ(shell->COUNTCHILD(Symbol("DTAWINDOW")), 1);
+  EXPECT_TRUE(shell->CLOSECHILD());
+  EXPECT_EQ(shell->COUNTWINDOWS(), 0);
 }
 
 TEST_F(WinShellTest, ARefusingChildKeepsTheShellAndItsServicesRunning) {
