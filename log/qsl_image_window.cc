@@ -51,12 +51,26 @@ QSLIMAGE::QSLIMAGE(gui::Window* owner, std::string picture)
     const Value first =
         pages.isArray() && !pages.asArray().empty() ? pages.asArray().at(1) : Value();
     if (auto* page = first.objectAs<gui::Window>())
-      if (xbase::hasMethod(*page, Symbol("GET_CSAVECALL")))
-        radio::DISPLAYQSLIMAGE(xbase::send(*page, Symbol("GET_CSAVECALL")).asString());
+      if (xbase::hasMethod(*page, Symbol("GET_CSAVECALL"))) {
+        try {
+          radio::DISPLAYQSLIMAGE(xbase::send(*page, Symbol("GET_CSAVECALL")).asString());
+        } catch (...) {
+          // An image table that cannot be read ends the window unmade: nothing may still
+          // name it.
+          forget();
+          throw;
+        }
+      }
   }
 }
 
 QSLIMAGE::~QSLIMAGE() {
+  if (openViewer == this) openViewer = nullptr;
+}
+
+void QSLIMAGE::forget() {
+  if (framework::ShellServices* shell = framework::shellServicesOf(owner()))
+    shell->UNREGISTERCHILD(*this);
   if (openViewer == this) openViewer = nullptr;
 }
 

@@ -36,6 +36,9 @@ class QSLIMAGE : public QSLIMAGE_VO, public radio::QslImageDisplay {
   bool queryClose() override;
 
  private:
+  // Out of the shell's window list and no longer the open viewer.
+  void forget();
+
   std::string file_;  // full path of the picture drawn; empty: none
 };
 

@@ -10,6 +10,7 @@
 #include "framework/inifile.h"
 #include "log/log_classes.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/error_box.h"
 #include "platform/gui/recording_canvas.h"
 #include "platform/gui/test/driver.h"
 #include "platform/table/create.h"
@@ -119,6 +120,29 @@ TEST_F(QslImageViewerTest, OpenedBesideTheQsoEntryItShowsItsCallsignsCard) {
   EXPECT_EQ(viewer->fileName(), "/cards/ea8.jpg");
   EXPECT_EQ(viewer->caption(), "QSL Image - Callsign: EA8/DL1ABC");
   ASSERT_TRUE(driver.close(*viewer));
+  shell->UNREGISTERCHILD(*entry);
+  xbase::forgetClass(Symbol("CALLINPUT"));
+  xbase::forgetClass(Symbol("TESTQSOPAGE"));
+}
+
+TEST_F(QslImageViewerTest, AnImageTableThatCannotBeReadLeavesNoViewerBehind) {
+  xbase::defineClass<EntryStandIn::Page>("TESTQSOPAGE")
+      .inherits("WINDOW")
+      .method("GET_CSAVECALL", [](EntryStandIn::Page&) { return Value("EA8/DL1ABC"); });
+  auto entry = gui::create<EntryStandIn>(shell.get());
+  xbase::defineClass<EntryStandIn>("CALLINPUT")
+      .inherits("WINDOW")
+      .access("GETTABPAGES", [](EntryStandIn& w) { return Value(w.pages); });
+  shell->REGISTERCHILD(*entry);
+  folder.write("QSLIMAGE.DBF", "not a table");
+  driver.expectMessageBox({gui::kErrorBoxTitle, "damaged table"});
+  driver.chooseMenuItem(*shell, Symbol("_QSLIMAGE"));
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_TRUE(enabled("_QSLIMAGE"));
+  EXPECT_EQ(QSLIMAGE::open(), nullptr);
+  EXPECT_EQ(shell->COUNTWINDOWS(), 1);
+  EXPECT_EQ(shell->GETCHILD(Symbol("QSLIMAGE")), nullptr);
+  EXPECT_TRUE(radio::DISPLAYQSLIMAGE("EA8/DL1ABC"));
   shell->UNREGISTERCHILD(*entry);
   xbase::forgetClass(Symbol("CALLINPUT"));
   xbase::forgetClass(Symbol("TESTQSOPAGE"));
