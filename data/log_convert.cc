@@ -91,6 +91,22 @@ void copyRecord(table::WorkArea& from, table::WorkArea& to) {
   if (from.deleted()) to.deleteRecord();
 }
 
+// Every caller gives up on the log at a FALSE (the start ends, a dialog keeps the log in use):
+// the operator learns why, and where the converted records are.
+bool notConverted(const std::string& logFile, const std::string& workFile) {
+  framework::showMessageBox(
+      {lang::pick("Logdatei", "Log file"),
+       lang::pick("Die Logdatei " + logFile +
+                      " konnte nicht konvertiert werden und bleibt, wie sie war. Die "
+                      "konvertierten QSOs stehen in " +
+                      workFile + ".",
+                  "The log file " + logFile +
+                      " could not be converted and stays as it was. The converted QSOs are in " +
+                      workFile + "."),
+       gui::MB_ICONEXCLAMATION});
+  return false;
+}
+
 bool fallBackToDefaultLog() {
   const std::string folder = os::programFolder();
   data::setLogLocation(folder, "VELMARW");
@@ -198,11 +214,11 @@ bool CONVERT_LOGFILE_STRUCT(std::string_view folderText, std::string_view nameTe
       copyRecord(old, converted);
     }
     storeQsoCount(converted.lastRec());
-    if (!converted.commit()) return false;
+    if (!converted.commit()) return notConverted(logFile, workFile);
   }
   // The old log stays as the backup until the converted copy has taken its place.
   const std::string backup = folder + base + ".BAK";
-  if (os::replaceFile(workFile, logFile, backup) != 0) return false;
+  if (os::replaceFile(workFile, logFile, backup) != 0) return notConverted(logFile, workFile);
   os::deleteFile(backup);
   return true;
 }

@@ -27,7 +27,7 @@ bool isLogTable(std::string_view file);
 // fields is refused with a box. A missing log switches GCLOGPATH/GCLOGNAME to the program
 // folder's "VELMARW", whose presence (NOLOGFILEFOUND) gives TRUE and absence a box and FALSE.
 // Returns whether a log is available; FALSE also when the converted copy could not take the
-// log's place (the old log stays, the copy stays as "__TEMP__.DBF").
+// log's place (the old log stays, the copy stays as "__TEMP__.DBF"), which a box tells.
 bool CONVERT_LOGFILE_STRUCT(std::string_view folder, std::string_view name);
 
 // The current log layout (59 fields), as the conversion creates it.

@@ -212,9 +212,15 @@ TEST_F(LogConvertTest, LogHeldOpenStaysAsItWas) {
   {
     int replaces = 0;  // the work table's creation replaces a file too
     os::ReplaceFaultGuard fault([&] { return ++replaces == 2 ? EIO : 0; });
+    boxes_.clear();
     EXPECT_FALSE(CONVERT_LOGFILE_STRUCT(folder_, "HELD"));
   }
   EXPECT_EQ(ScratchFolder::readFile(log), before);
+  // Told, since every caller then gives the log up (the start ends).
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].title, "Log file");
+  EXPECT_NE(boxes_[0].text.find(folder_ + "HELD.DBF"), std::string::npos) << boxes_[0].text;
+  EXPECT_NE(boxes_[0].text.find(folder_ + "__TEMP__.DBF"), std::string::npos) << boxes_[0].text;
   EXPECT_TRUE(CONVERT_LOGFILE_STRUCT(folder_, "HELD"));
 }
 
