@@ -5,6 +5,7 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "qso/entry/callinput_mixw.h"
+#include "qso/entry/entry_rules.h"
 #include "qso/qso_page_helpers.h"
 
 namespace qso {
@@ -35,8 +36,11 @@ void CALLINPUT::QSO_DXMSG_PB_CLICK() {
   auto* dialog = made.objectAs<gui::Window>();
   if (!dialog) return;
   assignIfPresent(dialog, "DXCALL", Value(CALL_VAR()));
-  xbase::sendIfPresent(*dialog, Symbol("DXQRG"),
-                       {Value(QSO_QRG_VAR ? QSO_QRG_VAR->textValue() : std::string())});
+  // The button may be pressed before the frequency field was left: a decimal comma is not yet a
+  // point there, and the dialog would send the node "14,025".
+  xbase::sendIfPresent(
+      *dialog, Symbol("DXQRG"),
+      {Value(QSO_QRG_VAR ? decimalPoint(QSO_QRG_VAR->textValue()) : std::string())});
   assignIfPresent(dialog, "DXCOMM", Value::checked(*packet));
   dialog->show(gui::SW_SHOW);
 }

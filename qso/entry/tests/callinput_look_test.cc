@@ -318,6 +318,9 @@ TEST_F(CallInputDxMsgTest, SpotDialogOnlyWithAnOpenPacketTerminal) {
   EXPECT_EQ(spot.call, "VP8/DL1ABCDEF");  // the dialog cuts to 13
   EXPECT_EQ(xbase::TRIM(spot.qrg), "14.195");
   EXPECT_EQ(spot.channel, terminal.objectAs<gui::Window>());
+  w.QSO_QRG_VAR->setText("14,025");  // typed, the field not yet left
+  driver_.run([&] { xbase::send(w, Symbol("QSO_DXMSG_PB")); });
+  EXPECT_EQ(xbase::TRIM(spot.qrg), "14.025");
   xbase::send(w, Symbol("DISABLEDXPB"));
   EXPECT_FALSE(w.QSO_DXMSG_PB->isEnabled());
 }
