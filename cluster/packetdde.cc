@@ -19,6 +19,7 @@
 #include "platform/os/process.h"
 #include "platform/os/regular_file.h"
 #include "platform/xbase/class_registry.h"
+#include "platform/xbase/codepage.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
@@ -208,7 +209,8 @@ void PACKETDDE::preload() {
   const std::optional<std::string> bytes = os::readRegularFile(spotFilePath(), kMaxSpotFile);
   if (!bytes || !DXDELV) return;
   const int limit = settings::definitions().DEF_MAXDX;
-  std::istringstream file(*bytes);
+  // An older version wrote the file in Windows-1252; a byte that is not UTF-8 is read so.
+  std::istringstream file(xbase::fromChars(xbase::toChars(*bytes)));
   std::string line;
   while (std::getline(file, line)) {
     line = xbase::STRTRAN(line + "\n", "\r\n");

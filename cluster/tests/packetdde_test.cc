@@ -222,6 +222,24 @@ TEST_F(PacketDdeTest, TheMonitorIsPreloadedToItsLimitAndWrittenAtClose) {
   EXPECT_EQ(ddeFileText(file), "");
 }
 
+// An older version left the file in Windows-1252; this one writes UTF-8.
+TEST_F(PacketDdeTest, ASavedFileInWindowsTextShowsItsLetters) {
+  settings::definitions().DEF_SAVEDX = true;
+  {
+    std::ofstream out(PACKETDDE::spotFilePath(), std::ios::binary);
+    out << "TO ALL DE DL1ABC: Gr\xFC\xDF"
+           "e \x80\r\nTO ALL DE OE1XYZ: Gr\xC3\xBC\xC3\x9F"
+           "e\r\n";
+  }
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  // A poke in Windows-1252 as well, which the line cleaning reads the same way.
+  ASSERT_TRUE(poke("VXPACKET", "PACKET", "To ALL de F5ABC: caf\xE9\r\n"));
+  EXPECT_EQ(w->monitorLines(), (std::vector<std::string>{"TO ALL DE DL1ABC: Gr\u00FC\u00DFe \u20AC",
+                                                         "TO ALL DE OE1XYZ: Gr\u00FC\u00DFe",
+                                                         "TO ALL DE F5ABC: CAF\u00C9"}));
+}
+
 TEST_F(PacketDdeTest, DxSpotsOpensTheListAndReplaysTheMonitor) {
   PACKETDDE* w = open();
   ASSERT_NE(w, nullptr);
