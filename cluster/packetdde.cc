@@ -409,7 +409,10 @@ bool PACKETDDE::queryClose() {
   enableShellItems(true);
   if (gui::Window* shell = owner(); shell && xbase::hasAssign(*shell, Symbol("ISPACKETACTIVE")))
     xbase::set(*shell, Symbol("ISPACKETACTIVE"), Value(false));
-  if (mode_ >= 2 && mode_ <= 5) settings::SAVEWINCOORD(*this, packetdde::kPlacementKeys[mode_ - 2]);
+  // A monitor its opener ended unshown (no packet program) never had the stored place: saving
+  // its first position would lose the one the operator chose.
+  if (mode_ >= 2 && mode_ <= 5 && isVisible())
+    settings::SAVEWINCOORD(*this, packetdde::kPlacementKeys[mode_ - 2]);
   PACKETDDE_VO::queryClose();
   return true;
 }

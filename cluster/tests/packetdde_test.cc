@@ -688,6 +688,7 @@ TEST_F(PacketDdeTest, DdeErrorsOfTheClient) {
   def.DEF_EPSERVER = "NOBODY";
   def.DEF_EPPROG = folder.str() + "/no-such-program";
   def.DEF_LANGUAGE = 2;
+  folder.write("VelCfg/Standard.cfg", "[WindowPos]\r\nEasyPacket=40,30,500,300,0\r\n");
   xbase::LanguageGuard texts(xbase::Language::kEnglish);
   driver.expectMessageBox({"Packet Radio DDE", "DDE Error: NOBODY Server not found!"});
   driver.expectMessageBox(
@@ -701,6 +702,9 @@ TEST_F(PacketDdeTest, DdeErrorsOfTheClient) {
       {"DDE Server", "Please start the Packet program before running Packet Monitor"});
   EXPECT_EQ(open(), nullptr);
   EXPECT_EQ(shell->COUNTWINDOWS(), 0);
+  // The window never shown keeps the operator's place for the next opening.
+  EXPECT_NE(ddeFileText(settings::configurationPath()).find("EasyPacket=40,30,500,300,0"),
+            std::string::npos);
 
   PacketProgramPeer peer({});
   def.DEF_EPSERVER = "EASYPACKET";
