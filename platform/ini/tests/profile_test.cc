@@ -89,6 +89,21 @@ TEST_F(ProfileTest, AFileSavedAsUtf8ReadsItsLettersAndIsWrittenInOneCodePage) {
             std::string::npos);
 }
 
+// Saved as UTF-8 without a byte-order mark (a Linux editor, a newer Notepad), the letters read
+// as written too; a file in the code page whose umlauts happen to sit beside ASCII stays as it is.
+TEST_F(ProfileTest, AFileSavedAsUtf8WithoutMarkReadsItsLetters) {
+  writeBytes(file_, "[s]\nownName=J\xC3\xBCrgen\nownQTH=K\xC3\xB6ln\n");
+  EXPECT_EQ(readValue(file_, "s", "ownName"), "J\u00fcrgen");
+  EXPECT_EQ(readValue(file_, "S", "ownqth"), "K\u00f6ln");
+  ASSERT_FALSE(writeValue(file_, "s", "ownQTH", "M\u00fcnchen"));
+  EXPECT_EQ(readBytes(file_), "[s]\r\nownName=J\xFCrgen\r\nownQTH=M\xFCnchen\r\n");
+
+  writeBytes(file_, "[s]\r\nownQTH=K\xF6ln \xC4rger\r\n");
+  EXPECT_EQ(readValue(file_, "s", "ownQTH"), "K\u00f6ln \u00c4rger");
+  writeBytes(file_, "[s]\r\nownQTH=K\xC3\xB6ln \xC4rger\r\n");
+  EXPECT_EQ(readValue(file_, "s", "ownQTH"), "K\u00c3\u00b6ln \u00c4rger");
+}
+
 TEST_F(ProfileTest, WriteCreatesFileAndAppendsNewSectionsAtTheEnd) {
   ASSERT_FALSE(writeValue(file_, "Velmar_Config", "Actual_Config", "Standard"));
   ASSERT_FALSE(writeValue(file_, "velmar_paths", "Logfile_Path", "C:\\VELMAR\\LOG\\"));
