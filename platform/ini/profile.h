@@ -55,8 +55,8 @@ std::vector<std::string> readSections(const std::string& path);
 [[nodiscard]] std::error_code deleteKey(const std::string& path, std::string_view section,
                                         std::string_view key);
 
-// Removes the header of section and every line up to the next header. Success, with the file
-// untouched, when there is no such section.
+// Removes the header of section and every line up to the next header, and so every further
+// section of that name. Success, with the file untouched, when there is no such section.
 [[nodiscard]] std::error_code deleteSection(const std::string& path, std::string_view section);
 
 // Leaves the file as deleteSection followed by writeValue for each entry in order would, in one

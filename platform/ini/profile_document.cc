@@ -105,11 +105,15 @@ bool Document::eraseKey(std::string_view section, std::string_view key) {
 }
 
 bool Document::eraseSection(std::string_view section) {
-  auto block = findSection(section);
-  if (!block) return false;
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(block->header),
-               lines_.begin() + static_cast<std::ptrdiff_t>(block->end));
-  return true;
+  // Every copy of a section that a hand edit left twice goes: a later copy, unread while the
+  // first stood, must not come back in its place with old values.
+  bool erased = false;
+  while (auto block = findSection(section)) {
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(block->header),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(block->end));
+    erased = true;
+  }
+  return erased;
 }
 
 std::string Document::bytes() const {

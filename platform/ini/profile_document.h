@@ -34,7 +34,8 @@ class Document {
   void set(std::string_view section, std::string_view key, std::string_view value);
   // Removes the key's line. Returns false (and changes nothing) when there is none.
   bool eraseKey(std::string_view section, std::string_view key);
-  // Removes the header and every line up to the next header. False when there is none.
+  // Removes the header and every line up to the next header, for every section of that name.
+  // False when there is none.
   bool eraseSection(std::string_view section);
 
   // The file content: every line ended by CR LF.

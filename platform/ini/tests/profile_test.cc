@@ -279,6 +279,21 @@ TEST_F(ProfileTest, FirstOfDuplicateSectionsAndKeysIsReadAndWritten) {
   EXPECT_EQ(readValue(file_, "s", "k"), "second");
 }
 
+// A section that a hand edit left twice is deleted or replaced whole: its later copy, never read
+// while the first stood, does not take its place with the values it held.
+TEST_F(ProfileTest, DeletingOrReplacingASectionTakesEveryCopyOfIt) {
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  const std::string twice = "[Band]\r\nb20=14000-14350\r\n[A]\r\nx=1\r\n[band]\r\nb80=old\r\n";
+  writeBytes(file_, twice);
+  ASSERT_FALSE(deleteSection(file_, "BAND"));
+  EXPECT_EQ(readBytes(file_), "[A]\r\nx=1\r\n");
+  EXPECT_EQ(readValue(file_, "band", "b80"), std::nullopt);
+
+  writeBytes(file_, twice);
+  ASSERT_FALSE(replaceSection(file_, "Band", Entries{{"b40", "7000-7200"}}));
+  EXPECT_EQ(readBytes(file_), "[A]\r\nx=1\r\n[Band]\r\nb40=7000-7200\r\n");
+}
+
 TEST_F(ProfileTest, KeysComeBackInFileOrderWithoutLimit) {
   // The band plan: keys are written in a chosen order and must come back in it.
   const Names bands{"Band160M", "Band80M", "Band2M", "Band70CM", "Band10M"};
