@@ -76,6 +76,10 @@ constexpr std::pair<std::string_view, std::string_view> kFrozenGlobals[] = {
 constexpr std::string_view kRigSection = "BROWSERRIG";
 constexpr std::string_view kRigMarker = "Velmar332";
 
+// Far wider than any screen; a hand-edited width beyond it is taken as this, so that the widths
+// of a row of columns still add up without overflow.
+constexpr int kWidestColumn = 32767;
+
 // VAL's whole-number part, clamped to int: "12abc" is 12, "" and "abc" are 0.
 int leadingInt(std::string_view text) {
   double v = xbase::VAL(text);
@@ -149,7 +153,8 @@ ColumnEntry parseColumnEntry(std::string_view text) {
   } else {
     entry.field = xbase::Value(xbase::Symbol(field));
   }
-  entry.width = std::max(1, column_layout::leadingInt(xbase::ALLTRIM(TOKEN(text, 3))));
+  entry.width = std::clamp(column_layout::leadingInt(xbase::ALLTRIM(TOKEN(text, 3))), 1,
+                           column_layout::kWidestColumn);
   return entry;
 }
 

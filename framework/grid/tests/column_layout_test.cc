@@ -76,7 +76,8 @@ TEST_F(LayoutTest, ColumnEntriesReadTheirWidthAndFieldTokens) {
     int width;
   };
   for (Case c : {Case{"A, NR, 0", 1}, Case{"A,NR,-4", 1}, Case{"A,NR,", 1}, Case{"A,NR,abc", 1},
-                 Case{"A,NR,2", 2}, Case{" A , NR , 75 ", 75}, Case{"A,NR", 1}}) {
+                 Case{"A,NR,2", 2}, Case{" A , NR , 75 ", 75}, Case{"A,NR", 1},
+                 Case{"A,NR,32767", 32767}, Case{"A,NR,99999999999", 32767}}) {
     ColumnEntry e = parseColumnEntry(c.entry);
     EXPECT_EQ(e.width, c.width) << c.entry;
     EXPECT_EQ(e.caption, "A") << c.entry;
