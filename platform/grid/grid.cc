@@ -707,7 +707,7 @@ bool Grid::setCurrentColumn(int position) {
 std::vector<ColumnSpan> Grid::visibleColumns() const {
   std::vector<ColumnSpan> spans;
   int x = 0;
-  int frozen = std::min(freeze_, columnOpenCount());
+  int frozen = frozenShown();
   for (int i = 0; i < frozen; ++i) {
     const Column& c = *open_[std::size_t(i)];
     if (c.hidden) continue;
@@ -723,8 +723,22 @@ std::vector<ColumnSpan> Grid::visibleColumns() const {
   return spans;
 }
 
-int Grid::leftmostFitting(int end) const {
+int Grid::frozenShown() const {
   int frozen = std::min(freeze_, columnOpenCount());
+  const int room = size().width;
+  if (room <= 0 || frozen >= columnOpenCount()) return frozen;  // not laid out, or nothing scrolls
+  auto widthOf = [&](int i) {
+    const Column& c = *open_[std::size_t(i)];
+    return c.hidden ? std::int64_t{0} : std::int64_t{c.width};
+  };
+  std::int64_t used = 0;
+  for (int i = 0; i < frozen; ++i) used += widthOf(i);
+  while (frozen > 0 && 2 * used > room) used -= widthOf(--frozen);
+  return frozen;
+}
+
+int Grid::leftmostFitting(int end) const {
+  int frozen = frozenShown();
   int room = size().width;
   for (int i = 0; i < frozen; ++i)
     room -= open_[std::size_t(i)]->hidden ? 0 : open_[std::size_t(i)]->width;
@@ -742,18 +756,18 @@ int Grid::leftmostFitting(int end) const {
 }
 
 int Grid::maxLeftColumn() const {
-  int frozen = std::min(freeze_, columnOpenCount());
+  int frozen = frozenShown();
   return std::max(frozen, std::min(leftmostFitting(columnOpenCount()), columnOpenCount() - 1));
 }
 
 double Grid::horizontalPosition() const {
-  int frozen = std::min(freeze_, columnOpenCount());
+  int frozen = frozenShown();
   int range = maxLeftColumn() - frozen;
   return range > 0 ? std::clamp(double(leftColumn_ - frozen) / range, 0.0, 1.0) : 0.0;
 }
 
 void Grid::setLeftColumn(int left) {
-  int frozen = std::min(freeze_, columnOpenCount());
+  int frozen = frozenShown();
   leftColumn_ = std::clamp(left, frozen, std::max(frozen, maxLeftColumn()));
   changed();
 }
@@ -773,7 +787,7 @@ bool Grid::scrollColumns(int n) {
 
 void Grid::hScroll(int code, int position) {
   if (editing()) return;
-  int frozen = std::min(freeze_, columnOpenCount());
+  int frozen = frozenShown();
   switch (code) {
     case gui::SB_LINEUP:  // SB_LINELEFT
       scrollColumns(-1);
@@ -809,7 +823,7 @@ void Grid::hScroll(int code, int position) {
 }
 
 void Grid::ensureColumnShown() {
-  int frozen = std::min(freeze_, columnOpenCount());
+  int frozen = frozenShown();
   leftColumn_ = std::max(leftColumn_, frozen);
   if (column_ < frozen) return;
   if (column_ < leftColumn_) {

@@ -348,6 +348,10 @@ class Grid : public gui::Control {
   int pageStep() const;
   void relayout();  // lays the shown rows out again around the cursor
   int maxLeftColumn() const;
+  // The leading columns that stand still: FREEZE's count, less as many of its last columns as
+  // it takes to leave at least half the grid's width to the columns that scroll, so a layout
+  // made on a wider screen (or a window made narrower) never hides every other column.
+  int frozenShown() const;
   // The leftmost column from which the columns before `end` (0-based) fit whole beside the
   // frozen ones; at least one column is counted.
   int leftmostFitting(int end) const;

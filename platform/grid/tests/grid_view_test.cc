@@ -97,6 +97,31 @@ TEST_F(GridTest, HorizontalScrollMovesTheColumnsRightOfTheFrozenOnes) {
   EXPECT_EQ(scroll(gui::SB_BOTTOM)[1], 1);  // not while editing
 }
 
+// Frozen columns widened on a larger screen (or a window made narrow) leave the others room:
+// the last frozen ones scroll with the rest until the frozen part takes at most half the width.
+TEST_F(GridTest, FrozenColumnsWiderThanTheGridLeaveTheOthersReachable) {
+  open(5);
+  const auto& columns = grid_->openColumns();
+  columns[0]->width = 150;
+  columns[1]->width = 350;
+  for (std::size_t i = 2; i < columns.size(); ++i) columns[i]->width = 80;
+  grid_->setFreeze(2);  // 500 px frozen in a 400 px grid
+  auto shown = [&] {
+    std::vector<std::pair<int, bool>> spans;
+    for (const ColumnSpan& s : grid_->visibleColumns()) spans.emplace_back(s.index, s.frozen);
+    return spans;
+  };
+  using Spans = std::vector<std::pair<int, bool>>;
+  EXPECT_EQ(shown(), (Spans{{0, true}, {1, false}}));
+  driver_.send(*grid_, gui::WM_HSCROLL, std::uint64_t(gui::SB_BOTTOM));
+  EXPECT_EQ(shown(), (Spans{{0, true}, {2, false}, {3, false}, {4, false}}));
+  grid_->setCurrentColumn(5);
+  EXPECT_EQ(grid_->visibleColumns().back().index, 4);
+  // Room enough again: both stand still.
+  columns[1]->width = 40;
+  EXPECT_EQ(shown().at(1), (std::pair<int, bool>{1, true}));
+}
+
 TEST_F(GridTest, RowsReadTheColumnsInViewAndTheOthersWhenTheyComeIntoView) {
   open(5);
   for (auto& c : grid_->openColumns()) c->width = 120;
