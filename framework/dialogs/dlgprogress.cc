@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/gui/event_loop.h"
+#include "platform/gui/host.h"
 
 namespace framework {
 
@@ -56,19 +56,19 @@ void DLGPROGRESS::showProgress(std::uint32_t n, const std::string* text) {
 }
 
 bool DLGPROGRESS::UPDATEBAR(std::uint32_t n) {
-  gui::processPending();
+  gui::host().runWaiting();
   showProgress(n, nullptr);
   return !cancelled_;
 }
 
 bool DLGPROGRESS::UPDATEBOTH(std::uint32_t n, const std::string& text) {
-  gui::processPending();
+  gui::host().runWaiting();
   showProgress(n, &text);
   return !cancelled_;
 }
 
 bool DLGPROGRESS::UPDATETEXT(const std::string& text) {
-  gui::processPending();
+  gui::host().runWaiting();
   if (gui::Window* line = feedback()) line->setCaption(text);
   return !cancelled_;
 }

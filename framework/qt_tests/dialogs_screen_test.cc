@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QWidget>
 #include <string>
 
 #include "framework/controls/control_classes.h"
 #include "framework/dialogs/dialog_classes.h"
 #include "framework/dialogs/dlgcolors.h"
+#include "framework/dialogs/dlgprogress.h"
 #include "framework/dialogs/splashscreen.h"
 #include "framework/dialogs/velabout.h"
 #include "framework/windows/window_classes.h"
@@ -18,6 +21,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/qt/screen.h"
+#include "platform/gui/qt/screen_impl.h"
 #include "platform/gui/qt/testing/screenshots.h"
 #include "platform/os/testing/scratch_folder.h"
 
@@ -64,6 +68,40 @@ TEST_F(DialogsScreenTest, ColourDialogShowsItsSampleInTheChosenPair) {
   // Right of the text: the background colour of the pair.
   EXPECT_EQ(image.pixelColor(sample.left + sample.width - 4, sample.top + sample.height / 2),
             QColor(255, 255, 192));
+}
+
+// A long job that only calls the updates: the dialog is drawn with each new percentage, and a
+// click on Cancel that waits with the desktop reaches it at the next update.
+TEST_F(DialogsScreenTest, ProgressDialogIsDrawnAndHearsCancelWhileTheJobRuns) {
+  auto dialog = gui::create<DLGPROGRESS>(nullptr);
+  dialog->setCaption("Index");
+  dialog->setCount(10);
+  dialog->show(gui::SW_SHOW);
+  auto widgetOf = [&](gui::Window* w) -> QWidget* {
+    gui::qt::Mirror* m = screen_.impl().mirror(w->handle());
+    return m ? m->widget.data() : nullptr;
+  };
+  // Each update first runs what waits, so the desktop shows what the update before it set.
+  ASSERT_TRUE(dialog->UPDATEBAR(3));
+  ASSERT_TRUE(dialog->UPDATEBAR(5));
+  auto* percent = qobject_cast<QLabel*>(widgetOf(dialog->percentLabel()));
+  ASSERT_NE(percent, nullptr);
+  EXPECT_EQ(percent->text().toStdString(), "30 %");
+  ASSERT_TRUE(dialog->UPDATEBAR(5));
+  EXPECT_EQ(percent->text().toStdString(), "50 %");
+
+  QWidget* cancel = widgetOf(dialog->cancelButton());
+  ASSERT_NE(cancel, nullptr);
+  const QPointF local(cancel->width() / 2.0, cancel->height() / 2.0);
+  const QPointF global = cancel->mapToGlobal(local);
+  QCoreApplication::postEvent(
+      cancel, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(
+      cancel, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                              Qt::NoButton, Qt::NoModifier));
+  EXPECT_FALSE(dialog->UPDATEBAR(6));
+  EXPECT_TRUE(dialog->alive());
 }
 
 TEST_F(DialogsScreenTest, AboutBoxIsBlueWithItsName) {

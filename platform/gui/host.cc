@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "platform/gui/descriptor_watch.h"
+#include "platform/gui/event_loop.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/message_queue.h"
 #include "platform/gui/timers.h"
@@ -37,6 +38,10 @@ PlainHost& plainHost() {
 std::atomic<Host*> installed{nullptr};
 
 }  // namespace
+
+void Host::runWaiting() {
+  processPending();
+}
 
 Host& host() {
   Host* h = installed.load();

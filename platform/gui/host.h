@@ -55,6 +55,11 @@ class Host {
   // A loop has nothing to run and is not done: wait for input or a posted message, or until the
   // next timer is due, then return. May throw to abandon the loop. GUI thread.
   virtual void idle(const LoopInfo& loop) = 0;
+  // Runs, without waiting, what waits now: the desktop's input and repaints as well as the
+  // model's posted messages and due timers. A long job's progress step calls it, so that its
+  // dialog is drawn and its Cancel button heard while the job runs. The base runs the model's
+  // messages (processPending). GUI thread; not from the host's own event handlers.
+  virtual void runWaiting();
   // A message was posted. Any thread; must not call into the model.
   virtual void wake() {}
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "framework/windows/tests/form_fixture.h"
+#include "platform/gui/host.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 
@@ -82,6 +86,31 @@ TEST_F(ProgressTest, ACancelClickDuringTheJobStopsItAndLeavesTheDialogOpen) {
   EXPECT_FALSE(dialog_->UPDATETEXT("more"));
   EXPECT_TRUE(dialog_->alive());
   EXPECT_FALSE(dialog_->ended());
+}
+
+// On the desktop a click (and a repaint) waits with the desktop, not in the program's queue, until
+// someone runs the desktop's events: each update does, so Cancel is heard while the job runs.
+TEST_F(ProgressTest, EachUpdateRunsWhatTheDesktopHolds) {
+  class Desktop : public gui::Host {
+   public:
+    explicit Desktop(gui::Host& inner) : inner_(inner) {}
+    int showMessageBox(const gui::MessageBox& box) override { return inner_.showMessageBox(box); }
+    void idle(const gui::LoopInfo& loop) override { inner_.idle(loop); }
+    void runWaiting() override {
+      if (held) std::exchange(held, nullptr)();
+      inner_.runWaiting();
+    }
+    std::function<void()> held;
+
+   private:
+    gui::Host& inner_;
+  } desktop(gui::host());
+  gui::HostGuard installed(desktop);
+  dialog_->setCount(10);
+  EXPECT_TRUE(dialog_->UPDATEBAR(1));
+  desktop.held = [this] { clickCancelLater(); };
+  EXPECT_FALSE(dialog_->UPDATEBAR(2));
+  EXPECT_FALSE(desktop.held);
 }
 
 TEST_F(ProgressTest, EscAndTheCloseBoxCancelToo) {

@@ -230,6 +230,12 @@ void Screen::processEvents() {
   impl_->pump();
 }
 
+void Screen::runWaiting() {
+  // The model changed since the last sync (a bar moved): the widgets show it before Qt paints.
+  impl_->sync();
+  processEvents();
+}
+
 void Screen::Impl::pump() {
   pumpQueued = false;
   runAtBoundary([] { processPending(); });

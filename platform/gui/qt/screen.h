@@ -67,6 +67,8 @@ class Screen : public Host {
   // setting its own once shown.
   Margins frameMargins(const Window& w) override;
   void idle(const LoopInfo& loop) override;
+  // Brings the widgets in line with the model, runs the Qt events that wait, then the model's.
+  void runWaiting() override;
   void wake() override;
   int trackPopupMenu(const PopupMenuRequest& request) override;
   bool runCommonDialog(CommonDialog& dialog) override;
