@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/gui/event_loop.h"
 #include "platform/gui/host.h"
 
 namespace framework {
@@ -9,6 +10,8 @@ namespace framework {
 namespace {
 
 constexpr int kBarMax = 100;
+// Cancel is heard and the dialog repainted at least this often while nothing moves.
+constexpr auto kEventInterval = std::chrono::milliseconds(100);
 
 }  // namespace
 
@@ -48,6 +51,7 @@ void DLGPROGRESS::showProgress(std::uint32_t n, const std::string* text) {
   b->setPosition(static_cast<int>(std::min<std::uint64_t>(position, kBarMax + 1)));
   const int shown = b->position();
   if (shown == lastPercent_) return;
+  unshown_ = true;
   lastPercent_ = std::min(shown, kBarMax);
   if (text)
     if (gui::Window* line = feedback()) line->setCaption(*text);
@@ -55,21 +59,33 @@ void DLGPROGRESS::showProgress(std::uint32_t n, const std::string* text) {
     if (gui::Window* label = percentLabel()) label->setCaption(std::to_string(lastPercent_) + " %");
 }
 
-bool DLGPROGRESS::UPDATEBAR(std::uint32_t n) {
+void DLGPROGRESS::runWaiting() {
+  const auto now = std::chrono::steady_clock::now();
+  if (!unshown_ && now - lastDesktopRun_ < kEventInterval) {
+    gui::processPending();
+    return;
+  }
+  unshown_ = false;
+  lastDesktopRun_ = now;
   gui::host().runWaiting();
+}
+
+bool DLGPROGRESS::UPDATEBAR(std::uint32_t n) {
+  runWaiting();
   showProgress(n, nullptr);
   return !cancelled_;
 }
 
 bool DLGPROGRESS::UPDATEBOTH(std::uint32_t n, const std::string& text) {
-  gui::host().runWaiting();
+  runWaiting();
   showProgress(n, &text);
   return !cancelled_;
 }
 
 bool DLGPROGRESS::UPDATETEXT(const std::string& text) {
-  gui::host().runWaiting();
+  runWaiting();
   if (gui::Window* line = feedback()) line->setCaption(text);
+  unshown_ = true;
   return !cancelled_;
 }
 

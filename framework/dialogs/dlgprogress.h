@@ -1,10 +1,12 @@
 // DLGPROGRESS: the progress window of long operations. The caller sets the caption, a first
 // text, whether the user may cancel, and the count, shows it, and calls the updates as the work
-// advances; each update first runs the window messages that wait, so the dialog repaints and a
-// click on Cancel (or Esc) takes effect. Cancelling only marks the dialog: the next update
+// advances; each update first runs the window messages that wait (the desktop's at most every
+// tenth of a second while nothing new is shown), so the dialog repaints and a click on Cancel (or
+// Esc) takes effect. Cancelling only marks the dialog: the next update
 // returns false and the caller ends the dialog itself. GUI thread only.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -44,6 +46,13 @@ class DLGPROGRESS : public DLGPROGRESS_VO {
  private:
   // The bar and, when the shown percentage changed, the labels; `text` null keeps the line.
   void showProgress(std::uint32_t n, const std::string* text);
+  // What waits: the program's messages at every update; the desktop's input and repaints only
+  // when the dialog has something new to show or kEventInterval has passed, since a desktop pass
+  // costs far more than one record of the jobs that update per record.
+  void runWaiting();
+
+  std::chrono::steady_clock::time_point lastDesktopRun_{};
+  bool unshown_ = true;  // the dialog changed since the desktop last ran
 
   std::uint32_t count_ = 1;
   int lastPercent_ = 0;  // the percentage last shown

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -100,7 +101,11 @@ TEST_F(DialogsScreenTest, ProgressDialogIsDrawnAndHearsCancelWhileTheJobRuns) {
   QCoreApplication::postEvent(
       cancel, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
                               Qt::NoButton, Qt::NoModifier));
-  EXPECT_FALSE(dialog->UPDATEBAR(6));
+  // With nothing new to show, the desktop's events run at the latest a tenth of a second on.
+  const QDeadlineTimer deadline(5000);
+  bool going = true;
+  while (going && !deadline.hasExpired()) going = dialog->UPDATEBAR(6);
+  EXPECT_FALSE(going);
   EXPECT_TRUE(dialog->alive());
 }
 

@@ -88,29 +88,45 @@ TEST_F(ProgressTest, ACancelClickDuringTheJobStopsItAndLeavesTheDialogOpen) {
   EXPECT_FALSE(dialog_->ended());
 }
 
+// A desktop whose own events (here `held`) wait until runWaiting runs them, as the Qt screen's do.
+class HeldDesktop : public gui::Host {
+ public:
+  explicit HeldDesktop(gui::Host& inner) : inner_(inner) {}
+  int showMessageBox(const gui::MessageBox& box) override { return inner_.showMessageBox(box); }
+  void idle(const gui::LoopInfo& loop) override { inner_.idle(loop); }
+  void runWaiting() override {
+    ++runs;
+    if (held) std::exchange(held, nullptr)();
+    inner_.runWaiting();
+  }
+  std::function<void()> held;
+  int runs = 0;
+
+ private:
+  gui::Host& inner_;
+};
+
 // On the desktop a click (and a repaint) waits with the desktop, not in the program's queue, until
 // someone runs the desktop's events: each update does, so Cancel is heard while the job runs.
 TEST_F(ProgressTest, EachUpdateRunsWhatTheDesktopHolds) {
-  class Desktop : public gui::Host {
-   public:
-    explicit Desktop(gui::Host& inner) : inner_(inner) {}
-    int showMessageBox(const gui::MessageBox& box) override { return inner_.showMessageBox(box); }
-    void idle(const gui::LoopInfo& loop) override { inner_.idle(loop); }
-    void runWaiting() override {
-      if (held) std::exchange(held, nullptr)();
-      inner_.runWaiting();
-    }
-    std::function<void()> held;
-
-   private:
-    gui::Host& inner_;
-  } desktop(gui::host());
+  HeldDesktop desktop(gui::host());
   gui::HostGuard installed(desktop);
   dialog_->setCount(10);
   EXPECT_TRUE(dialog_->UPDATEBAR(1));
   desktop.held = [this] { clickCancelLater(); };
   EXPECT_FALSE(dialog_->UPDATEBAR(2));
   EXPECT_FALSE(desktop.held);
+}
+
+// A job that updates per record must not pay a desktop pass per record: the desktop runs when the
+// dialog has something new to show, or after a tenth of a second.
+TEST_F(ProgressTest, UpdatesThatShowNothingNewLeaveTheDesktopAlone) {
+  HeldDesktop desktop(gui::host());
+  gui::HostGuard installed(desktop);
+  dialog_->setCount(1000000);
+  for (std::uint32_t n = 1; n <= 5000; ++n) ASSERT_TRUE(dialog_->UPDATEBAR(n));
+  EXPECT_GE(desktop.runs, 1);
+  EXPECT_LT(desktop.runs, 100);
 }
 
 TEST_F(ProgressTest, EscAndTheCloseBoxCancelToo) {
