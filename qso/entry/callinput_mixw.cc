@@ -2,6 +2,10 @@
 // three receivers of its own; and the choice dialog CALLINPUTMIXW.
 #include "qso/entry/callinput_mixw.h"
 
+#include <algorithm>
+#include <map>
+#include <string>
+
 #include "framework/tokens.h"
 #include "framework/waits.h"
 #include "framework/window_helpers.h"
@@ -42,13 +46,25 @@ bool mixwRuns() {
 // further path; none when no further path is configured.
 std::vector<std::string> configuredPrograms() {
   const settings::ConfigReader reader(settings::configurationPath());
-  const int more = static_cast<int>(xbase::VAL(reader.upper(kSection, "MixWExeAddPath")));
-  if (more <= 0) return {};
-  std::vector<std::string> paths{settings::definitions().DEF_MIXW_EXE};
-  for (int i = 1; i <= more; ++i) {
-    std::string path = reader.upper(kSection, "MixWExe" + std::to_string(i));
-    if (!xbase::ALLTRIM(path).empty()) paths.push_back(std::move(path));
+  const double more = xbase::VAL(reader.upper(kSection, "MixWExeAddPath"));
+  if (more < 1) return {};
+  // The numbered keys the section holds, not every number up to the count: a count typed far
+  // too large would otherwise keep the window busy for minutes, or overflow.
+  constexpr std::string_view kPrefix = "MIXWEXE";
+  std::map<long long, std::string> numbered;
+  for (const std::string& key : reader.keys(kSection)) {
+    const std::string name = xbase::UPPER(key);
+    const std::string digits = name.substr(std::min(name.size(), kPrefix.size()));
+    if (!name.starts_with(kPrefix) || digits.empty() || digits.size() > 12 || digits[0] == '0' ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    const long long number = std::stoll(digits);
+    if (static_cast<double>(number) > more) continue;
+    std::string path = reader.upper(kSection, key);
+    if (!xbase::ALLTRIM(path).empty()) numbered.emplace(number, std::move(path));
   }
+  std::vector<std::string> paths{settings::definitions().DEF_MIXW_EXE};
+  for (auto& [number, path] : numbered) paths.push_back(std::move(path));
   return paths;
 }
 

@@ -258,6 +258,25 @@ TEST_F(MixwLinkTest, SelectionDialogListsTheConfiguredProgramsUpperCased) {
   EXPECT_NE(w.peers.oMixwClient.objectAs<xbase::Object>(), firstLink.objectAs<xbase::Object>());
 }
 
+// A count typed far beyond the paths the section holds offers those paths, in their order.
+TEST_F(MixwLinkTest, ACountFarBeyondThePathsOffersThePathsTheSectionHolds) {
+  addMixwPaths(
+      "MixWExeAddPath=4000000000\nMixWExe7=c:\\mixw3\\mixw3.exe\nMixWExe3=d:\\mixw\\mixw.exe\n"
+      "MixWExe0=c:\\zero.exe\nMixWExeX=c:\\x.exe\n");
+  settings::definitions().DEF_MIXW_EXE = "C:\\MIXW2\\MIXW2.EXE";
+  CALLINPUT& w = open();
+  std::vector<std::string> listed;
+  driver_.expectDialog(Symbol("CALLINPUTMIXW"), [&](gui::DialogWindow& d) {
+    auto& dialog = dynamic_cast<CALLINPUTMIXW&>(d);
+    for (int i = 0; i < dialog.MIXWLB->itemCount(); ++i)
+      listed.push_back(dialog.MIXWLB->itemText(i));
+    dialog.PSHCANCELCLICK();
+  });
+  driver_.run([&] { xbase::send(w, Symbol("QSO_MIXW_PB")); });
+  EXPECT_EQ(listed, (std::vector<std::string>{"C:\\MIXW2\\MIXW2.EXE", "D:\\MIXW\\MIXW.EXE",
+                                              "C:\\MIXW3\\MIXW3.EXE"}));
+}
+
 TEST_F(MixwLinkTest, StandInStartsInItsFolderAndTheIdleWaitTimesOutInBothLanguages) {
   ForeignWindows foreign;
   os::WindowSourceRegistration registration(foreign, os::WindowSourceKind::kDesktop);
