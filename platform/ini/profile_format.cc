@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/strings.h"
@@ -88,13 +89,45 @@ bool isUtf8BeyondAscii(std::string_view bytes) {
   return beyondAscii;
 }
 
+// Little-endian UTF-16 (what Notepad saves as "Unicode") as UTF-8; nullopt when it is broken
+// (an odd length, a lone surrogate).
+std::optional<std::string> fromUtf16(std::string_view bytes) {
+  if (bytes.size() % 2 != 0) return std::nullopt;
+  const auto unitAt = [&](std::size_t at) {
+    return static_cast<char32_t>(static_cast<unsigned char>(bytes[at]) |
+                                 static_cast<unsigned char>(bytes[at + 1]) << 8);
+  };
+  std::string text;
+  text.reserve(bytes.size() / 2);
+  for (std::size_t at = 0; at < bytes.size(); at += 2) {
+    char32_t c = unitAt(at);
+    if (c >= 0xDC00 && c <= 0xDFFF) return std::nullopt;
+    if (c >= 0xD800 && c <= 0xDBFF) {
+      if (at + 2 >= bytes.size()) return std::nullopt;
+      const char32_t low = unitAt(at + 2);
+      if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
+      c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+      at += 2;
+    }
+    xbase::appendChar(text, c);
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string fromFileBytes(std::string bytes) {
   constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  // The profile functions of Windows read a file with this mark as UTF-16, so a configuration
+  // saved so there was read in full.
+  constexpr std::string_view kUtf16Mark = "\xFF\xFE";
   std::string_view text = bytes;
-  bool marked = text.starts_with(kMark);
-  if (marked) {
+  std::optional<std::string> decoded;
+  if (text.starts_with(kUtf16Mark)) {
+    decoded = fromUtf16(text.substr(kUtf16Mark.size()));
+    if (!decoded) return bytes;
+    text = *decoded;
+  } else if (text.starts_with(kMark)) {
     text.remove_prefix(kMark.size());
   } else if (!isUtf8BeyondAscii(text)) {
     return bytes;

@@ -28,10 +28,11 @@ struct Line {
 Line parseLine(std::string_view text);
 
 // The bytes of a file in the code page the layer reads (Windows-1252). A file an editor saved
-// as UTF-8, with its byte-order mark or without one (then told by its letters beyond ASCII all
-// being well-formed UTF-8), is converted when every character has a place in the code page, so
-// that its letters read as written and a write leaves one code page in it; any other file (and
-// such a file holding other characters) is returned as it is.
+// as UTF-8, with its byte-order mark or, as editors on Linux save it, without one but with
+// nothing else than well-formed UTF-8 beyond ASCII, or as UTF-16 with its byte-order mark
+// (Notepad's "Unicode", which Windows reads too), is converted when every character has a
+// place in the code page, so that its letters read as written and a write leaves one code page
+// in it; any other file (and such a file holding other characters) is returned as it is.
 std::string fromFileBytes(std::string bytes);
 
 // Splits file bytes into lines, accepting CR LF and LF ends. The views point into bytes.

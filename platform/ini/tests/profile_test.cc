@@ -104,6 +104,20 @@ TEST_F(ProfileTest, AFileSavedAsUtf8WithoutMarkReadsItsLetters) {
   EXPECT_EQ(readValue(file_, "s", "ownQTH"), "K\u00c3\u00b6ln \u00c4rger");
 }
 
+// Saved on Windows by Notepad as "Unicode" (UTF-16 with its mark), which Windows reads too: the
+// keys are found, and a write leaves the file in the code page.
+TEST_F(ProfileTest, AFileSavedAsUtf16IsReadAndWrittenInTheCodePage) {
+  std::string bytes = "\xFF\xFE";
+  for (char16_t unit : std::u16string_view(u"[s]\r\nownName=J\u00fcrgen\r\nownQTH=Bonn\r\n")) {
+    bytes.push_back(static_cast<char>(unit & 0xFF));
+    bytes.push_back(static_cast<char>(unit >> 8));
+  }
+  writeBytes(file_, bytes);
+  EXPECT_EQ(readValue(file_, "s", "ownName"), "J\u00fcrgen");
+  ASSERT_FALSE(writeValue(file_, "s", "ownQTH", "K\u00f6ln"));
+  EXPECT_EQ(readBytes(file_), "[s]\r\nownName=J\xFCrgen\r\nownQTH=K\xF6ln\r\n");
+}
+
 TEST_F(ProfileTest, WriteCreatesFileAndAppendsNewSectionsAtTheEnd) {
   ASSERT_FALSE(writeValue(file_, "Velmar_Config", "Actual_Config", "Standard"));
   ASSERT_FALSE(writeValue(file_, "velmar_paths", "Logfile_Path", "C:\\VELMAR\\LOG\\"));
