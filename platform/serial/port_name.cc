@@ -42,4 +42,9 @@ int openExclusive(std::string_view name) {
   return fd;
 }
 
+int closeExclusive(int fd) {
+  ioctl(fd, TIOCNXCL);
+  return ::close(fd);
+}
+
 }  // namespace serial

@@ -16,5 +16,9 @@ std::string devicePath(std::string_view name);
 // program (TIOCEXCL alone does not stop root), TIOCEXCL everyone else. The descriptor, or -1
 // with errno set.
 int openExclusive(std::string_view name);
+// Closes a descriptor of openExclusive. The exclusive mark is taken off first: the kernel keeps
+// it on the device while anyone else still has it open, which would lock everyone out. The
+// result of close().
+int closeExclusive(int fd);
 
 }  // namespace serial

@@ -20,7 +20,7 @@ constexpr std::uint32_t kBauds[] = {110,   300,   600,   1200,  2400,   4800,   
 
 Serial::~Serial() {
   watcher_.stop();
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) closeExclusive(fd_);
 }
 
 std::uint32_t Serial::setBaud(std::uint32_t baud) {
@@ -73,7 +73,7 @@ bool Serial::close() {
   if (fd_ < 0) return false;
   watcher_.stop();
   purge(fd_);
-  int rc = ::close(fd_);
+  int rc = closeExclusive(fd_);
   fd_ = -1;
   if (rc != 0) return fail(errno, "CloseHandle failed.");
   return true;

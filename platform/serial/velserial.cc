@@ -48,7 +48,7 @@ bool VelSerial::open() {
   int fd = openExclusive(portName_);
   if (fd < 0) return false;
   if (applyLine(fd, settingsOf(baud_, parity_, bits_, stop_)) != 0) {
-    ::close(fd);
+    closeExclusive(fd);
     return false;
   }
   fd_ = fd;
@@ -59,7 +59,7 @@ bool VelSerial::open() {
 void VelSerial::close() {
   if (fd_ < 0) return;
   watcher_.stop();
-  ::close(fd_);
+  closeExclusive(fd_);
   fd_ = -1;
 }
 

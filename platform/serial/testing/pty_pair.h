@@ -7,9 +7,12 @@
 #include <stdlib.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -80,6 +83,28 @@ class PtyPair {
   int keeper_ = -1;
   std::string slavePath_;
 };
+
+// Whether a program without privileges could open `path` now: 0, or the errno of its open. Run
+// as root, the open is tried by a child that gives up root (the kernel lets root past an
+// exclusive device), with the device opened to everyone for it.
+inline int openUnprivileged(const std::string& path) {
+  if (geteuid() != 0) {
+    int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno;
+    ::close(fd);
+    return 0;
+  }
+  if (::chmod(path.c_str(), 0666) != 0) return errno;
+  pid_t child = fork();
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(EPERM);
+    int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    _exit(fd >= 0 ? 0 : errno);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return ECHILD;
+  return WEXITSTATUS(status);
+}
 
 // A device on the master that collects frames ending in one of `ends` and answers each with
 // answer(frame), on a thread of its own until destroyed.

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "platform/gui/message_queue.h"
 #include "platform/gui/messages.h"
 #include "platform/serial/testing/pty_pair.h"
+#include "platform/serial/velserial.h"
 
 namespace serial {
 namespace {
@@ -140,9 +142,19 @@ TEST_F(SerialTest, SecondOpenOfAHeldPortFails) {
   ASSERT_TRUE(first.open(pty_.slavePath()));
   EXPECT_FALSE(second.open(pty_.slavePath()));
   EXPECT_EQ(second.errorDescription(), "CreateFile failed in Open.");
+  EXPECT_EQ(testing::openUnprivileged(pty_.slavePath()), EBUSY);  // other programs too
   first.close();
+  // The pair keeps the device open, as another program may: the port is free all the same.
+  EXPECT_EQ(testing::openUnprivileged(pty_.slavePath()), 0);
   EXPECT_TRUE(second.open(pty_.slavePath()));
   second.close();
+  EXPECT_EQ(testing::openUnprivileged(pty_.slavePath()), 0);
+
+  VelSerial terminal(pty_.slavePath());
+  ASSERT_TRUE(terminal.open());
+  EXPECT_EQ(testing::openUnprivileged(pty_.slavePath()), EBUSY);
+  terminal.close();
+  EXPECT_EQ(testing::openUnprivileged(pty_.slavePath()), 0);
 }
 
 TEST_F(SerialTest, FramesRoundTripWithTheSimulatedTransceiver) {
