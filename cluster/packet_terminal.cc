@@ -111,8 +111,13 @@ PACKET::PACKET(gui::Window* owner) : framework::DTAWINDOW(owner, &packetLayout()
   if (input_) input_->setFocus();
   if (!serial_.asObject() || !by(serial_.asObject(), "OPEN").isLogic() ||
       !by(serial_.asObject(), "OPEN").asLogic()) {
-    gui::messageBox(this, "Cannot open port " + def.DEF_COM, "Error",
-                    gui::MB_OK | gui::MB_ICONSTOP);
+    std::string text = "Cannot open port " + def.DEF_COM;
+    xbase::Object* port = serial_.asObject();
+    if (port && xbase::hasAccess(*port, Symbol("OPENFAILURE"))) {
+      const Value cause = xbase::get(*port, Symbol("OPENFAILURE"));
+      if (cause.isString() && !cause.asString().empty()) text += "\r\n" + cause.asString();
+    }
+    gui::messageBox(this, text, "Error", gui::MB_OK | gui::MB_ICONSTOP);
     return;
   }
   portOpen_ = true;

@@ -52,6 +52,10 @@ void WINSHELL::startRotorLink(RotorLink& link, const RotorController& kind) {
     Value opened = port ? xbase::sendIfPresent(*port, Symbol("OPEN")) : Value();
     if (!(opened.isLogic() && opened.asLogic())) {
       std::string text = "Cannot open port " + def.*kind.port + " for " + std::string(kind.name);
+      const Value cause = port && xbase::hasAccess(*port, Symbol("OPENFAILURE"))
+                              ? xbase::get(*port, Symbol("OPENFAILURE"))
+                              : Value();
+      if (cause.isString() && !cause.asString().empty()) text += "\r\n" + cause.asString();
       def.*kind.ready = false;
       --link.users;
       gui::messageBox(this, text, "Error", gui::MB_OK | gui::MB_ICONHAND);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/serial/port_name.h"
 #include "platform/xbase/class_registry.h"
 
 namespace station {
@@ -16,6 +17,11 @@ VELSERIAL::VELSERIAL(std::string portName, std::uint32_t baud, int parity, int b
 xbase::Symbol VELSERIAL::className() const {
   static const xbase::Symbol name("VELSERIAL");
   return name;
+}
+
+std::string VELSERIAL::OPENFAILURE() const {
+  const int error = port_.openError();
+  return error ? serial::openFailureText(error, port_.portName()) : std::string();
 }
 
 bool VELSERIAL::WRITEBUFFER(const std::string& bytes, std::uint32_t length) {
@@ -63,6 +69,7 @@ void registerVelSerialClass() {
       .method("OPEN", &S::OPEN)
       .method("CLOSE", &S::CLOSE)
       .access("ISOPEN", &S::ISOPEN)
+      .access("OPENFAILURE", &S::OPENFAILURE)
       .method("DESTROY", &S::DESTROY)
       .method("SETSTATE", &S::SETSTATE)
       .method("WRITESTRING", &S::WRITESTRING)

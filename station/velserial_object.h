@@ -23,6 +23,8 @@ class VELSERIAL : public xbase::Object {
   bool OPEN() { return port_.open(); }
   void CLOSE() { port_.close(); }
   bool ISOPEN() const { return port_.isOpen(); }
+  // Why the last OPEN failed, in words for the operator; "" when it did not fail.
+  std::string OPENFAILURE() const;
   // Releases the port; later calls find none, and destruction does not release it again.
   void DESTROY() { port_.destroy(); }
   // The device's answer to the line settings.

@@ -14,6 +14,7 @@
 #include "cluster/terminal_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/os/testing/zone_guard.h"
+#include "platform/serial/port_name.h"
 #include "platform/serial/testing/pty_pair.h"
 #include "platform/serial/velserial.h"
 #include "platform/table/create.h"
@@ -87,6 +88,12 @@ class PacketTerminalTest : public shell::testing::StationShellTest {
           return std::make_shared<S>(std::move(name), notify);
         })
         .method("OPEN", [](S& s) { return s.port.open(); })
+        .access("OPENFAILURE",
+                [](S& s) {
+                  return s.port.openError()
+                             ? serial::openFailureText(s.port.openError(), s.port.portName())
+                             : std::string();
+                })
         .method("SETSTATE", [](S& s, int baud, int parity, int bits,
                                int stop) { return s.port.setState(baud, parity, bits, stop); })
         .method("WRITESTRING", [](S& s, std::string text) { return s.port.writeString(text); })
@@ -148,6 +155,10 @@ TEST_F(PacketTerminalTest, APortThatCannotOpenIsReportedAndTheWindowEnds) {
   }
   driver.expectMessageBox({.text = "Cannot open port " + settings::definitions().DEF_COM});
   EXPECT_TRUE(driver.chooseMenuItem(*shell, Symbol("_PACKETMONITOR")));
+  ASSERT_FALSE(driver.messageBoxes().empty());
+  EXPECT_EQ(driver.messageBoxes().back().text(),
+            "Cannot open port " + settings::definitions().DEF_COM + "\r\nThere is no device " +
+                settings::definitions().DEF_COM + ": is the adapter plugged in?");
   EXPECT_EQ(shell->GETCHILD(Symbol("PACKET")), nullptr);
   EXPECT_EQ(readFile(PACKET::spotFilePath()), "");  // nothing was loaded
   EXPECT_TRUE(itemEnabled("_PACKETMONITOR"));

@@ -1,13 +1,18 @@
 #include "platform/serial/port_name.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+
+#include "platform/lang/texts.h"
 
 namespace serial {
 
@@ -45,6 +50,47 @@ int openExclusive(std::string_view name) {
 int closeExclusive(int fd) {
   ioctl(fd, TIOCNXCL);
   return ::close(fd);
+}
+
+std::string deviceLabel(std::string_view name) {
+  const std::string path = devicePath(name);
+  return path == name ? path : std::string(name) + " (" + path + ")";
+}
+
+std::string openFailureText(int error, std::string_view name) {
+  const std::string path = devicePath(name);
+  const std::string device = deviceLabel(name);
+  switch (error) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+      return lang::pick("Das Gerät " + device + " gibt es nicht: ist der Adapter eingesteckt?",
+                        "There is no device " + device + ": is the adapter plugged in?");
+    case EACCES:
+    case EPERM: {
+      struct stat st {};
+      const group* owner = ::stat(path.c_str(), &st) == 0 ? ::getgrgid(st.st_gid) : nullptr;
+      if (owner && st.st_gid != 0) {
+        const std::string group = owner->gr_name;
+        return lang::pick(
+            "Keine Berechtigung für " + device + ": der Benutzer muss Mitglied der Gruppe \"" +
+                group + "\" sein (danach neu anmelden).",
+            "No permission to use " + device + ": the user must be a member of the group \"" +
+                group + "\" (then log in again).");
+      }
+      return lang::pick("Keine Berechtigung für " + device + ".",
+                        "No permission to use " + device + ".");
+    }
+    case EBUSY:
+    case EWOULDBLOCK:
+      return lang::pick(device + " ist von einem anderen Programm belegt.",
+                        device + " is in use by another program.");
+    case EIO:
+      return lang::pick(device + " antwortet nicht (keine serielle Schnittstelle dahinter?).",
+                        device + " does not answer (no serial port behind it?).");
+    default:
+      return device + ": " + std::strerror(error);
+  }
 }
 
 }  // namespace serial

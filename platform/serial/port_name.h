@@ -21,4 +21,13 @@ int openExclusive(std::string_view name);
 // result of close().
 int closeExclusive(int fd);
 
+// The name as the operator stored it and, when it stands for another, the device: "COM1
+// (/dev/ttyS0)", "/dev/ttyUSB0".
+std::string deviceLabel(std::string_view name);
+
+// What keeps the device of `name` from opening with errno `error`, for the operator: the device
+// tried ("COM1 (/dev/ttyS0)") and the cause in words, in the user's language; a refused access
+// names the group that owns the device.
+std::string openFailureText(int error, std::string_view name);
+
 }  // namespace serial

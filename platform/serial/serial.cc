@@ -44,6 +44,7 @@ int Serial::setStopBits(int code) {
 }
 
 bool Serial::fail(int error, const char* text) {
+  errorNumber_ = error;
   errorCode_ = std::to_string(error);
   errorDesc_ = text;
   return false;

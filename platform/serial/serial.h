@@ -46,6 +46,7 @@ class Serial {
 
   const std::string& errorCode() const { return errorCode_; }
   const std::string& errorDescription() const { return errorDesc_; }
+  int errorNumber() const { return errorNumber_; }
   // Bytes waiting; 0 when closed.
   int receiverPending() const;
   bool isOpen() const { return fd_ >= 0; }
@@ -84,6 +85,7 @@ class Serial {
   int parity_ = 0;
   int stopCode_ = 0;
   Timeouts timeouts_;  // as last set or read
+  int errorNumber_ = 0;
   std::string errorCode_ = "0";
   std::string errorDesc_;
   Watcher watcher_;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 
 #include "platform/serial/line.h"
 #include "platform/serial/port_name.h"
@@ -46,11 +47,16 @@ bool VelSerial::open() {
   if (handle_ == 0) return false;
   if (fd_ >= 0) return true;
   int fd = openExclusive(portName_);
-  if (fd < 0) return false;
-  if (applyLine(fd, settingsOf(baud_, parity_, bits_, stop_)) != 0) {
-    closeExclusive(fd);
+  if (fd < 0) {
+    openError_ = errno;
     return false;
   }
+  if (int e = applyLine(fd, settingsOf(baud_, parity_, bits_, stop_)); e != 0) {
+    closeExclusive(fd);
+    openError_ = e;
+    return false;
+  }
+  openError_ = 0;
   fd_ = fd;
   if (windowToNotify != gui::kNoHandle) watcher_.start(fd_, windowToNotify, eventMask);
   return true;

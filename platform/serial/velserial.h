@@ -30,6 +30,8 @@ class VelSerial {
   void destroy();
 
   bool open();  // the result is isOpen()
+  // The errno that made the last open fail, 0 after one that worked.
+  int openError() const { return openError_; }
   void close();
   bool isOpen() const { return handle_ != 0 && fd_ >= 0; }
 
@@ -92,6 +94,7 @@ class VelSerial {
   int stop_;
   std::uint64_t handle_;  // 0 once destroyed
   int fd_ = -1;           // the open device
+  int openError_ = 0;
   bool dtr_ = false;
   bool rts_ = false;
   bool break_ = false;

@@ -12,6 +12,7 @@
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
+#include "platform/serial/port_name.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "station/cat/kenwood_ascii.h"
@@ -67,9 +68,11 @@ xbase::Symbol CATCONTROL::className() const {
 bool CATCONTROL::start() {
   settings::VEL_DEFINITIONS& d = settings::definitions();
   std::string failure;
+  std::string cause;
   serial::Serial& port = port_->port;
   if (!port.open(d.DEF_COM1)) {
     failure = "Cannot open port " + d.DEF_COM1 + " for CAT\r\n";
+    cause = "\r\n" + serial::openFailureText(port.errorNumber(), d.DEF_COM1);
   } else {
     port.setBaud(static_cast<std::uint32_t>(d.DEF_BAUD1));
     port.setParity(d.DEF_PAR1);
@@ -84,7 +87,8 @@ bool CATCONTROL::start() {
       return true;
     }
   }
-  failure += "Error Code: " + port.errorCode() + "\r\nDescription: " + port.errorDescription();
+  failure +=
+      "Error Code: " + port.errorCode() + "\r\nDescription: " + port.errorDescription() + cause;
   showError(failure);
   d.DEF_COMRIG = false;
   return false;

@@ -331,9 +331,10 @@ TEST_F(CatControlTest, APortThatDoesNotOpenOrRefusesItsSettingsLeavesCatOff) {
   driver.expectMessageBox({"Error", "Cannot open port COM9 for CAT"});
   EXPECT_EQ(startCat(), nullptr);
   ASSERT_EQ(driver.messageBoxes().size(), 1u);
-  EXPECT_EQ(driver.messageBoxes()[0].text(),
-            "Cannot open port COM9 for CAT\r\nError Code: 2\r\nDescription: CreateFile failed in "
-            "Open.");
+  EXPECT_EQ(
+      driver.messageBoxes()[0].text(),
+      "Cannot open port COM9 for CAT\r\nError Code: 2\r\nDescription: CreateFile failed in "
+      "Open.\r\nThere is no device COM9 (/nonexistent/velmar-cat): is the adapter plugged in?");
   EXPECT_FALSE(settings::definitions().DEF_COMRIG);
   EXPECT_FALSE(shell->ISCATACTIVE());
   EXPECT_EQ(driver.find(Symbol("CATCONTROL")), nullptr);

@@ -171,6 +171,10 @@ TEST_F(StationServicesTest, AMissingPortIsReportedToEveryStartingWindowAndLeaves
       driver.expectMessageBox({"Error", c.text});
       xbase::send(*shell, Symbol(c.start));
       EXPECT_EQ(driver.messageBoxes().back().icon(), gui::MB_ICONHAND);
+      EXPECT_EQ(driver.messageBoxes().back().text(),
+                c.text +
+                    "\r\nThere is no device COM9 (/nonexistent/velmar-rotor): is the adapter "
+                    "plugged in?");
     }
   }
   EXPECT_EQ(shell->bigBoyUsers(), 0u);

@@ -1,17 +1,21 @@
 // The CAT port class against a pseudo-terminal playing the transceiver.
 #include "platform/serial/serial.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include "platform/gui/message_queue.h"
 #include "platform/gui/messages.h"
+#include "platform/serial/port_name.h"
 #include "platform/serial/testing/pty_pair.h"
 #include "platform/serial/velserial.h"
 
@@ -73,6 +77,55 @@ TEST_F(SerialTest, NewPortAndFailedOpenRecordTheError) {
   EXPECT_FALSE(port.flush());
   EXPECT_EQ(port.errorDescription(), "PurgeComm failed.");
   EXPECT_FALSE(port.flushInput());
+}
+
+TEST(PortNameTest, StoredNamesFindTheirDeviceAndAFailureSaysWhy) {
+  unsetenv("VELMAR_COM1");
+  setenv("VELMAR_COM2", "/dev/ttyUSB0", 1);
+  const std::pair<const char*, const char*> names[] = {
+      {"COM1", "/dev/ttyS0"},  // an older Windows configuration
+      {"com12", "/dev/ttyS11"},
+      {"COM2", "/dev/ttyUSB0"},
+      {"/dev/ttyUSB0", "/dev/ttyUSB0"},
+      {"/dev/serial/by-id/usb-FTDI_FT232R-if00-port0",
+       "/dev/serial/by-id/usb-FTDI_FT232R-if00-port0"},
+      {"COM0", "COM0"},
+  };
+  for (const auto& [stored, device] : names) EXPECT_EQ(devicePath(stored), device) << stored;
+
+  // The box names the device tried and the cause in words.
+  EXPECT_EQ(openFailureText(ENOENT, "/dev/ttyUSB0"),
+            "There is no device /dev/ttyUSB0: is the adapter plugged in?");
+  EXPECT_EQ(openFailureText(ENOENT, "COM1"),
+            "There is no device COM1 (/dev/ttyS0): is the adapter plugged in?");
+  EXPECT_EQ(openFailureText(EBUSY, "COM2"), "COM2 (/dev/ttyUSB0) is in use by another program.");
+  EXPECT_EQ(openFailureText(EWOULDBLOCK, "/dev/ttyUSB0"),
+            "/dev/ttyUSB0 is in use by another program.");
+  unsetenv("VELMAR_COM2");
+
+  // A refused access names the group that owns the device, as "dialout" does on Debian.
+  auto device =
+      std::filesystem::temp_directory_path() / ("velmar-port-" + std::to_string(getpid()));
+  std::ofstream(device).put('x');
+  gid_t gid = getegid();
+  if (gid == 0) {
+    setgrent();
+    while (const group* g = getgrent()) {
+      if (g->gr_gid != 0) {
+        gid = g->gr_gid;
+        break;
+      }
+    }
+    endgrent();
+  }
+  ASSERT_EQ(chown(device.c_str(), static_cast<uid_t>(-1), gid), 0);
+  const group* owner = getgrgid(gid);
+  ASSERT_NE(owner, nullptr);
+  EXPECT_EQ(openFailureText(EACCES, device.string()),
+            "No permission to use " + device.string() +
+                ": the user must be a member of the group \"" + owner->gr_name +
+                "\" (then log in again).");
+  std::filesystem::remove(device);
 }
 
 TEST_F(SerialTest, RefusedPropertyWritesKeepTheOldValue) {
