@@ -70,6 +70,7 @@ bool CATCONTROL::start() {
   std::string failure;
   std::string cause;
   serial::Serial& port = port_->port;
+  portName_ = d.DEF_COM1;
   if (!port.open(d.DEF_COM1)) {
     failure = "Cannot open port " + d.DEF_COM1 + " for CAT\r\n";
     cause = "\r\n" + serial::openFailureText(port.errorNumber(), d.DEF_COM1);
@@ -115,14 +116,7 @@ void CATCONTROL::BEENDEN() {
   if (!ended_) {
     ended_ = true;
     if (worker_) worker_->end(std::chrono::milliseconds(0));
-    // Between two port calls the thread holds no lock, also in its pauses, so the port is free
-    // at once for a new controller. (Tried in steps: a timed lock is not seen by the thread
-    // checker.)
-    const Clock::time_point until = Clock::now() + kCloseBudget;
-    std::unique_lock lock(port_->mutex, std::defer_lock);
-    while (!lock.try_lock() && Clock::now() < until)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (lock) port_->port.close();
+    closePort();
     worker_.reset();
   }
   answers_.clear();
@@ -130,6 +124,31 @@ void CATCONTROL::BEENDEN() {
   if (gui::Window* shell = owner())
     xbase::sendIfPresent(*shell, Symbol("UNREGISTERCHILD"), {Value::checked(*this)});
   windows_.removeCallInput();
+}
+
+bool CATCONTROL::closePort() {
+  // Between two port calls the thread holds no lock, also in its pauses, so the port is free
+  // at once for a new controller. (Tried in steps: a timed lock is not seen by the thread
+  // checker.)
+  const Clock::time_point until = Clock::now() + kCloseBudget;
+  std::unique_lock lock(port_->mutex, std::defer_lock);
+  while (!lock.try_lock() && Clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (!lock) return false;
+  port_->port.close();
+  return true;
+}
+
+void CATCONTROL::portLost() {
+  // The link's thread finds the port closed from now on and gives up each request at once.
+  if (!ended_) closePort();
+  const std::string device = serial::deviceLabel(portName_);
+  showError(lang::pick("Die CAT-Schnittstelle " + device +
+                           " ist weg (Kabel gezogen oder Gerät ausgeschaltet?). Ist sie wieder "
+                           "da, CAT neu starten, z.B. durch Speichern der CAT-Einstellungen.",
+                       "The CAT port " + device +
+                           " has gone (cable pulled or device switched off?). Once it is back, "
+                           "restart CAT, for example by saving the CAT settings."));
 }
 
 void CATCONTROL::end() {
@@ -281,7 +300,8 @@ std::int64_t CATCONTROL::dispatch(const gui::Message& m) {
   } else if (m.msg == serial::kWatchErrorMessage && !watchFailureShown_) {
     // Told on the GUI thread, once: the watcher only waits for its stop afterwards.
     watchFailureShown_ = true;
-    gui::messageBox(nullptr, "SetCommMask failed!", "CommWatchProc Error", gui::MB_OK);
+    keep = shared_from_this();
+    portLost();
   }
   return DTAWINDOW::dispatch(m);
 }

@@ -161,6 +161,12 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   void charactersArrived();
   // Dropped characters are told once per controller.
   void tellFlood();
+  // The device went away under the open port: it is given back at once, so that the device
+  // that comes back gets its old name, and the operator is told.
+  void portLost();
+  // Closes the port between two port calls of the link's thread, waiting at most
+  // kCloseBudget; false when the thread held it that long.
+  bool closePort();
   // A tick of the poll timer: one read cycle; a transceiver that did not answer stops the
   // polling until a window starts it again.
   void poll();
@@ -181,6 +187,7 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   bool watchFailureShown_ = false;                // the port's watcher failure is told once
   bool floodTold_ = false;                        // dropped characters were told
   std::string currentAnswer_;                     // the last information answer read by name
+  std::string portName_;                          // as the settings named it at the start
 };
 
 // The characters received by notification and not yet taken as an answer; one list for the

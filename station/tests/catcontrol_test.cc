@@ -372,14 +372,25 @@ TEST_F(CatControlTest, AnotherMakerOpensThePortAndNeverWrites) {
   EXPECT_FALSE(c->timer()->running());
 }
 
-TEST_F(CatControlTest, AWatcherFailureIsToldOnce) {
+TEST_F(CatControlTest, APulledCableIsToldOnceWithItsPortAndCatStartsAgainWhenItIsBack) {
   CATCONTROL* c = startCat();
   ASSERT_NE(c, nullptr);
-  driver.expectMessageBox({"CommWatchProc Error", "SetCommMask failed!"});
+  driver.expectMessageBox({"Error", "The CAT port " + rig.portPath() + " has gone"});
   rig.pty().hangUp();
   driver.waitUntil([&] { return !driver.messageBoxes().empty(); }, 2000ms);
   driver.post(*c, serial::kWatchErrorMessage, 5);
   driver.drain();
+  EXPECT_EQ(driver.messageBoxes().size(), 1u);
+  // Given back at once, so a device plugged in again gets the name the settings hold.
+  EXPECT_FALSE(c->port().isOpen());
+
+  SimulatedIcom back;
+  ASSERT_TRUE(back.valid());
+  stopCat();
+  useTransceiver(back.portPath(), "ICOM", 0x5C);
+  c = startCat();
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->port().isOpen());
   EXPECT_EQ(driver.messageBoxes().size(), 1u);
 }
 
