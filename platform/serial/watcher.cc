@@ -4,6 +4,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -15,8 +16,11 @@ namespace serial {
 namespace {
 
 // While characters wait unread, a new arrival cannot be seen by poll(), so the queue length is
-// sampled at this period instead.
+// sampled instead: at once after a change, then ever less often while nothing changes, so that
+// characters nobody reads (CAT not reading what the transceiver sends by itself) cost no CPU.
+// A read wakes the thread at once (rearm), whatever the period.
 constexpr int kRecheckMs = 1;
+constexpr int kRecheckMaxMs = 64;
 
 }  // namespace
 
@@ -58,11 +62,12 @@ void Watcher::run(int fd, gui::Handle window, std::uint32_t mask) {
   bool watchRx = (mask & EV_RXCHAR) != 0;
   bool lost = false;  // the device hung up: only the stop is awaited
   int seen = 0;       // characters waiting at the last look
+  int recheck = kRecheckMs;
   while (!stop_) {
     pollfd p[2] = {{wakeFd_, POLLIN, 0}, {fd, POLLIN, 0}};
     bool sample = seen > 0 && !lost;
     int count = (lost || sample) ? 1 : 2;
-    if (::poll(p, count, sample ? kRecheckMs : -1) < 0 && errno != EINTR) break;
+    if (::poll(p, count, sample ? recheck : -1) < 0 && errno != EINTR) break;
     if (p[0].revents & POLLIN) {
       std::uint64_t count;
       [[maybe_unused]] ssize_t r = ::read(wakeFd_, &count, sizeof count);
@@ -79,6 +84,7 @@ void Watcher::run(int fd, gui::Handle window, std::uint32_t mask) {
     if (waiting > seen && watchRx && window != gui::kNoHandle) {
       gui::postMessage(window, gui::WM_COMMNOTIFY, 1, 0);
     }
+    recheck = waiting != seen ? kRecheckMs : std::min(recheck * 2, kRecheckMaxMs);
     seen = waiting;
   }
   ended_ = true;

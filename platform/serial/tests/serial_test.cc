@@ -299,6 +299,30 @@ TEST_F(SerialTest, WatcherPostsOneNotificationPerWaitAndStopsOnClose) {
   EXPECT_TRUE(port.enableEvents(EV_RXCHAR) == false);
 }
 
+// CPU time of the whole test process, in milliseconds.
+double processCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+TEST_F(SerialTest, CharactersNobodyReadsKeepTheWatcherIdleAndLaterOnesAreStillTold) {
+  Serial port(kWindow);
+  ASSERT_TRUE(port.open(pty_.slavePath()));
+  ASSERT_TRUE(port.enableEvents(EV_RXCHAR));
+  pty_.send("FE");  // a transceiver speaking by itself, and nobody reads it
+  ASSERT_TRUE(nextPosted());
+  // Measured over a stretch of time, as idleness is: the thread must not spin on the queue.
+  const double before = processCpuMs();
+  std::this_thread::sleep_for(1s);
+  EXPECT_LT(processCpuMs() - before, 10.0);
+  EXPECT_TRUE(gui::messageQueue().empty());
+  pty_.send("FD");
+  ASSERT_TRUE(nextPosted());
+  EXPECT_EQ(port.read(4), "FEFD");
+  port.close();
+}
+
 TEST_F(SerialTest, DeviceThatDisappearsIsReportedAndThePortReconnects) {
   // The configured name is a link, as udev gives a USB adapter; the adapter comes back as a
   // new device behind the same name.
