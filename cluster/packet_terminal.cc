@@ -22,6 +22,8 @@
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/os/regular_file.h"
+#include "platform/serial/port_name.h"
+#include "platform/serial/watcher.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/object_model.h"
@@ -200,6 +202,21 @@ void PACKET::READINITEXT() {
 std::int64_t PACKET::dispatch(const gui::Message& m) {
   std::int64_t result = DTAWINDOW::dispatch(m);
   if (m.msg == gui::WM_COMMNOTIFY) received();
+  if (m.msg == serial::kWatchErrorMessage && portOpen_ && !std::exchange(lostTold_, true)) {
+    std::shared_ptr<gui::Window> keep = shared_from_this();
+    // Given back at once, so that the TNC plugged in again gets the name the settings hold.
+    if (xbase::Object* port = serial_.asObject()) xbase::sendIfPresent(*port, Symbol("CLOSE"));
+    const std::string device = serial::deviceLabel(settings::definitions().DEF_COM);
+    gui::messageBox(this,
+                    lang::pick("Die Schnittstelle " + device +
+                                   " des Packet-Terminals ist weg (Kabel gezogen oder TNC "
+                                   "ausgeschaltet?). Ist sie wieder da, das Terminal schließen "
+                                   "und neu öffnen.",
+                               "The packet terminal's port " + device +
+                                   " has gone (cable pulled or TNC switched off?). Once it is "
+                                   "back, close the terminal and open it again."),
+                    "Error", gui::MB_OK | gui::MB_ICONSTOP);
+  }
   return result;
 }
 

@@ -115,6 +115,7 @@ class PACKET : public framework::DTAWINDOW, public TerminalLine, private SpotWin
   bool portOpen_ = false;
   std::ofstream capture_;  // HCAPTURE, open exactly while capturing
   bool dropTold_ = false;  // a dropped run-away stream was said, once per window
+  bool lostTold_ = false;  // the port went away under the window; said once
   std::unique_ptr<SpotReference> reference_;
   std::unique_ptr<SpotPipeline> pipeline_;
   xbase::Value spotList_;  // OPKTNEWDXCC, checked

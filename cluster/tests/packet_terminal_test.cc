@@ -164,6 +164,22 @@ TEST_F(PacketTerminalTest, APortThatCannotOpenIsReportedAndTheWindowEnds) {
   EXPECT_TRUE(itemEnabled("_PACKETMONITOR"));
 }
 
+TEST_F(PacketTerminalTest, APulledCableIsToldOnceWithItsPortAndThePortIsGivenBack) {
+  PACKET* w = open();
+  ASSERT_NE(w, nullptr);
+  auto* port = dynamic_cast<PortStandIn*>(w->port());
+  ASSERT_NE(port, nullptr);
+  ASSERT_TRUE(port->port.isOpen());
+  driver.expectMessageBox(
+      {"Error", "The packet terminal's port " + settings::definitions().DEF_COM + " has gone"});
+  pty.hangUp();
+  driver.waitUntil([&] { return !driver.messageBoxes().empty(); }, 2000ms);
+  driver.post(*w, serial::kWatchErrorMessage, 5);
+  driver.drain();
+  EXPECT_EQ(driver.messageBoxes().size(), 1u);
+  EXPECT_FALSE(port->port.isOpen());
+}
+
 TEST_F(PacketTerminalTest, TheSetUpFileIsSentAndItsKeysRead) {
   auto& def = settings::definitions();
   def.DEF_INITDX = "tnc.ini";
