@@ -22,6 +22,7 @@
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
+#include "platform/serial/watcher.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "radio/callbook.h"
@@ -259,6 +260,8 @@ void WINSHELL::UPDATECONTESTMENU() {
 
 std::int64_t WINSHELL::dispatch(const gui::Message& m) {
   if (m.msg == gui::WM_QUERYENDSESSION) queryClose();
+  // Only the serial rotor links tell the shell of their port.
+  if (m.msg == serial::kWatchErrorMessage) rotorPortLost(static_cast<int>(m.lParam));
   return gui::ShellWindow::dispatch(m);
 }
 

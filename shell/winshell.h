@@ -249,6 +249,9 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   };
   void startRotorLink(RotorLink& link, const RotorController& kind);
   void stopRotorLink(RotorLink& link, const RotorController& kind);
+  // The device of the rotor port open on `device` went away: the port is given back at once,
+  // so that the controller plugged in again gets its old name, and the operator is told.
+  void rotorPortLost(int device);
   void destroyRotorServer();
   // The window of a CAT link the shell holds (the serial controller, the rig daemon link).
   bool isCatLinkWindow(const gui::Window& w) const;

@@ -1,6 +1,8 @@
 // The shell's rotor services: the rotor DDE server for an outside rotor program, and the serial
 // links to the BigBoy and ProSisTel controllers, shared by the windows that turn the antenna.
 #include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
+#include "platform/serial/port_name.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "settings/settings.h"
@@ -88,6 +90,33 @@ void WINSHELL::STARTBBCOMM() {
 void WINSHELL::STOPBBCOMM() {
   stopRotorLink(bigBoy_, bigBoyKind());
 }
+void WINSHELL::rotorPortLost(int device) {
+  std::shared_ptr<gui::Window> keep = shared_from_this();
+  for (RotorLink* link : {&bigBoy_, &proSisTel_}) {
+    xbase::Object* port = objectOf(link->port);
+    if (!port || !xbase::hasAccess(*port, Symbol("COMMHANDLE"))) continue;
+    const Value handle = xbase::get(*port, Symbol("COMMHANDLE"));
+    if (!handle.isNumber() || handle.asNumber() != device) continue;
+    // Closed, the port no longer matches: a second report finds nothing to say.
+    Value held = link->port;
+    xbase::sendIfPresent(*port, Symbol("CLOSE"));
+    const Value name = xbase::get(*port, Symbol("PORTNAME"));
+    const std::string label = serial::deviceLabel(name.isString() ? name.asString() : "");
+    const std::string_view kind = link == &bigBoy_ ? bigBoyKind().name : proSisTelKind().name;
+    gui::messageBox(
+        this,
+        lang::pick("Die Schnittstelle " + label + " für " + std::string(kind) +
+                       " ist weg (Kabel gezogen oder Steuergerät ausgeschaltet?). Ist sie "
+                       "wieder da, die Fenster schließen, die den Rotor drehen, und neu "
+                       "öffnen.",
+                   "The port " + label + " for " + std::string(kind) +
+                       " has gone (cable pulled or controller switched off?). Once it is back, "
+                       "close the windows that turn the rotor and open them again."),
+        "Error", gui::MB_OK | gui::MB_ICONHAND);
+    return;
+  }
+}
+
 void WINSHELL::STARTPSTCOMM() {
   startRotorLink(proSisTel_, proSisTelKind());
 }

@@ -78,7 +78,7 @@ void Watcher::run(int fd, gui::Handle window, std::uint32_t mask) {
     int waiting = pendingBytes(fd);
     if (count == 2 && (p[1].revents & (POLLHUP | POLLERR | POLLNVAL)) && waiting == 0) {
       lost = true;
-      if (window != gui::kNoHandle) gui::postMessage(window, kWatchErrorMessage, EIO, 0);
+      if (window != gui::kNoHandle) gui::postMessage(window, kWatchErrorMessage, EIO, fd);
       continue;
     }
     if (waiting > seen && watchRx && window != gui::kNoHandle) {

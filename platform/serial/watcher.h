@@ -13,7 +13,8 @@ namespace serial {
 // Event-mask bit for received characters; other bits are accepted and ignored.
 constexpr std::uint32_t EV_RXCHAR = 0x0001;
 
-// Posted by the watcher when the device went away (hang-up or error): wParam the errno. The GUI
+// Posted by the watcher when the device went away (hang-up or error): wParam the errno, lParam
+// the descriptor watched, so that a window told by several ports knows which one. The GUI
 // thread decides what to show; the watcher then waits only for its stop.
 constexpr std::uint32_t kWatchErrorMessage = 0x8000 + 0x44;
 

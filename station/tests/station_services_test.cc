@@ -11,6 +11,7 @@
 #include "platform/ipc/hub.h"
 #include "platform/ipc/testing/dde_fixture.h"
 #include "platform/serial/testing/pty_pair.h"
+#include "platform/serial/watcher.h"
 #include "platform/xbase/object_model.h"
 #include "shell/tests/winshell_cat_fakes.h"
 #include "station/dde_servers.h"
@@ -152,6 +153,30 @@ TEST_F(StationServicesTest, TwoWindowsShareOneRotorPortAndTheLastStopClosesIt) {
   // A stop without users and port changes nothing.
   shell->STOPBBCOMM();
   EXPECT_EQ(shell->bigBoyUsers(), 0u);
+}
+
+TEST_F(StationServicesTest, APulledRotorCableIsToldOnceAndThePortIsGivenBack) {
+  serial::testing::PtyPair controller;
+  ASSERT_TRUE(controller.valid());
+  setenv("VELMAR_COM9", controller.slavePath().c_str(), 1);
+  auto& def = settings::definitions();
+  def.DEF_ROTOR_IF = 5;
+  def.DEF_PROSISTEL_COM = "COM9";
+  shell->STARTPSTCOMM();
+  auto* port = shell->GETPSTCOMM().objectAs<VELSERIAL>();
+  ASSERT_NE(port, nullptr);
+  ASSERT_TRUE(port->port().isOpen());
+  const int device = port->port().deviceHandle();
+  driver.expectMessageBox(
+      {"Error", "The port COM9 (" + controller.slavePath() + ") for ProSisTel Rotor has gone"});
+  controller.hangUp();
+  driver.waitUntil([&] { return !driver.messageBoxes().empty(); }, 2000ms);
+  driver.post(*shell, serial::kWatchErrorMessage, 5, device);
+  driver.drain();
+  EXPECT_EQ(driver.messageBoxes().size(), 1u);
+  EXPECT_FALSE(port->port().isOpen());
+  shell->STOPPSTCOMM();
+  EXPECT_TRUE(shell->GETPSTCOMM().isNil());
 }
 
 TEST_F(StationServicesTest, AMissingPortIsReportedToEveryStartingWindowAndLeavesNoLink) {
