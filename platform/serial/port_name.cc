@@ -83,8 +83,16 @@ std::string openFailureText(int error, std::string_view name) {
     }
     case EBUSY:
     case EWOULDBLOCK:
-      return lang::pick(device + " ist von einem anderen Programm belegt.",
-                        device + " is in use by another program.");
+      // Also when CAT, the terminal and a rotor are set to one port.
+      return lang::pick(device +
+                            " ist belegt: ein anderes Programm oder eine andere Verbindung "
+                            "dieses Programms hält es.",
+                        device +
+                            " is in use: another program or another link of this program "
+                            "holds it.");
+    case ENOTTY:
+      return lang::pick(device + " ist keine serielle Schnittstelle.",
+                        device + " is not a serial port.");
     case EIO:
       return lang::pick(device + " antwortet nicht (keine serielle Schnittstelle dahinter?).",
                         device + " does not answer (no serial port behind it?).");

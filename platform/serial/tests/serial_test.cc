@@ -98,9 +98,16 @@ TEST(PortNameTest, StoredNamesFindTheirDeviceAndAFailureSaysWhy) {
             "There is no device /dev/ttyUSB0: is the adapter plugged in?");
   EXPECT_EQ(openFailureText(ENOENT, "COM1"),
             "There is no device COM1 (/dev/ttyS0): is the adapter plugged in?");
-  EXPECT_EQ(openFailureText(EBUSY, "COM2"), "COM2 (/dev/ttyUSB0) is in use by another program.");
+  EXPECT_EQ(openFailureText(EBUSY, "COM2"),
+            "COM2 (/dev/ttyUSB0) is in use: another program or another link of this program holds "
+            "it.");
   EXPECT_EQ(openFailureText(EWOULDBLOCK, "/dev/ttyUSB0"),
-            "/dev/ttyUSB0 is in use by another program.");
+            "/dev/ttyUSB0 is in use: another program or another link of this program holds it.");
+  // A path that is no terminal at all, such as a file chosen by mistake.
+  Serial file;
+  EXPECT_FALSE(file.open("/dev/null"));
+  EXPECT_EQ(openFailureText(file.errorNumber(), "/dev/null"), "/dev/null is not a serial port.");
+  file.close();
   unsetenv("VELMAR_COM2");
 
   // A refused access names the group that owns the device, as "dialout" does on Debian.
