@@ -1,6 +1,9 @@
 #include "platform/os/medium_format.h"
 
+#include <stdlib.h>
+
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -68,11 +71,18 @@ std::string deviceMountedAt(std::string_view mountInfo, std::string_view folder)
 }
 
 std::string deviceMountedAt(std::string_view folder) {
-  if (mountTable()) return deviceMountedAt(*mountTable(), folder);
+  // The table names mount points by their real path; a drive folder may be a link to one
+  // ("/media/a" -> "/media/op/FIELD DAY").
+  std::string real(folder);
+  if (std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(real.c_str(), nullptr),
+                                                           &std::free);
+      resolved)
+    real = resolved.get();
+  if (mountTable()) return deviceMountedAt(*mountTable(), real);
   std::ifstream in("/proc/self/mountinfo");
   std::stringstream text;
   text << in.rdbuf();
-  return deviceMountedAt(text.str(), folder);
+  return deviceMountedAt(text.str(), real);
 }
 
 void setMediumFormatter(std::shared_ptr<MediumFormatter> formatter) {

@@ -22,7 +22,8 @@ enum class FormatResult {
 // form (octal escapes such as "\040" decoded); "" when nothing is mounted there, when the folder
 // is "/" or when the source is not a device under /dev.
 std::string deviceMountedAt(std::string_view mountInfo, std::string_view folder);
-// The same, read from this process's mount table (or the one a MountTableGuard installed).
+// The same, read from this process's mount table (or the one a MountTableGuard installed), for
+// the real path of `folder` (links followed).
 std::string deviceMountedAt(std::string_view folder);
 
 class MediumFormatter {

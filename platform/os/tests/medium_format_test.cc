@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "platform/os/drives.h"
+#include "platform/os/testing/scratch_folder.h"
 
 namespace os {
 namespace {
@@ -23,6 +25,16 @@ TEST(MountTable, FindsTheDeviceMountedExactlyAtTheFolder) {
   EXPECT_EQ(deviceMountedAt(kMounts, "/media"), "");    // a folder on the root disk
   EXPECT_EQ(deviceMountedAt(kMounts, "/"), "");         // never the root
   EXPECT_EQ(deviceMountedAt(kMounts, "/media/a/x"), "");
+}
+
+TEST(MountTable, ADriveFolderLinkedToTheMountPointFindsItsDevice) {
+  testing::ScratchFolder scratch;
+  std::filesystem::create_directory(scratch / "FIELD DAY");
+  std::filesystem::create_directory_symlink(scratch / "FIELD DAY", scratch / "a");
+  MountTableGuard mounts("40 22 8:17 / " + scratch.str() +
+                         "/FIELD\\040DAY rw - vfat /dev/sdb1 rw\n");
+  EXPECT_EQ(deviceMountedAt(scratch / "a"), "/dev/sdb1");
+  EXPECT_EQ(deviceMountedAt(scratch / "FIELD DAY"), "/dev/sdb1");
 }
 
 struct Recorder : MediumFormatter {
