@@ -43,12 +43,19 @@ class UDisksFormatter : public os::MediumFormatter {
         !property(bus, drive, "org.freedesktop.UDisks2.Drive", "Removable").toBool())
       return os::FormatResult::kFixedDisk;
 
+    // The system mounts a medium at a folder named by its label; a FAT label kept through the
+    // format keeps the drive's folder, so the backup that follows finds its medium again.
+    const QString label = property(bus, block, kBlock, "IdLabel").toString();
+    const bool keepLabel =
+        !label.isEmpty() && property(bus, block, kBlock, "IdType").toString() == "vfat";
+
     // The service formats no mounted filesystem.
     if (call(bus, block, kFilesystem, "Unmount", {QVariantMap{}}).type() ==
         QDBusMessage::ErrorMessage)
       return os::FormatResult::kFailed;
     QVariantMap options;
     if (!quick) options.insert("erase", QString("zero"));
+    if (keepLabel) options.insert("label", label);
     if (call(bus, block, kBlock, "Format", {QString("vfat"), options}, kFormatTimeoutMs).type() ==
         QDBusMessage::ErrorMessage)
       return os::FormatResult::kFailed;

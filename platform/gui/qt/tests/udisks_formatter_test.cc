@@ -26,8 +26,8 @@ constexpr const char* kBlocks = "/org/freedesktop/UDisks2/block_devices/";
 constexpr const char* kDrives = "/org/freedesktop/UDisks2/drives/";
 
 // Answers the few UDisks2 calls the formatter makes and records the ones that change a device.
-// Its devices: sdb1 a stick, sda2 the system disk, sdc1 a fixed data disk, sdd1 a stick whose
-// format fails.
+// Its devices: sdb1 a FAT stick labelled "FIELD DAY", sda2 the system disk, sdc1 a fixed data
+// disk, sdd1 a stick whose format fails, sde1 an exFAT stick with a label too long for FAT.
 class FakeUDisks : public QDBusVirtualObject {
  public:
   QString introspect(const QString&) const override { return {}; }
@@ -40,7 +40,8 @@ class FakeUDisks : public QDBusVirtualObject {
       const QString device =
           qdbus_cast<QVariantMap>(m.arguments().value(0)).value("path").toString();
       QList<QDBusObjectPath> found;
-      if (QStringList{"/dev/sdb1", "/dev/sda2", "/dev/sdc1", "/dev/sdd1"}.contains(device))
+      if (QStringList{"/dev/sdb1", "/dev/sda2", "/dev/sdc1", "/dev/sdd1", "/dev/sde1"}.contains(
+              device))
         found.append(QDBusObjectPath(kBlocks + device.section('/', -1)));
       reply = m.createReply(QVariant::fromValue(found));
     } else if (m.member() == "Get") {
@@ -48,7 +49,10 @@ class FakeUDisks : public QDBusVirtualObject {
       QVariant value;
       if (property == "HintSystem") value = name == "sda2";
       if (property == "Drive") value = QVariant::fromValue(QDBusObjectPath(kDrives + name));
-      if (property == "Removable") value = name == "sdb1" || name == "sdd1";
+      if (property == "Removable") value = name == "sdb1" || name == "sdd1" || name == "sde1";
+      if (property == "IdType") value = name == "sde1" ? "exfat" : "vfat";
+      if (property == "IdLabel")
+        value = name == "sdb1" ? "FIELD DAY" : name == "sde1" ? "CONTEST LOGS 2024" : "";
       reply = m.createReply(QVariant::fromValue(QDBusVariant(value)));
     } else {
       QString call = m.member() + " " + name;
@@ -56,6 +60,7 @@ class FakeUDisks : public QDBusVirtualObject {
         call += " " + m.arguments().value(0).toString();
         const QVariantMap options = qdbus_cast<QVariantMap>(m.arguments().value(1));
         if (options.contains("erase")) call += " erase=" + options.value("erase").toString();
+        if (options.contains("label")) call += " label=" + options.value("label").toString();
       }
       record(call);
       if (!(m.member() == "Format" && name == "sdd1")) reply = m.createReply(QVariantList{});
@@ -136,11 +141,15 @@ TEST_F(UDisksFormatterTest, FormatsOnlyARemovableMediumAndSaysWhyNot) {
       {"/dev/sdb1",
        true,
        os::FormatResult::kDone,
-       {"Unmount sdb1", "Format sdb1 vfat", "Mount sdb1"}},
+       {"Unmount sdb1", "Format sdb1 vfat label=FIELD DAY", "Mount sdb1"}},
       {"/dev/sdb1",
        false,
        os::FormatResult::kDone,
-       {"Unmount sdb1", "Format sdb1 vfat erase=zero", "Mount sdb1"}},
+       {"Unmount sdb1", "Format sdb1 vfat erase=zero label=FIELD DAY", "Mount sdb1"}},
+      {"/dev/sde1",
+       true,
+       os::FormatResult::kDone,
+       {"Unmount sde1", "Format sde1 vfat", "Mount sde1"}},
       {"/dev/sda2", true, os::FormatResult::kFixedDisk, {}},   // the system disk
       {"/dev/sdc1", false, os::FormatResult::kFixedDisk, {}},  // a fixed disk
       {"/dev/sdz9", true, os::FormatResult::kNoDevice, {}},
@@ -160,7 +169,8 @@ TEST_F(UDisksFormatterTest, DriveAFormatsTheDeviceMountedAtItsFolder) {
   os::MountTableGuard mounts("40 22 8:17 / /media/floppy-a rw - vfat /dev/sdb1 rw\n");
   os::MediumFormatterGuard service(makeUDisksFormatter(address_.toStdString()));
   EXPECT_EQ(os::formatDriveMedium('a', true), os::FormatResult::kDone);
-  EXPECT_EQ(fake_.takeCalls(), (QStringList{"Unmount sdb1", "Format sdb1 vfat", "Mount sdb1"}));
+  EXPECT_EQ(fake_.takeCalls(),
+            (QStringList{"Unmount sdb1", "Format sdb1 vfat label=FIELD DAY", "Mount sdb1"}));
   EXPECT_EQ(os::formatDriveMedium('b', true), os::FormatResult::kNoDevice);
   EXPECT_TRUE(fake_.takeCalls().isEmpty());
 }
