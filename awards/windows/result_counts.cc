@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "awards/award_status.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/notifications.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/error.h"
 
 namespace awards {
 
@@ -94,8 +96,11 @@ std::optional<std::vector<WaeEntity>> readWaeEntities(const std::string& path, b
   std::vector<WaeEntity> out;
   table::WorkArea area;
   xbase::Error error;
-  if (!area.tryUse(path, "WAE_DIPLOM", {.shared = true, .readOnly = true}, &error))
+  if (!area.tryUse(path, "WAE_DIPLOM", {.shared = true, .readOnly = true}, &error)) {
+    // Zeros alone would read as a log with nothing confirmed.
+    xbase::raise(std::move(error));
     return std::nullopt;
+  }
   const int points = area.fieldPos(classic ? "PUNKTE4" : "PUNKTE");
   const int deleted = area.fieldPos("DEL_WAE");
   if (points == 0) return out;

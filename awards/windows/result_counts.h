@@ -58,7 +58,8 @@ WaeFigures waeFigures(std::span<const int> bandCounters, std::span<const WaeEnti
                       bool classic);
 
 // The entities of the WAE result table file `path` (PUNKTE, or PUNKTE4 with `classic`), read
-// shared; nothing when it cannot be opened.
+// shared. One that cannot be opened goes to the run-time error handler (an error box) and gives
+// nothing.
 std::optional<std::vector<WaeEntity>> readWaeEntities(const std::string& path, bool classic);
 
 }  // namespace awards

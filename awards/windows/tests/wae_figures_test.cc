@@ -4,6 +4,8 @@
 #include "awards/windows/award_dialogs.h"
 #include "awards/windows/result_counts.h"
 #include "awards/windows/tests/result_window_fixture.h"
+#include "platform/xbase/error_handler.h"
+#include "platform/xbase/strings.h"
 
 namespace awards {
 namespace {
@@ -118,6 +120,20 @@ TEST_F(WaeDialogTest, TheDialogShowsTheTablesFiguresUnderItsModeCaption) {
     EXPECT_EQ(d->control("WAECMFDCNTRYTROPHYCOUNT") != nullptr, !classic);
     d->destroy();
   }
+}
+
+TEST_F(WaeDialogTest, AResultTableThatCannotBeOpenedIsToldNotShownAsZeros) {
+  framework::SETGLOBAL(xbase::Symbol("GCWAEFNAME"), xbase::Value("WAE-11C.DBF"));
+  xbase::ErrorRecorder errors;
+  auto d = gui::create<WAEAWARD>(nullptr, false);
+  d->PUTWAEVARS(xbase::Array{xbase::Value(3)});
+  d->PUTMODE(" CW");
+  d->CREATEWAEAW();
+  const std::vector<xbase::Error> told = errors.take();
+  ASSERT_EQ(told.size(), 1u);
+  const std::string said = xbase::UPPER(told[0].fileName + " " + told[0].description);
+  EXPECT_NE(said.find("WAE-11C"), std::string::npos) << said;
+  d->destroy();
 }
 
 }  // namespace
