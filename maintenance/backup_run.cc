@@ -1,11 +1,15 @@
 #include "maintenance/backup_run.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <optional>
 #include <system_error>
 
+#include "maintenance/block_io.h"
 #include "maintenance/volume_copier.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/paths.h"
@@ -27,11 +31,13 @@ bool ask(const std::function<bool()>& f) {
   return !f || f();
 }
 
+// Synced: a medium may be pulled as soon as the operator is asked for the next one.
 bool writeFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool whole = writeBlock(fd, bytes.data(), bytes.size()) == bytes.size();
+  const bool synced = whole && ::fsync(fd) == 0;
+  return ::close(fd) == 0 && synced;
 }
 
 std::uint64_t sizeOf(const fs::path& path) {

@@ -51,7 +51,10 @@ void PieceCopier::putData(int piece) {
     }
     if (writeBlock(piece, block, static_cast<std::size_t>(got)) < static_cast<std::size_t>(got)) {
       // The medium is full: drop the part of the block it took, and give the block to the next.
-      if (::ftruncate(piece, static_cast<off_t>(counted)) != 0) failed_ = true;
+      // The piece goes onto the medium before the operator is asked for the next one, who may
+      // pull this one at once.
+      if (::ftruncate(piece, static_cast<off_t>(counted)) != 0 || ::fsync(piece) != 0)
+        failed_ = true;
       ::lseek(source_, -static_cast<off_t>(got), SEEK_CUR);
       return;
     }

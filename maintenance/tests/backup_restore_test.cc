@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@
 #include "maintenance/tests/table_bytes.h"
 #include "maintenance/volume_joiner.h"
 #include "platform/os/testing/scratch_folder.h"
+#include "platform/table/testing/power_cut.h"
 
 namespace maintenance {
 namespace {
@@ -710,6 +712,41 @@ TEST(DisketteSet, AMediumThatTakesNoPieceIsAskedForAgain) {
   RestoreJob restore{BackupKind::kLog, dir.path() / "a", true, dir.path() / "back"};
   EXPECT_EQ(runRestore(restore, back).outcome, RestoreOutcome::kSucceeded);
   EXPECT_TRUE(dir.read("back/LOG.DBF") == log);
+}
+
+// The operator may pull a full medium as soon as the next one is asked for, before the system
+// has written what it caches: the marker and the piece it took are on it by then.
+TEST(Backup, AFullMediumHoldsItsPieceAndTheMarkerWhenTheNextIsAskedFor) {
+  ScratchFolder dir, pulled;
+  const std::string log = bytesOf(512 * 5, 3);
+  dir.write("log/LOG.dbf", log);
+  fs::create_directories(dir.path() / "a");
+  BackupJob job;
+  job.logFile = dir.path() / "log/LOG.dbf";
+  job.target = dir.path() / "a";
+  job.removable = true;
+  std::optional<table::testing::PowerCut> cut;
+  BackupPrompts prompts;
+  prompts.insertVolume = [&](int v) {
+    if (v == 1) return true;
+    cut->stop();  // medium 001 is pulled here
+    return false;
+  };
+  cut.emplace((dir.path() / "a").string());
+  {
+    SmallMedia small(1024);
+    EXPECT_EQ(runBackup(job, prompts), BackupOutcome::kAborted);
+  }
+  const std::string marker = dir.read("a/velsave.txt");
+  ASSERT_FALSE(marker.empty());
+  // Every call made, none of the writes the system had not been told to put on the medium.
+  std::optional<table::testing::PowerCut::Cut> atPull;
+  for (const auto& c : cut->cuts(0))
+    if (c.prefix == cut->calls() && c.keep == 0) atPull = c;
+  ASSERT_TRUE(atPull);
+  cut->rebuild(*atPull, pulled.str());
+  EXPECT_EQ(pulled.read("velsave.txt"), marker);
+  EXPECT_TRUE(pulled.read("LOG.001") == log.substr(0, 1024));
 }
 
 }  // namespace
