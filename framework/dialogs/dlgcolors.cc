@@ -85,8 +85,12 @@ void DLGCOLORS::buttonClick(gui::Window& button) {
 
 void DLGCOLORS::editFocusChange(gui::Window& edit, bool gained) {
   DLGCOLORS_VO::editFocusChange(edit, gained);
+  if (!gained) takeTyped(edit);
+}
+
+void DLGCOLORS::takeTyped(gui::Window& edit) {
   auto* field = dynamic_cast<gui::Edit*>(&edit);
-  if (gained || !field) return;
+  if (!field) return;
   const double value = xbase::VAL(field->currentText());
   if (value < 0 || value > 255) {
     field->setText("255");
@@ -140,6 +144,9 @@ void DLGCOLORS::PSHCOLOR() {
 }
 
 void DLGCOLORS::PSHOK() {
+  // "&Ok" pressed by its letter leaves the focus in the field just typed into, which then never
+  // loses it: its value is taken here, or the owner would get the colour without it.
+  if (gui::Window* focus = gui::focusWindow(); focus && focus->isWithin(*this)) takeTyped(*focus);
   if (gui::Window* owner = this->owner()) {
     std::vector<xbase::Value> args;
     for (std::uint32_t c : colours()) args.push_back(xbase::Value(double(c)));

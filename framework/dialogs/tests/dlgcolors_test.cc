@@ -120,6 +120,18 @@ TEST_F(ColoursTest, TypedValuesAndScrollBarsEditTheChosenColour) {
   EXPECT_EQ(owner_->received[0], (Pair{10, 78, 20, 210, 30, 0}));
 }
 
+TEST_F(ColoursTest, OkByItsLetterTakesTheValueStillInTheField) {
+  dialog_->SETZEFARBEN({10, 200, 20, 210, 30, 220});
+  whileOpen([&] {
+    auto& red = dynamic_cast<gui::Edit&>(*dialog_->control("SLEROT"));
+    red.setFocus();
+    red.setText("77");
+    EXPECT_TRUE(driver_.pressKey('O', {.alt = true}));  // the focus stays in the field
+  });
+  ASSERT_EQ(owner_->received.size(), 1u);
+  EXPECT_EQ(owner_->received[0], (Pair{10, 77, 20, 210, 30, 220}));
+}
+
 TEST_F(ColoursTest, TheCommonColourDialogSetsTheEditedColourAndClosingHandsNothingBack) {
   whileOpen([&] {
     driver_.expectColorDialog(gui::RGB(1, 2, 3).value);
