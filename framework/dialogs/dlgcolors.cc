@@ -132,7 +132,14 @@ void DLGCOLORS::expose(gui::Canvas& canvas, gui::Rect area) {
   paintSample();
 }
 
+void DLGCOLORS::takeFocusField() {
+  // A button pressed by its letter leaves the focus in the field just typed into, which then
+  // has not lost it yet: its value is taken here, or the button would work without it.
+  if (gui::Window* focus = gui::focusWindow(); focus && focus->isWithin(*this)) takeTyped(*focus);
+}
+
 void DLGCOLORS::PSHCOLOR() {
+  takeFocusField();
   gui::ColorDialog dialog(this, colourOf(edited()).value);
   dialog.show();
   // A cancelled dialog keeps the start colour, so the same values come back.
@@ -144,9 +151,7 @@ void DLGCOLORS::PSHCOLOR() {
 }
 
 void DLGCOLORS::PSHOK() {
-  // "&Ok" pressed by its letter leaves the focus in the field just typed into, which then never
-  // loses it: its value is taken here, or the owner would get the colour without it.
-  if (gui::Window* focus = gui::focusWindow(); focus && focus->isWithin(*this)) takeTyped(*focus);
+  takeFocusField();
   if (gui::Window* owner = this->owner()) {
     std::vector<xbase::Value> args;
     for (std::uint32_t c : colours()) args.push_back(xbase::Value(double(c)));

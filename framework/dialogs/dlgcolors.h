@@ -48,6 +48,8 @@ class DLGCOLORS : public DLGCOLORS_VO {
   void horizontalScroll(gui::Window& bar);
   // The value typed into one of the three fields, as when the field loses the focus.
   void takeTyped(gui::Window& edit);
+  // takeTyped for the field that has the focus, if any.
+  void takeFocusField();
 
   std::array<std::uint32_t, 3> text_{0, 0, 0};
   std::array<std::uint32_t, 3> background_{192, 192, 192};

@@ -120,10 +120,15 @@ TEST_F(ColoursTest, TypedValuesAndScrollBarsEditTheChosenColour) {
   EXPECT_EQ(owner_->received[0], (Pair{10, 78, 20, 210, 30, 0}));
 }
 
-TEST_F(ColoursTest, OkByItsLetterTakesTheValueStillInTheField) {
+TEST_F(ColoursTest, ButtonsPressedByTheirLetterTakeTheValueStillInTheField) {
   dialog_->SETZEFARBEN({10, 200, 20, 210, 30, 220});
   whileOpen([&] {
     auto& red = dynamic_cast<gui::Edit&>(*dialog_->control("SLEROT"));
+    red.setFocus();
+    red.setText("66");
+    driver_.expectColorDialog(std::nullopt);  // cancelled: the start colour comes back
+    EXPECT_TRUE(driver_.pressKey('L', {.alt = true}));
+    EXPECT_EQ(text("SLEROT"), "66");
     red.setFocus();
     red.setText("77");
     EXPECT_TRUE(driver_.pressKey('O', {.alt = true}));  // the focus stays in the field
