@@ -183,14 +183,20 @@ TEST(Backup, NotesNamedInCapitalsAreSaved) {
   EXPECT_TRUE(dir.read("save/qso_fpt.001") == bytesOf(600, 2));
 }
 
-TEST(Backup, CancelAtTheFirstVolumeWritesNothing) {
-  ScratchFolder dir;
-  dir.write("log/LOG.dbf", "x");
+// A backup of `log` (written as log/LOG.dbf) onto the removable medium folder "a".
+BackupJob removableLogBackup(const ScratchFolder& dir, const std::string& log) {
+  dir.write("log/LOG.dbf", log);
   fs::create_directories(dir.path() / "a");
   BackupJob job;
   job.logFile = dir.path() / "log/LOG.dbf";
   job.target = dir.path() / "a";
   job.removable = true;
+  return job;
+}
+
+TEST(Backup, CancelAtTheFirstVolumeWritesNothing) {
+  ScratchFolder dir;
+  BackupJob job = removableLogBackup(dir, "x");
   std::vector<int> asked;
   BackupPrompts prompts;
   prompts.insertVolume = [&](int v) {
@@ -662,12 +668,7 @@ TEST(DisketteSet, NotesAcrossThreeMediaAndBack) {
 TEST(DisketteSet, AMediumThatTakesNoPieceIsAskedForAgain) {
   ScratchFolder dir;
   const std::string log = tableBytes(3 * 512 + 100, 5);
-  dir.write("log/LOG.dbf", log);
-  fs::create_directories(dir.path() / "a");
-  BackupJob job;
-  job.logFile = dir.path() / "log/LOG.dbf";
-  job.target = dir.path() / "a";
-  job.removable = true;
+  BackupJob job = removableLogBackup(dir, log);
   // Taking a medium out moves what it holds to a folder of its own.
   int media = 0;
   auto takeOut = [&] {
@@ -719,12 +720,7 @@ TEST(DisketteSet, AMediumThatTakesNoPieceIsAskedForAgain) {
 TEST(Backup, AFullMediumHoldsItsPieceAndTheMarkerWhenTheNextIsAskedFor) {
   ScratchFolder dir, pulled;
   const std::string log = bytesOf(512 * 5, 3);
-  dir.write("log/LOG.dbf", log);
-  fs::create_directories(dir.path() / "a");
-  BackupJob job;
-  job.logFile = dir.path() / "log/LOG.dbf";
-  job.target = dir.path() / "a";
-  job.removable = true;
+  BackupJob job = removableLogBackup(dir, log);
   std::optional<table::testing::PowerCut> cut;
   BackupPrompts prompts;
   prompts.insertVolume = [&](int v) {
