@@ -139,8 +139,21 @@ void DLGSCROLLBAR::paintSample() {
 
 void DLGSCROLLBAR::editFocusChange(gui::Window& edit, bool gained) {
   DLGSCROLLBAR_VO::editFocusChange(edit, gained);
-  auto* f = dynamic_cast<gui::Edit*>(&edit);
-  if (!gained && f) {
+  if (!gained) takeTyped(edit);
+  if (valueTyped_) paintSample();
+}
+
+void DLGSCROLLBAR::takeFocusField() {
+  // A button pressed by its letter leaves the focus in the field just typed into, which then
+  // has not lost it yet: its value is taken here, or the button would work without it.
+  if (gui::Window* focus = gui::focusWindow(); focus && focus->isWithin(*this)) {
+    takeTyped(*focus);
+    if (valueTyped_) paintSample();
+  }
+}
+
+void DLGSCROLLBAR::takeTyped(gui::Window& edit) {
+  if (auto* f = dynamic_cast<gui::Edit*>(&edit)) {
     const double value = xbase::VAL(f->currentText());
     if (value < 0 || value > 255) {
       f->setText("255");
@@ -153,7 +166,6 @@ void DLGSCROLLBAR::editFocusChange(gui::Window& edit, bool gained) {
       }
     }
   }
-  if (valueTyped_) paintSample();
 }
 
 void DLGSCROLLBAR::horizontalScroll(gui::Window& moved) {
@@ -179,6 +191,7 @@ void DLGSCROLLBAR::expose(gui::Canvas& canvas, gui::Rect area) {
 }
 
 void DLGSCROLLBAR::PSHCOLOR() {
+  takeFocusField();
   const Rgb c = colour();
   gui::ColorDialog dialog(this, gui::RGB(c[0], c[1], c[2]).value);
   dialog.show();

@@ -54,11 +54,14 @@ class DLGSCROLLBAR : public DLGSCROLLBAR_VO {
  protected:
   // The start colour, shown in the fields, bars and value labels (LOADBRUSH of a subclass).
   void setStartColour(int red, int green, int blue);
+  // The value still in the focused field, taken into its bar as when the field is left.
+  void takeFocusField();
 
  private:
   void showComponent(std::size_t i, int value);
   void paintSample();
   void horizontalScroll(gui::Window& bar);
+  void takeTyped(gui::Window& edit);
 
   Rgb start_{192, 192, 192};
   bool valueTyped_ = false;  // a typed value was taken into its bar

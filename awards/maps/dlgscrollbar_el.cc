@@ -28,6 +28,7 @@ void DLGSCROLLBAREL::LOADBRUSH(std::uint32_t red, std::uint32_t green, std::uint
 }
 
 void DLGSCROLLBAREL::PSHOK() {
+  takeFocusField();
   const Rgb c = colour();
   if (gui::Window* o = owner())
     xbase::send(

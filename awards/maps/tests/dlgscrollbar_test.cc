@@ -109,6 +109,25 @@ TEST_F(ScrollbarDialogTest, TypedValuesBarsAndOk) {
   EXPECT_EQ(owner_->received[0], (Rgb{10, 0, 31}));
 }
 
+// Buttons pressed by their letters leave the focus in the field just typed into.
+TEST_F(ScrollbarDialogTest, ButtonsByTheirLettersTakeTheValueStillInTheField) {
+  dialog_->LOADBRUSH(10, 20, 30);
+  whileOpen([&] {
+    auto& green = dynamic_cast<gui::Edit&>(*dialog_->control("SLEGRUEN"));
+    green.setFocus();
+    green.setText("77");
+    driver_->expectColorDialog(std::nullopt);  // cancelled: the chooser's start colour stays
+    EXPECT_TRUE(driver_->pressKey('L', {.alt = true}));
+    EXPECT_EQ(dialog_->colour(), (Rgb{10, 77, 30}));
+    dialog_->control("SLEBLAU")->setFocus();
+    auto& blue = dynamic_cast<gui::Edit&>(*dialog_->control("SLEBLAU"));
+    blue.setText("40");
+    EXPECT_TRUE(driver_->pressKey('O', {.alt = true}));
+  });
+  ASSERT_EQ(owner_->received.size(), 1u);
+  EXPECT_EQ(owner_->received[0], (Rgb{10, 77, 40}));
+}
+
 TEST_F(ScrollbarDialogTest, TheSystemChooserAndTheCloseBox) {
   whileOpen([&] {
     driver_->expectColorDialog(gui::RGB(1, 2, 3).value);
