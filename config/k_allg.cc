@@ -180,31 +180,33 @@ void K_ALLG::editFocusChange(gui::Window& edit, bool gained) {
   // The save's index progress takes the focus while the log is being indexed: the name check
   // would find the log busy and call it no log.
   if (gained || saving_) return;
+  if (!checkField(edit)) return;
   const Symbol name = edit.nameSymbol();
-  if (name == Symbol("K_ALLG_LOC_VAR")) {
-    leaveLocator(edit);
-  } else if (name == Symbol("K_ALLG_LO_VAR")) {
-    leaveCoordinate(edit, true);
-  } else if (name == Symbol("K_ALLG_LA_VAR")) {
-    leaveCoordinate(edit, false);
-  } else if (name == Symbol("K_ALLG_TD_VAR")) {
-    if (std::abs(xbase::VAL(text("K_ALLG_TD_VAR"))) > 12) {
-      gui::messageBox(this, radio::ERR_MSG(1731), lang::text(1931),
-                      gui::MB_OK | gui::MB_ICONWARNING);
-      edit.setFocus();
-    }
-  } else if (name == Symbol("K_ALLG_LOG_VAR")) {
+  if (name == Symbol("K_ALLG_LOG_VAR")) {
     if (!folderQuestionShowing()) leaveLogName(edit);
   } else if (name == Symbol("K_ALLG_LW_VAR")) {
     leaveLogFolder(edit);
   }
 }
 
-void K_ALLG::leaveLocator(gui::Window& edit) {
+bool K_ALLG::checkField(gui::Window& edit) {
+  const Symbol name = edit.nameSymbol();
+  if (name == Symbol("K_ALLG_LOC_VAR")) return leaveLocator(edit);
+  if (name == Symbol("K_ALLG_LO_VAR")) return leaveCoordinate(edit, true);
+  if (name == Symbol("K_ALLG_LA_VAR")) return leaveCoordinate(edit, false);
+  if (name == Symbol("K_ALLG_TD_VAR") && std::abs(xbase::VAL(text("K_ALLG_TD_VAR"))) > 12) {
+    gui::messageBox(this, radio::ERR_MSG(1731), lang::text(1931), gui::MB_OK | gui::MB_ICONWARNING);
+    edit.setFocus();
+    return false;
+  }
+  return true;
+}
+
+bool K_ALLG::leaveLocator(gui::Window& edit) {
   const std::string locator = xbase::ALLTRIM(text("K_ALLG_LOC_VAR"));
   if (!radio::LOC_CHK(locator, 1)) {
     edit.setFocus();
-    return;
+    return false;
   }
   // Stored with a blank in front, the locator would name no place.
   if (locator != text("K_ALLG_LOC_VAR")) setText("K_ALLG_LOC_VAR", locator);
@@ -213,27 +215,28 @@ void K_ALLG::leaveLocator(gui::Window& edit) {
   if (!locator.empty() && radio::readableLocator(locator).empty()) {
     gui::messageBox(this, radio::ERR_MSG(1722), "LOCATOR", gui::MB_OK | gui::MB_ICONEXCLAMATION);
     edit.setFocus();
-    return;
+    return false;
   }
   // A locator that names no area (an empty one too) has no centre: zeros in the edits would
   // pass for a position.
   const radio::OwnPosition centre = radio::ownPosition(locator, 0, 0);
-  if (centre.longitude == 0 && centre.latitude == 0) return;
+  if (centre.longitude == 0 && centre.latitude == 0) return true;
   // Coordinates typed to the locator are kept; empty ones, 0/0 and ones off the locator's
   // square are not a position and give way to its centre.
   const std::optional<double> typedLongitude = radio::coordinateValue(text("K_ALLG_LO_VAR"), 1);
   const std::optional<double> typedLatitude = radio::coordinateValue(text("K_ALLG_LA_VAR"), 2);
   if (typedLongitude && typedLatitude &&
       radio::ownCoordinatesSet(locator, *typedLongitude, *typedLatitude))
-    return;
+    return true;
   setText("K_ALLG_LO_VAR", shownCoordinate(centre.longitude, "#999.9999999"));
   setText("K_ALLG_LA_VAR", shownCoordinate(centre.latitude, "#99.9999999"));
   settings::VEL_DEFINITIONS& def = settings::definitions();
   def.DEF_EIGLG = xbase::VAL(text("K_ALLG_LO_VAR"));
   def.DEF_EIGBR = xbase::VAL(text("K_ALLG_LA_VAR"));
+  return true;
 }
 
-void K_ALLG::leaveCoordinate(gui::Window& edit, bool longitude) {
+bool K_ALLG::leaveCoordinate(gui::Window& edit, bool longitude) {
   const char* field = longitude ? "K_ALLG_LO_VAR" : "K_ALLG_LA_VAR";
   std::string typed = text(field);
   for (char& c : typed)
@@ -244,12 +247,13 @@ void K_ALLG::leaveCoordinate(gui::Window& edit, bool longitude) {
   // A refused text changes nothing of the stored position.
   if (!radio::CHKLGBR(typed, value, longitude ? 1 : 2)) {
     edit.setFocus();
-    return;
+    return false;
   }
   (longitude ? def.DEF_EIGLG : def.DEF_EIGBR) = value;
   (longitude ? def.DEF_CEIGLG : def.DEF_CEIGBR) = typed;
   if (!longitude && xbase::ALLTRIM(text("K_ALLG_LOC_VAR")).empty())
     setText("K_ALLG_LOC_VAR", radio::MAKE_LOC(def.DEF_EIGLG, def.DEF_EIGBR));
+  return true;
 }
 
 void K_ALLG::leaveLogName(gui::Window& edit) {
@@ -306,6 +310,11 @@ void K_ALLG::K_ALLG_SETVAL(const xbase::Array& values) {
 }
 
 void K_ALLG::K_ALLG_SAVE_PB() {
+  // Saved by its letter, the cursor is still in the field just typed into, which was never left:
+  // its check runs here, or a new locator would be stored with the old position.
+  if (gui::Window* focus = gui::focusWindow();
+      focus && focus->isWithin(*this) && !checkField(*focus))
+    return;
   // A text the file cannot hold would stop the writer halfway: refused before anything is stored.
   std::vector<std::string> texts;
   for (const char* name :

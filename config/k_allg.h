@@ -39,8 +39,11 @@ class K_ALLG : public K_ALLG_VO {
  private:
   void fill();
   void continentColours(bool focus);
-  void leaveLocator(gui::Window& edit);
-  void leaveCoordinate(gui::Window& edit, bool longitude);
+  // The checks of the position fields and the time difference when one is left; false when the
+  // text is refused (the focus stays in the field).
+  bool checkField(gui::Window& edit);
+  bool leaveLocator(gui::Window& edit);
+  bool leaveCoordinate(gui::Window& edit, bool longitude);
   void leaveLogName(gui::Window& edit);
   void leaveLogFolder(gui::Window& edit);
   void focus(const char* name);

@@ -127,6 +127,42 @@ TEST_F(KAllgTest, ClosingWithoutSaveKeepsTheOwnPosition) {
   EXPECT_EQ(def.DEF_CEIGLG, "9.5");
 }
 
+// Saved by its letter with the cursor still in the field typed into: the field's check runs as if
+// it had been left, and a refused text keeps the dialog open with nothing stored.
+TEST_F(KAllgTest, SavedByItsLetterFromAFieldTheFieldIsCheckedFirst) {
+  struct Case {
+    const char* field;
+    const char* typed;
+    bool refused;
+    double longitude;
+    double latitude;
+    const char* longitudeText;
+  };
+  for (const Case& c : {Case{"K_ALLG_LOC_VAR", "JO31AB", false, 6.041667, 51.0625, "6.0416670"},
+                        Case{"K_ALLG_LO_VAR", "9,5", false, 9.5, 52.5, "9.5"},
+                        Case{"K_ALLG_TD_VAR", "13", true, 13.4, 52.5, "13.4"}}) {
+    SCOPED_TRACE(c.field);
+    settings::VEL_DEFINITIONS& def = settings::definitions();
+    def.DEF_LOC = "JO62QM";
+    def.DEF_EIGLG = 13.4;
+    def.DEF_EIGBR = 52.5;
+    def.DEF_CEIGLG = "13.4";
+    def.DEF_CEIGBR = "52.5";
+    def.DEF_TD = 1;
+    withDialog([&](K_ALLG& d) {
+      edit(d, c.field).setFocus();
+      edit(d, c.field).setText(c.typed);
+      if (c.refused) driver.expectMessageBox(BoxMatch{lang::text(1931), lang::text(1731)});
+      driver.pressKey('S', {.alt = true});
+      EXPECT_EQ(d.ended(), !c.refused);
+    });
+    EXPECT_NEAR(def.DEF_EIGLG, c.longitude, 1e-6);
+    EXPECT_NEAR(def.DEF_EIGBR, c.latitude, 1e-6);
+    EXPECT_EQ(def.DEF_CEIGLG, c.longitudeText);
+    EXPECT_EQ(def.DEF_TD, 1);
+  }
+}
+
 // A configuration without coordinates (the first start's) shows empty coordinate edits; the
 // locator fills them with its centre whenever they hold no position inside its square.
 TEST_F(KAllgTest, TheLocatorFillsCoordinatesThatAreNoPosition) {
