@@ -249,6 +249,32 @@ TEST_F(EntryStationDayTest, TheLoggedDistanceIsTheOneShown) {
   }
 }
 
+// Saved with F4 right in the locator field, which was never left: the contact is logged with the
+// locator's distance; a locator that names no square is said and keeps the contact.
+TEST_F(EntryStationDayTest, ALocatorTypedJustBeforeF4IsCheckedAndLoggedWithItsDistance) {
+  driver.clock().set({2026, 12, 17, 14, 31, 5});
+  CALLINPUT& w = startAndOpenEntry();
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_LOC = "JN58TD";
+  d.DEF_EIGLG = d.DEF_EIGBR = 0;
+  d.DEF_S_QRB = 1;
+  for (const char* typed : {"zz99zz", "kn29aa"}) {
+    SCOPED_TRACE(typed);
+    typeOver(w.QSO_CALL_VAR, "DL1ZZX");
+    typeOver(w.QSO_QRG_VAR, "144.174");
+    typeOver(w.QSO_MODE_VAR, "FT8");
+    w.QSO_LOCATOR_VAR->setFocus();
+    driver.drain();
+    w.QSO_LOCATOR_VAR->setSelection({0, w.QSO_LOCATOR_VAR->textLength()});
+    ASSERT_TRUE(driver.typeKeys(typed));
+    if (typed[0] == 'z') driver.expectMessageBox(BoxMatch{"LOCATOR", "Invalid"});
+    pressF4();
+    ASSERT_TRUE(driver.expectationsMet());
+  }
+  ASSERT_EQ(w.tables.oLogServer->lastRec(), 1u);
+  expectLogged(logged(1), {{"LOCATOR", "'KN29AA'"}, {"POINTS", "918"}}, 1);
+}
+
 // A time the picture took only in part is no HH:MM: "2:30" comes out as "23:0 ", "213" as
 // "21:3 ". It is refused on leaving and on saving, and kept for correcting.
 TEST_F(EntryStationDayTest, ATimeTypedOnlyInPartIsRefusedAndKept) {
