@@ -186,8 +186,12 @@ void VELGRAPHSEL::buttonClick(gui::Window& button) {
 
 void VELGRAPHSEL::editFocusChange(gui::Window& edit, bool gained) {
   VELGRAPHSEL_VO::editFocusChange(edit, gained);
+  if (!gained) startDateLeft(edit);
+}
+
+void VELGRAPHSEL::startDateLeft(gui::Window& edit) {
   auto* year = dynamic_cast<gui::Button*>(control("GRAPHSEL1YEARCB"));
-  if (!gained && edit.nameSymbol() == Symbol("GRAPHSELDATE1SLE") && year && year->checked())
+  if (edit.nameSymbol() == Symbol("GRAPHSELDATE1SLE") && year && year->checked())
     applyYear(startDate());
 }
 
@@ -241,6 +245,10 @@ bool VELGRAPHSEL::openStatisticsLog() {
 }
 
 void VELGRAPHSEL::GRAPHSELSTARTPB() {
+  // Started by its letter, the cursor is still in the start date just typed, which was never
+  // left: a one-year span follows it here, or the chart would cover the span of the date before.
+  if (gui::Window* focus = gui::focusWindow(); focus && focus->isWithin(*this))
+    startDateLeft(*focus);
   const xbase::Date from = startDate();
   const xbase::Date to = xbase::CTOD(fieldText("GRAPHSELDATE2SLE"));
   if (to < from) {

@@ -70,6 +70,8 @@ class VELGRAPHSEL : public VELGRAPHSEL_VO, public ChartOwner {
   xbase::Date startDate() const;
   // Start date to the first day of its month, end date to the last day 11 months later.
   void applyYear(xbase::Date start);
+  // The end date of a one-year span follows the start date when that field is left.
+  void startDateLeft(gui::Window& edit);
   void enableAxisButtons(bool shortwave, bool vhf);
   // The filter of the date fields, mode field and band list; `names` receives the chosen bands'
   // names.

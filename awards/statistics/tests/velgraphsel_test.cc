@@ -222,6 +222,20 @@ TEST_F(VelGraphSelTest, StartRefusesAnEndBeforeTheStartAndNeedsAChoice) {
   EXPECT_EQ(w.chartWindow(), nullptr);
 }
 
+// Started by its letter with the cursor still in the start date: the one-year span follows the
+// date just typed, as when the field is left.
+TEST_F(VelGraphSelTest, StartByItsLetterTakesTheStartDateStillInTheField) {
+  addChartQsos({{.date = "20040315"}});
+  VELGRAPHSEL& w = open();
+  click(w, "QSOSTATRB");
+  gui::Edit& start = edit(w, "GRAPHSELDATE1SLE");
+  start.setFocus();
+  start.setText("01.03.2004");
+  EXPECT_TRUE(driver_->pressKey('S', {.alt = true}));
+  EXPECT_EQ(edit(w, "GRAPHSELDATE2SLE").currentText(), "28.02.2005");
+  EXPECT_NE(w.chartWindow(), nullptr);
+}
+
 TEST_F(VelGraphSelTest, AnIndexThatCannotBeBuiltStopsTheStartAfterItsMessage) {
   addChartQsos({{.date = "20030315"}});
   std::filesystem::create_directory(scratch_ / "$QSOSTAT.CDX");  // a folder in the way
