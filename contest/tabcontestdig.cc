@@ -5,6 +5,7 @@
 #include "contest/contest_log.h"
 #include "contest/contest_services.h"
 #include "platform/gui/buttons.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/os/folders.h"
 #include "platform/xbase/strings.h"
@@ -42,6 +43,9 @@ int TABCONTESTDIG::section() const {
 }
 
 void TABCONTESTDIG::DIGCONTESTSTARTPB() {
+  // Started by its letter, the cursor is still in the locator just typed, which was never left:
+  // it is checked and taken here, or the log would carry the locator of before.
+  if (DIGCONTESTLOCATORSLE && gui::focusWindow() == DIGCONTESTLOCATORSLE && !takeLocator()) return;
   ContestEvalServices* window = evaluationWindow(*this);
   if (!window) return;
   const std::unique_ptr<ContestLog> log = openChosenLog(*this, *window, logFile_, "dig_log");
@@ -129,12 +133,17 @@ void TABCONTESTDIG::FOCUS2LOCATOR() {
 
 void TABCONTESTDIG::editFocusChange(gui::Window& edit, bool gained) {
   TABCONTESTDIG_VO::editFocusChange(edit, gained);
-  if (gained || &edit != DIGCONTESTLOCATORSLE) return;
+  if (!gained && &edit == DIGCONTESTLOCATORSLE) takeLocator();
+}
+
+bool TABCONTESTDIG::takeLocator() {
   const std::string text = xbase::RTRIM(DIGCONTESTLOCATORSLE->currentText());
-  if (radio::LOC_CHK(text, 1))
+  if (radio::LOC_CHK(text, 1)) {
     locator_ = text;
-  else
-    FOCUS2LOCATOR();
+    return true;
+  }
+  FOCUS2LOCATOR();
+  return false;
 }
 
 }  // namespace contest

@@ -41,6 +41,8 @@ class TABCONTESTDIG : public TABCONTESTDIG_VO {
   // Leaving the locator field checks it: a locator LOC_CHK accepts (an empty one too) becomes
   // the contest locator; any other is told by LOC_CHK and the focus goes back to the field.
   void editFocusChange(gui::Window& edit, bool gained) override;
+  // The locator typed checked and kept for the logs; false (the focus back in it) when refused.
+  bool takeLocator();
 
   // The chosen section, 1 to 6.
   int section() const;

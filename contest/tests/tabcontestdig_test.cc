@@ -182,6 +182,34 @@ TEST_F(DigPageTest, AnEmptyLogOrADeclinedOverwriteWritesNothing) {
   EXPECT_EQ(read(contestFile("diglogvhf2Mixed.txt")), "kept");
 }
 
+// Started by its letter with the cursor still in the locator: the locator just typed is checked
+// and goes into the log; a refused one keeps the focus and writes nothing.
+TEST_F(DigPageTest, StartByItsLetterTakesTheLocatorStillInTheField) {
+  CONTESTEVAL* w = open();
+  ASSERT_NE(w, nullptr);
+  testing::writeContestLog(folder / "contest.dbf", kContestLog);
+  accept(*w, folder / "contest.dbf");
+  TABCONTESTDIG* p = page(*w);
+  button(*p, 103)->click();
+  std::vector<std::string> warnings;
+  const framework::MessageBoxGuard boxes([&](const framework::MessageBoxRequest& r) {
+    warnings.push_back(r.title);
+    return gui::IDOK;
+  });
+  p->DIGCONTESTLOCATORSLE->setFocus();
+  p->DIGCONTESTLOCATORSLE->setText("ZZ31AB");
+  EXPECT_TRUE(driver.pressKey('S', {.alt = true}));
+  EXPECT_EQ(warnings, std::vector<std::string>{"LOCATOR"});
+  EXPECT_TRUE(p->DIGCONTESTLOCATORSLE->hasFocus());
+  EXPECT_FALSE(fs::exists(contestFile("diglogvhf2Mixed.txt")));
+
+  p->DIGCONTESTLOCATORSLE->setText("JO31AB");
+  driver.expectMessageBox({});
+  EXPECT_TRUE(driver.pressKey('S', {.alt = true}));
+  EXPECT_EQ(p->contestLocator(), "JO31AB");
+  EXPECT_NE(read(contestFile("diglogvhf2Mixed.txt")).find("JO31AB"), std::string::npos);
+}
+
 TEST_F(DigPageTest, TheContestLocatorIsKeptWhenItsCheckAcceptsIt) {
   CONTESTEVAL* w = open();
   ASSERT_NE(w, nullptr);
