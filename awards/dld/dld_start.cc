@@ -120,14 +120,19 @@ void DLDDIPLOMPRO::buttonClick(gui::Window& button) {
 
 void DLDDIPLOMPRO::editFocusChange(gui::Window& edit, bool gained) {
   DLDDIPLOMPRO_VO::editFocusChange(edit, gained);
-  const Symbol name = edit.nameSymbol();
-  if (gained || (name != Symbol("DIPLSTARTDATESLE") && name != Symbol("DIPLENDDATESLE"))) return;
   // Closing the window moves no focus within it, so it is never held here.
+  if (!gained) checkDate(edit);
+}
+
+bool DLDDIPLOMPRO::checkDate(gui::Window& edit) {
+  const Symbol name = edit.nameSymbol();
+  if (name != Symbol("DIPLSTARTDATESLE") && name != Symbol("DIPLENDDATESLE")) return true;
   auto* field = dynamic_cast<gui::Edit*>(&edit);
-  if (!field || !xbase::CTOD(field->currentText()).empty()) return;
+  if (!field || !xbase::CTOD(field->currentText()).empty()) return true;
   gui::messageBox(this, radio::ERR_MSG(1715), lang::text(1923),
                   gui::MB_OK | gui::MB_ICONEXCLAMATION);
   edit.setFocus();
+  return false;
 }
 
 bool DLDDIPLOMPRO::evaluate(DldRequest request) {
@@ -144,6 +149,11 @@ bool DLDDIPLOMPRO::evaluate(DldRequest request) {
 }
 
 void DLDDIPLOMPRO::DIPLSTARTPB() {
+  // Started by its letter, the cursor is still in the date just typed, which was never left: a
+  // date refused there would count as no limit at all.
+  if (gui::Window* focus = gui::focusWindow();
+      focus && focus->isWithin(*this) && !checkDate(*focus))
+    return;
   setStartEnabled(false);
   auto* bands = dynamic_cast<gui::ListBox*>(control("DIPLBANDLB"));
   auto* modes = dynamic_cast<gui::ListBox*>(control("DIPLMODELB"));

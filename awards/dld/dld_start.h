@@ -35,6 +35,8 @@ class DLDDIPLOMPRO : public DLDDIPLOMPRO_VO {
   bool queryClose() override;
 
  private:
+  // A date field's text that names no date is told and takes the focus back; false then.
+  bool checkDate(gui::Window& edit);
   void setStartEnabled(bool on);
   void enableShellCommand(bool on);
   void endResultWindow();

@@ -11,6 +11,7 @@
 #include "awards/windows/result_texts.h"
 #include "platform/gui/test/driver.h"
 #include "platform/lang/texts.h"
+#include "radio/messages.h"
 
 namespace awards {
 namespace {
@@ -99,6 +100,29 @@ TEST_F(DldStartTest, ASavedResultIsReopenedWithItsCountsAndCannotBeSavedAgain) {
             "3111");
   EXPECT_FALSE(framework::MENUISENABLED(saved->menu().get(), Symbol("DIPL_SAVE")));
   EXPECT_TRUE(framework::MENUISENABLED(saved->menu().get(), Symbol("DLDEVALUATION")));
+  driver_->close(w);
+}
+
+// Started by its letter with the cursor still in a date that names no day: the date is refused
+// as on leaving, nothing is evaluated (it would have counted as no limit) and Start stays usable.
+TEST_F(DldStartTest, StartByItsLetterRefusesTheDateStillInTheField) {
+  DLDDIPLOMPRO& w = open();
+  pick(w, "DIPLBANDLB", "80m");
+  pick(w, "DIPLMODELB", "CW");
+  pick(w, "DIPLDXCCLB", "DL");
+  auto& end = *dynamic_cast<gui::Edit*>(w.control("DIPLENDDATESLE"));
+  end.setFocus();
+  end.setText("31.02.2020");
+  driver_->expectMessageBox({lang::text(1923), radio::ERR_MSG(1715)});
+  EXPECT_TRUE(driver_->pressKey('S', {.alt = true}));
+  EXPECT_TRUE(driver_->expectationsMet());
+  EXPECT_EQ(driver_->find(Symbol("DLDDIPLOM")), nullptr);
+  EXPECT_TRUE(end.hasFocus());
+  EXPECT_TRUE(startEnabled(w));
+
+  end.setText("31.12.2020");
+  EXPECT_TRUE(driver_->pressKey('S', {.alt = true}));
+  EXPECT_NE(driver_->find(Symbol("DLDDIPLOM")), nullptr);
   driver_->close(w);
 }
 
