@@ -2,6 +2,7 @@
 
 #include "data/log_date_range.h"
 #include "platform/gui/buttons.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
@@ -40,6 +41,11 @@ std::string LOGPRINTDATE::fieldText(const char* name) const {
 }
 
 void LOGPRINTDATE::LD_START_PB() {
+  // Started by its letter, the cursor is still in the date just typed, which was never left: a
+  // date refused there would print no QSO at all.
+  if (gui::Window* focus = gui::focusWindow();
+      focus && focus->isWithin(*this) && !checkDate(*focus))
+    return;
   auto* preview = dynamic_cast<gui::RadioButton*>(control("LD_PREVIEW_RB"));
   values_.at(1) = xbase::Value(!(preview && preview->checked()));
   values_.at(3) = xbase::Value(fieldText("LD_START_DATE_SLE"));
@@ -50,15 +56,19 @@ void LOGPRINTDATE::LD_START_PB() {
 
 void LOGPRINTDATE::editFocusChange(gui::Window& edit, bool gained) {
   LOGPRINTDATE_VO::editFocusChange(edit, gained);
-  if (gained) return;
+  if (!gained) checkDate(edit);
+}
+
+bool LOGPRINTDATE::checkDate(gui::Window& edit) {
   const xbase::Symbol name = edit.nameSymbol();
   if (name != xbase::Symbol("LD_START_DATE_SLE") && name != xbase::Symbol("LD_END_DATE_SLE"))
-    return;
+    return true;
   auto* field = dynamic_cast<gui::Edit*>(&edit);
-  if (!field || !xbase::CTOD(field->currentText()).empty()) return;
+  if (!field || !xbase::CTOD(field->currentText()).empty()) return true;
   gui::messageBox(this, radio::ERR_MSG(1715), lang::pick("Datum", "Date"),
                   gui::MB_OK | gui::MB_ICONEXCLAMATION);
   edit.setFocus();
+  return false;
 }
 
 }  // namespace logbook

@@ -26,6 +26,8 @@ class LOGPRINTDATE : public LOGPRINTDATE_VO {
 
  private:
   std::string fieldText(const char* name) const;
+  // A date field's text that names no date is told and takes the focus back; false then.
+  bool checkDate(gui::Window& edit);
 
   xbase::Array values_{false, false, std::string(10, ' '), std::string(10, ' ')};
 };

@@ -181,6 +181,26 @@ TEST_F(LogPrintTest, TheDialogOpensOnPreviewWithTheLogsRangeAndRefusesAnImpossib
   EXPECT_FALSE(printed());
 }
 
+// Started by its letter with the cursor still in a date field left blank: refused as on leaving,
+// the dialog stays open (a blank start would print the whole log); a date typed then starts it.
+TEST_F(LogPrintTest, StartByItsLetterRefusesTheDateStillInTheField) {
+  driver.expectDialog(Symbol("LOGPRINTDATE"), [&](gui::DialogWindow& d) {
+    auto& dialog = static_cast<LOGPRINTDATE&>(d);
+    auto* start = static_cast<gui::Edit*>(dialog.control("LD_START_DATE_SLE"));
+    start->setFocus();
+    start->setText("  .  .    ");
+    driver.expectMessageBox({"Date", lang::text(1715)});
+    EXPECT_TRUE(driver.pressKey('S', {.alt = true}));
+    EXPECT_TRUE(driver.expectationsMet());
+    EXPECT_TRUE(start->hasFocus());
+    start->setText("02.03.2024");
+    driver.expectFileDialog({});  // asked once Start went through: the choice cancelled
+    EXPECT_TRUE(driver.pressKey('S', {.alt = true}));
+  });
+  runCommand();
+  EXPECT_FALSE(printed());
+}
+
 TEST_F(LogPrintTest, PrintsTheQsosOfTheRangeBothEndsIncluded) {
   struct Case {
     const char* from;
