@@ -195,6 +195,11 @@ void LOGSEARCH::refocus() {
 }
 
 void LOGSEARCH::LS_START() {
+  // Started by its letter, the cursor is still in the date just typed, which was never left: a
+  // date refused there would search without that limit.
+  if (gui::Window* focus = gui::focusWindow();
+      focus && focus->isWithin(*this) && !checkDate(*focus))
+    return;
   gui::Window* start = control("LS_START");
   if (start) start->enable(false);
   aHitRecNo.clear();
@@ -313,17 +318,19 @@ gui::Window* LOGSEARCH::searchEdit() const {
   return editor && editor->alive() ? editor.get() : nullptr;
 }
 
+bool LOGSEARCH::checkDate(gui::Window& edit) {
+  const Symbol name = edit.nameSymbol();
+  if (name != Symbol("LS_ADATUM_VAR") && name != Symbol("LS_EDATUM_VAR")) return true;
+  if (!xbase::namesNoDay(text(name.name()))) return true;
+  gui::messageBox(this, radio::ERR_MSG(1715), lang::pick("Datum", "Date"),
+                  gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  edit.setFocus();
+  return false;
+}
+
 void LOGSEARCH::editFocusChange(gui::Window& edit, bool gained) {
   LOGSEARCH_VO::editFocusChange(edit, gained);
-  const Symbol name = edit.nameSymbol();
-  if (!gained && (name == Symbol("LS_ADATUM_VAR") || name == Symbol("LS_EDATUM_VAR"))) {
-    const std::string typed = text(name.name());
-    if (xbase::namesNoDay(typed)) {
-      gui::messageBox(this, radio::ERR_MSG(1715), lang::pick("Datum", "Date"),
-                      gui::MB_OK | gui::MB_ICONEXCLAMATION);
-      edit.setFocus();
-    }
-  }
+  if (!gained) checkDate(edit);
   gui::Window* focus = gui::focusWindow();
   // Only fields: a push button that took the focus for its click is no place to come back to.
   if (focus && focus->owner() == this && !focus->nameSymbol().empty() &&

@@ -70,6 +70,8 @@ class LOGSEARCH : public LOGSEARCH_VO, public SavedSearchForm {
   void enableMenuItem(bool on);
   void openSearchEdit(bool filled);
   void refocus();
+  // A date field's text that names no day is told and takes the focus back; false then.
+  bool checkDate(gui::Window& edit);
 
   std::vector<std::uint32_t> aHitRecNo;  // hits of the last run, ascending
   bool lLocatorSquares = false;          // the last run asked for one QSO per locator square

@@ -233,6 +233,23 @@ TEST_F(LogSearchWindowTest, AnImpossibleBeginDateIsRefusedWhenLeft) {
   EXPECT_TRUE(edit(*w, "LS_MODE_VAR")->hasFocus());
 }
 
+// Started by its letter with the cursor still in an impossible end date: refused as on leaving,
+// and nothing is searched (the run would have had no end date).
+TEST_F(LogSearchWindowTest, StartByItsLetterRefusesTheDateStillInTheField) {
+  LOGSEARCH* w = open();
+  ASSERT_NE(w, nullptr);
+  edit(*w, "LS_CALL_VAR")->setText("DL*");
+  gui::Edit* end = edit(*w, "LS_EDATUM_VAR");
+  end->setFocus();
+  end->setText("31.02.2020");
+  driver.expectMessageBox({lang::pick("Datum", "Date"), radio::ERR_MSG(1715)});
+  EXPECT_TRUE(driver.pressKey('S', {.alt = true}));
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(editorRecord.made, 0);
+  EXPECT_TRUE(end->hasFocus());
+  EXPECT_TRUE(w->control("LS_START")->isEnabled());
+}
+
 // Under the American date format the date criteria are typed and read month first: the 1st of
 // March stays the 1st of March, and a field left blank is no wrong date.
 TEST_F(LogSearchWindowTest, TheDateFieldsFollowTheAmericanFormat) {
