@@ -4,6 +4,7 @@
 #include "framework/controls/slebackground.h"
 #include "framework/windows/tabstandard.h"
 #include "platform/gui/common_dialogs.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/message_box.h"
 #include "platform/os/folders.h"
 #include "platform/table/table_settings.h"
@@ -108,13 +109,26 @@ void CONTESTEVAL::CONTESTLOGFILEPB() {
 
 void CONTESTEVAL::editFocusChange(gui::Window& edit, bool gained) {
   CONTESTEVAL_VO::editFocusChange(edit, gained);
-  if (gained || &edit != CONTESTPATHSLE) return;
+  if (!gained && &edit == CONTESTPATHSLE) takeTypedPath();
+}
+
+bool CONTESTEVAL::takeTypedPath() const {
   const std::string text = CONTESTPATHSLE->currentText();
-  if (text.empty()) return;
-  if (acceptLog(text))
+  if (text.empty()) return true;
+  if (acceptLog(text)) {
     logFile_ = text;
-  else
-    CONTESTPATHSLE->setFocus();
+    return true;
+  }
+  CONTESTPATHSLE->setFocus();
+  return false;
+}
+
+std::string CONTESTEVAL::FDLOGFILE() const {
+  // A path the field shows as accepted (the file dialog's choice) has passed the check already.
+  if (CONTESTPATHSLE && gui::focusWindow() == CONTESTPATHSLE &&
+      CONTESTPATHSLE->currentText() != logFile_ && !takeTypedPath())
+    return {};
+  return logFile_;
 }
 
 std::string CONTESTEVAL::FDCALL() const {

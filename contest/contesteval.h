@@ -38,7 +38,10 @@ class CONTESTEVAL : public CONTESTEVAL_VO, public ContestEvalServices {
 
   // The callsign and the date as typed: without the blanks their pictures fill the fields with.
   std::string FDCALL() const override;
-  std::string FDLOGFILE() const override { return logFile_; }
+  // With the cursor still in the path field, a path typed there is checked first, as on leaving
+  // it: a page's Start pressed by its letter would otherwise evaluate the log of before. Empty
+  // when that path is refused.
+  std::string FDLOGFILE() const override;
   std::string FDDATE() const override;
   std::string FDNAME() const override;
   std::string FDSTREET() const override;
@@ -57,10 +60,14 @@ class CONTESTEVAL : public CONTESTEVAL_VO, public ContestEvalServices {
 
  private:
   // The check of a candidate contest log; a refusal is told in a box.
-  bool acceptLog(const std::string& file);
+  static bool acceptLog(const std::string& file);
+  // The path field's text checked and taken as on leaving; false (the focus back in the field)
+  // when refused.
+  bool takeTypedPath() const;
 
   std::vector<std::weak_ptr<gui::Window>> pages_;  // in tab order
-  std::string logFile_;                            // the last path that passed the check
+  // The last path that passed the check; a path still being typed is taken when it is asked for.
+  mutable std::string logFile_;
   std::map<int, std::unique_ptr<OutputFile>> files_;
   std::map<int, std::string> fileNames_;
   std::set<std::string> incomplete_;  // files a write failed on since they were opened

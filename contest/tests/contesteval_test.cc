@@ -165,9 +165,12 @@ TEST_F(ContestEvalTest, ATypedPathIsCheckedOnLeavingTheField) {
   EXPECT_TRUE(driver.expectationsMet());
   EXPECT_TRUE(w->CONTESTPATHSLE->hasFocus());
   EXPECT_EQ(w->CONTESTPATHSLE->currentText(), folder / "missing.dbf");
-  EXPECT_EQ(w->FDLOGFILE(), good);
+  // Asked for with the refused path still in the field, the path is checked again: no log.
+  driver.expectMessageBox({"Contest Log file", radio::ERR_MSG(1728)});
+  EXPECT_EQ(w->FDLOGFILE(), "");
+  EXPECT_TRUE(driver.expectationsMet());
 
-  // Emptying the field keeps the accepted log.
+  // Emptying the field keeps the accepted log: the refused path never replaced it.
   w->CONTESTPATHSLE->setText("");
   w->CONTESTCALLSIGNSLE->setFocus();
   EXPECT_EQ(w->FDLOGFILE(), good);
@@ -221,6 +224,33 @@ const std::vector<LogRow> kSmallLog = {
     {"10:07", "W1AW", 40, "W", "NA"},
     {"10:09", "DL1AA", 80, "DL", "EU", "", "PA"},
 };
+
+// A page's Start pressed by its letter with the cursor still in the path field: the path just
+// typed is checked and evaluated, not the log accepted before; a refused one evaluates nothing.
+TEST_F(ContestEvalTest, StartByItsLetterTakesThePathStillInTheField) {
+  CONTESTEVAL* w = open();
+  ASSERT_NE(w, nullptr);
+  testing::writeContestLog(folder / "earlier.dbf", {});
+  testing::writeContestLog(folder / "contest.dbf", kSmallLog);
+  accept(*w, folder / "earlier.dbf");
+  const std::string file = program_ + "contest/fdlog080.txt";
+
+  w->CONTESTPATHSLE->setFocus();
+  w->CONTESTPATHSLE->setText(folder / "missing.dbf");
+  driver.expectMessageBox({"Contest Log file", radio::ERR_MSG(1728)});
+  driver.expectMessageBox({"Contest Evaluation", "No Log file selected!"});
+  EXPECT_TRUE(driver.pressKey('S', {.alt = true}));
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_TRUE(w->CONTESTPATHSLE->hasFocus());
+  EXPECT_FALSE(fs::exists(file));
+
+  w->CONTESTPATHSLE->setText(folder / "contest.dbf");
+  driver.expectMessageBox({"VELMAR Contest", "File " + file + " created."});
+  EXPECT_TRUE(driver.pressKey('S', {.alt = true}));
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_NE(read(file).find("F5AB/P"), std::string::npos);
+  EXPECT_EQ(w->FDLOGFILE(), folder / "contest.dbf");
+}
 
 TEST_F(ContestEvalTest, TheBandLogIsWrittenAndAnExistingOneKeptOnNo) {
   CONTESTEVAL* w = open();
