@@ -273,6 +273,10 @@ void LOGSEARCH::openSearchEdit(bool filled) {
 }
 
 void LOGSEARCH::LS_SSAVE_FLD() {
+  // Pressed by its letter from a date refused there, the definition would keep no such date.
+  if (gui::Window* focus = gui::focusWindow();
+      focus && focus->isWithin(*this) && !checkDate(*focus))
+    return;
   gui::create<LS_SEARCHNAME>(this, *this)->show(gui::SW_SHOWNORMAL);
 }
 

@@ -233,21 +233,26 @@ TEST_F(LogSearchWindowTest, AnImpossibleBeginDateIsRefusedWhenLeft) {
   EXPECT_TRUE(edit(*w, "LS_MODE_VAR")->hasFocus());
 }
 
-// Started by its letter with the cursor still in an impossible end date: refused as on leaving,
-// and nothing is searched (the run would have had no end date).
-TEST_F(LogSearchWindowTest, StartByItsLetterRefusesTheDateStillInTheField) {
+// Started or saved by its letter with the cursor still in an impossible end date: refused as on
+// leaving, and nothing is searched or saved (the run or the definition would have no end date).
+TEST_F(LogSearchWindowTest, StartAndSaveByTheirLettersRefuseTheDateStillInTheField) {
   LOGSEARCH* w = open();
   ASSERT_NE(w, nullptr);
   edit(*w, "LS_CALL_VAR")->setText("DL*");
   gui::Edit* end = edit(*w, "LS_EDATUM_VAR");
-  end->setFocus();
-  end->setText("31.02.2020");
-  driver.expectMessageBox({lang::pick("Datum", "Date"), radio::ERR_MSG(1715)});
-  EXPECT_TRUE(driver.pressKey('S', {.alt = true}));
-  EXPECT_TRUE(driver.expectationsMet());
+  for (char letter : {'S', 'A'}) {
+    SCOPED_TRACE(letter);
+    end->setFocus();
+    end->setText("31.02.2020");
+    driver.expectMessageBox({lang::pick("Datum", "Date"), radio::ERR_MSG(1715)});
+    EXPECT_TRUE(driver.pressKey(letter, {.alt = true}));
+    EXPECT_TRUE(driver.expectationsMet());
+    EXPECT_TRUE(end->hasFocus());
+  }
   EXPECT_EQ(editorRecord.made, 0);
-  EXPECT_TRUE(end->hasFocus());
   EXPECT_TRUE(w->control("LS_START")->isEnabled());
+  const auto saved = readDefinitions(folder / "srch_def.dbf");
+  EXPECT_TRUE(!saved || saved->empty());
 }
 
 // Under the American date format the date criteria are typed and read month first: the 1st of
