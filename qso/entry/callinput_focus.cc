@@ -2,6 +2,7 @@
 #include "data/log_file.h"
 #include "framework/global_store.h"
 #include "platform/gui/control.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/message_box.h"
@@ -83,6 +84,31 @@ void paintField(gui::Control* field, const char* background, const char* text) {
 
 void leaveDxcc(CALLINPUT& w) {
   if (QsoDataPage* page = w.dataPage()) page->FND_DXCC(xbase::PADR(fieldText(w.QSO_DXCC_VAR), 5));
+}
+
+bool leaveFieldBeforeSave(CALLINPUT& w) {
+  gui::Window* focus = gui::focusWindow();
+  if (!focus) return true;
+  if (focus == w.QSO_GQSL_VAR || focus == w.QSO_EQSL_VAR) {
+    // A letter the field refuses would be logged as typed: it is said and becomes "N", and the
+    // operator sees that before the contact goes into the log.
+    const bool outgoing = focus == w.QSO_GQSL_VAR;
+    gui::Edit* field = outgoing ? w.QSO_GQSL_VAR : w.QSO_EQSL_VAR;
+    const std::string typed = fieldText(field);
+    leaveQsl(w, outgoing);
+    if (fieldText(field) == typed) return true;
+    focusToCorrect(field);
+    return false;
+  }
+  // The record takes zone, continent, ITU zone, WAE and district from what these fields put
+  // into the information group when they are left.
+  if (focus == w.QSO_STAT_WAZ_VAR)
+    leaveZone(w);
+  else if (focus == w.QSO_DXCC_VAR)
+    leaveDxcc(w);
+  else if (focus == w.QSO_DOK_VAR)
+    leaveDok(w);
+  return true;
 }
 
 void clearContactOnPage(CALLINPUT& w, int n) {

@@ -83,5 +83,9 @@ void leaveFastInput(CALLINPUT& w);
 void leaveCallsign(CALLINPUT& w);
 // The DXCC field left: its entity looked up.
 void leaveDxcc(CALLINPUT& w);
+// A save by key or letter leaves the focus in the field typed into last: the work of leaving it
+// that the record depends on runs here first. False when the field refused its text (said, and
+// the focus in it): the save must not go on.
+bool leaveFieldBeforeSave(CALLINPUT& w);
 
 }  // namespace qso

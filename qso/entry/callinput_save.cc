@@ -230,6 +230,7 @@ void CALLINPUT::QSO_SPEICHERN_CLICK() {
 }
 
 void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
+  if (!leaveFieldBeforeSave(*this)) return;
   const std::string call = QSO_CALL_VAR ? QSO_CALL_VAR->textValue() : std::string();
   // A callsign too long for the log is never analysed: that is what the operator must hear.
   if (!xbase::ALLTRIM(call).empty() && refuseTooLongCall(*this, xbase::ALLTRIM(call))) return;

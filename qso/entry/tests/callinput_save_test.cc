@@ -9,13 +9,17 @@
 #include "data/log_copies.h"
 #include "data/log_file.h"
 #include "data/log_location.h"
+#include "data/ref_lists.h"
 #include "data/ref_notes.h"
+#include "data/reference_layouts.h"
 #include "framework/global_store.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/multiline_edit.h"
 #include "platform/gui/test/driver.h"
 #include "platform/lang/texts.h"
 #include "platform/os/file_ops.h"
+#include "platform/table/create.h"
+#include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
@@ -347,6 +351,60 @@ TEST_F(CallInputSaveTest, ACallsignTooLongIsNamedAsSuchWhenSavedBeforeItWasLeft)
   EXPECT_EQ(driver_.messageBoxes().size(), 1u);
   EXPECT_EQ(logCount(), 0u);
   EXPECT_EQ(focused(), window_->QSO_CALL_VAR);
+}
+
+// Saved with F4 right in a field that was never left: the record takes what leaving the field
+// gives, and a QSL letter the field refuses is said and becomes "N" before anything is logged.
+TEST_F(CallInputSaveTest, F4InAFieldNotYetLeftLogsWhatLeavingItGives) {
+  ASSERT_TRUE(table::createTable(scratch_ / "DOK.DBF", table::structureOf(data::dokDefinition())));
+  {
+    table::WorkArea dok;
+    dok.use(scratch_ / "DOK.DBF", "", table::OpenOptions{false, false});
+    ASSERT_TRUE(dok.append());
+    for (const auto& [field, value] : {std::pair{"DOK", "B01"}, std::pair{"DOK_NAME", "Mitte"},
+                                       std::pair{"DXCC", "DL"}, std::pair{"DISTRICT", "D"}})
+      dok.fieldPut(field, xbase::Value(value));
+    ASSERT_EQ(table::createOrders(dok, "", {table::OrderSpec("dok", "DOK+DXCC")}),
+              table::CreateResult::kOk);
+  }
+  table::ServerDefinition entities = data::lanLayout().definition;
+  entities.fileName = "LADXCC.DBF";
+  writeIndexedTable(scratch_.str(), entities, {country("K", "United States", "K    ", "5 ", "NA")},
+                    "LADXCC.CDX", "DXCC", "DXCC");
+  struct Case {
+    gui::Edit* field;
+    const char* typed;
+    const char* logField;
+    const char* logged;
+  };
+  std::uint32_t saved = 0;
+  for (const Case& c : {Case{window_->QSO_STAT_WAZ_VAR, "4", "ZONE", " 4"},
+                        Case{window_->QSO_DXCC_VAR, "K", "CN", "NA"},
+                        Case{window_->QSO_DOK_VAR, "B01", "DISTRICT", "D"}}) {
+    SCOPED_TRACE(c.logField);
+    enterContact("DL1ABC");
+    window_->QSO_DXCC_VAR->setTextValue("DL");
+    typeInto(c.field, c.typed);
+    ASSERT_TRUE(driver_.pressKey(gui::VK_F4));
+    driver_.drain();
+    ASSERT_EQ(logCount(), ++saved);
+    EXPECT_EQ(logged(c.logField), c.logged);
+  }
+
+  enterContact("DL1ABC");
+  window_->QSO_DXCC_VAR->setTextValue("DL");
+  typeInto(window_->QSO_GQSL_VAR, "R");
+  driver_.expectMessageBox(BoxMatch{"Outgoing QSL", "S or A (sent)"});
+  ASSERT_TRUE(driver_.pressKey(gui::VK_F4));
+  driver_.drain();
+  EXPECT_TRUE(driver_.expectationsMet());
+  EXPECT_EQ(logCount(), saved);
+  EXPECT_EQ(window_->QSO_GQSL_VAR->currentText(), "N");
+  EXPECT_EQ(focused(), window_->QSO_GQSL_VAR);
+  ASSERT_TRUE(driver_.pressKey(gui::VK_F4));
+  driver_.drain();
+  ASSERT_EQ(logCount(), saved + 1);
+  EXPECT_EQ(logged("GQSL"), "N");
 }
 
 // A contact without a mode is in no mode group, so it would count as worked in none: asked like
