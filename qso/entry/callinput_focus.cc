@@ -108,6 +108,14 @@ bool leaveFieldBeforeSave(CALLINPUT& w) {
     leaveDxcc(w);
   else if (focus == w.QSO_DOK_VAR)
     leaveDok(w);
+  // The reports follow the mode, and the power the station, transceiver or band. A frequency
+  // that is no number is left to the save's own refusal.
+  else if (focus == w.QSO_MODE_VAR)
+    leaveMode(w);
+  else if (focus == w.QSO_RIG_VAR || focus == w.QSO_TX_VAR)
+    leaveStation(w, focus == w.QSO_TX_VAR);
+  else if (focus == w.QSO_QRG_VAR && isFrequencyNumber(fieldText(w.QSO_QRG_VAR)))
+    leaveFrequency(w);
   return true;
 }
 

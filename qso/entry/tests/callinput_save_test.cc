@@ -407,6 +407,47 @@ TEST_F(CallInputSaveTest, F4InAFieldNotYetLeftLogsWhatLeavingItGives) {
   EXPECT_EQ(logged("GQSL"), "N");
 }
 
+// Saved with F4 right in the mode, station or frequency field: the reports follow the mode and
+// the power the station or the band, as when the field is left.
+TEST_F(CallInputSaveTest, F4InTheModeStationOrFrequencyLogsTheReportsAndPowerTheyBring) {
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_SERP = d.DEF_SGRP = d.DEF_SPWR = 1;
+  d.DEF_VERP = d.DEF_VGRP = "59";
+  d.DEF_VERPCW = d.DEF_VGRPCW = "599";
+  d.DEF_STN = true;
+  d.DEF_TX_ANT_SEL = false;
+  using xbase::Array;
+  const auto station = [](const char* id, const char* low, const char* high, const char* power) {
+    return xbase::Value(Array{id, low, high, power});
+  };
+  page1().refs.RIG_LIST =
+      Array{station("IC7 ", "1.8", "15", "750 "), station("IC9 ", "18", "30", "50  ")};
+  if (window_->aCwDigiModes.empty()) window_->aCwDigiModes.push_back("CW      ");
+  struct Case {
+    gui::Edit* field;
+    const char* typed;
+    const char* logField;
+    const char* logged;
+  };
+  std::uint32_t saved = 0;
+  for (const Case& c : {Case{window_->QSO_MODE_VAR, "CW", "ERPT", "599"},
+                        Case{window_->QSO_RIG_VAR, "IC9", "PWR", "50"},
+                        Case{window_->QSO_QRG_VAR, "18.1", "PWR", "50"}}) {
+    SCOPED_TRACE(c.logField);
+    enterContact("DL1ABC");
+    window_->QSO_DXCC_VAR->setTextValue("DL");
+    window_->QSO_ERPT_VAR->setTextValue("59");
+    window_->QSO_RIG_VAR->setTextValue("IC7");
+    window_->QSO_PWR_VAR->setTextValue("750");
+    page1().qsoValues.SMPWR = window_->QSO_PWR_VAR->currentText();
+    typeInto(c.field, c.typed);
+    ASSERT_TRUE(driver_.pressKey(gui::VK_F4));
+    driver_.drain();
+    ASSERT_EQ(logCount(), ++saved);
+    EXPECT_EQ(logged(c.logField), c.logged);
+  }
+}
+
 // A contact without a mode is in no mode group, so it would count as worked in none: asked like
 // a frequency outside every band, Yes (the default) to correct it.
 TEST_F(CallInputSaveTest, AnEmptyModeIsAskedAboutBeforeTheSave) {
