@@ -89,6 +89,16 @@ void leaveDxcc(CALLINPUT& w) {
 bool leaveFieldBeforeSave(CALLINPUT& w) {
   gui::Window* focus = gui::focusWindow();
   if (!focus) return true;
+  if (focus == w.QSO_FASTIN_VAR) {
+    // In fast-input mode the focus keeps coming back to the line: what was typed there last
+    // would be lost. A callsign it brings is analysed, and the save waits for the operator to
+    // see the analysis, as it does for one typed into the callsign field.
+    if (!settings::definitions().DEF_FASTIN || xbase::ALLTRIM(fieldText(w.QSO_FASTIN_VAR)).empty())
+      return true;
+    const std::string call = fieldText(w.QSO_CALL_VAR);
+    leaveFastInput(w);
+    return fieldText(w.QSO_CALL_VAR) == call;
+  }
   if (focus == w.QSO_GQSL_VAR || focus == w.QSO_EQSL_VAR) {
     // A letter the field refuses would be logged as typed: it is said and becomes "N", and the
     // operator sees that before the contact goes into the log.

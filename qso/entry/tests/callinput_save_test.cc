@@ -448,6 +448,33 @@ TEST_F(CallInputSaveTest, F4InTheModeStationOrFrequencyLogsTheReportsAndPowerThe
   }
 }
 
+// In fast-input mode F4 comes with the cursor in the line: what was typed there last goes into
+// the contact; a callsign is analysed and waits for the next F4.
+TEST_F(CallInputSaveTest, F4InTheFastInputLineTakesWhatWasTypedThere) {
+  if (!settings::definitions().DEF_FASTIN) window_->_SWITCHFASTINPUT();
+  enterContact("DL1ABC");
+  window_->QSO_DXCC_VAR->setTextValue("DL");
+  typeInto(window_->QSO_FASTIN_VAR, "579");
+  ASSERT_TRUE(driver_.pressKey(gui::VK_F4));
+  driver_.drain();
+  ASSERT_EQ(logCount(), 1u);
+  EXPECT_EQ(logged("ERPT"), "579");
+
+  enterContact("DL1ABC");
+  window_->QSO_DXCC_VAR->setTextValue("DL");
+  typeInto(window_->QSO_FASTIN_VAR, "DL2XYZ");
+  ASSERT_TRUE(driver_.pressKey(gui::VK_F4));
+  driver_.drain();
+  EXPECT_EQ(logCount(), 1u);
+  EXPECT_EQ(xbase::TRIM(window_->QSO_CALL_VAR->currentText()), "DL2XYZ");
+  EXPECT_EQ(xbase::TRIM(window_->contact.cAnalysedCall), "DL2XYZ");
+  EXPECT_EQ(focused(), window_->QSO_FASTIN_VAR);
+  ASSERT_TRUE(driver_.pressKey(gui::VK_F4));
+  driver_.drain();
+  ASSERT_EQ(logCount(), 2u);
+  EXPECT_EQ(logged("CALLSIGN"), "DL2XYZ");
+}
+
 // A contact without a mode is in no mode group, so it would count as worked in none: asked like
 // a frequency outside every band, Yes (the default) to correct it.
 TEST_F(CallInputSaveTest, AnEmptyModeIsAskedAboutBeforeTheSave) {
