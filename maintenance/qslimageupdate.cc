@@ -7,6 +7,7 @@
 #include "data/qsl_image_file.h"
 #include "maintenance/folder_field.h"
 #include "platform/gui/common_dialogs.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
@@ -64,12 +65,14 @@ void QSLIMAGEUPDATE::takeFolder() {
 
 void QSLIMAGEUPDATE::editFocusChange(gui::Window& edit, bool gained) {
   GridOnlyEditor::editFocusChange(edit, gained);
-  gui::Window* field = control("QSLIMAGEPATHSLE");
-  if (gained || &edit != field) return;
-  const std::string folder = xbase::ALLTRIM(field->caption());
+  if (!gained && &edit == control("QSLIMAGEPATHSLE")) leaveFolder(edit);
+}
+
+void QSLIMAGEUPDATE::leaveFolder(gui::Window& field) {
+  const std::string folder = xbase::ALLTRIM(field.caption());
   // Either separator ends a folder: the picker and a typed native path give '/'.
   if (xbase::LEN(folder) > 1 && !folder.ends_with('\\') && !folder.ends_with('/'))
-    field->setCaption(folder + "\\");
+    field.setCaption(folder + "\\");
   takeFolder();
 }
 
@@ -130,7 +133,12 @@ void QSLIMAGEUPDATE::packAtClose() {
 }
 
 void QSLIMAGEUPDATE::closing() {
-  takeFolder();
+  // Closed with the cursor still in the folder field, which was never left: without its
+  // separator the folder would run together with the file names the pictures are looked up by.
+  if (gui::Window* field = control("QSLIMAGEPATHSLE"); field && gui::focusWindow() == field)
+    leaveFolder(*field);
+  else
+    takeFolder();
   (void)settings::PUTINIQSLIMAGE();
 }
 

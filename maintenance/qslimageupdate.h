@@ -36,6 +36,8 @@ class QSLIMAGEUPDATE : public browse::GridOnlyEditor<QSLIMAGEUPDATE_VO> {
   void closing() override;
   // DEF_QSLIMG_PATH := the folder field's text, trimmed.
   void takeFolder();
+  // The folder field left: a folder gets its separator, then is taken.
+  void leaveFolder(gui::Window& field);
   // DEF_QSLIMG_PATH as the pickers start in it: the folder it names on this system.
   static std::string pickerFolder();
 

@@ -176,6 +176,19 @@ TEST_F(QslImageEditorTest, TheFolderGetsItsSeparatorWhenTheFieldIsLeftAndIsStore
             "F:\\Pictures\\");
 }
 
+// Closed with the cursor still in the folder field: the folder is stored as leaving the field
+// gives it, with its separator.
+TEST_F(QslImageEditorTest, AFolderTypedJustBeforeTheCloseIsStoredWithItsSeparator) {
+  auto w = open();
+  gui::Window* field = w->control("QSLIMAGEPATHSLE");
+  field->setFocus();
+  field->setCaption(" D:\\Cards");
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(ini::readValue(folder / "VelCfg/Standard.cfg", "QslImage", "QslImagePath"),
+            "D:\\Cards\\");
+  EXPECT_EQ(settings::definitions().DEF_QSLIMG_PATH, "D:\\Cards\\");
+}
+
 TEST_F(QslImageEditorTest, ThePickersStartInTheImageFolderAsTheFieldKeepsIt) {
   // The folder as the field leaves it: ending in a backslash, in other letters than the disk.
   std::filesystem::create_directory(folder / "QSL Cards");
