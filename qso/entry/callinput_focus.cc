@@ -118,6 +118,10 @@ bool leaveFieldBeforeSave(CALLINPUT& w) {
     leaveDxcc(w);
   else if (focus == w.QSO_DOK_VAR)
     leaveDok(w);
+  // An entity that depends on the date is looked up again for the date typed. A date that is
+  // none is left to the save's own refusal.
+  else if (focus == w.QSO_DATUM_VAR && !xbase::CTOD(fieldText(w.QSO_DATUM_VAR)).empty())
+    leaveDate(w);
   // The reports follow the mode, and the power the station, transceiver or band. A frequency
   // that is no number is left to the save's own refusal.
   else if (focus == w.QSO_MODE_VAR)

@@ -448,6 +448,33 @@ TEST_F(CallInputSaveTest, F4InTheModeStationOrFrequencyLogsTheReportsAndPowerThe
   }
 }
 
+// Saved with F4 right in the date, which was never left: an entity that depends on the date is
+// looked up again for the date typed, as when the field is left.
+TEST_F(CallInputSaveTest, F4InTheDateLogsTheEntityOfTheDateTyped) {
+  window->destroy();
+  RefRow before = country("OLD", "Dated", "OLD1 "), after = country("OLD", "Dated", "OLD2 ");
+  before["BIS_DATUM"] = xbase::Date::fromYmd(1993, 12, 31);
+  after["VON_DATUM"] = xbase::Date::fromYmd(1994, 1, 1);
+  writeCountries({before, after});
+  writeReference(scratch_.str(), data::lazLayout(), {{{"PREFIX", "XX"}, {"REF_LA", "OLD"}}});
+  window_ = &open();
+  settings::definitions().DEF_REAL = false;
+  window_->QSO_DATUM_VAR->setTextValue("31.12.1993");
+  window_->QSO_QRG_VAR->setTextValue("14.195");
+  window_->QSO_MODE_VAR->setTextValue("SSB");
+  window_->QSO_AZEIT_VAR->setTextValue("14:00");
+  typeInto(window_->QSO_CALL_VAR, "XX1AA");
+  ASSERT_TRUE(driver_.pressKey(gui::VK_TAB));
+  driver_.drain();
+  ASSERT_EQ(xbase::TRIM(window_->QSO_DXCC_VAR->currentText()), "OLD1");
+  window_->QSO_DATUM_VAR->setFocus();
+  window_->QSO_DATUM_VAR->setText("01.01.1994");
+  ASSERT_TRUE(driver_.pressKey(gui::VK_F4));
+  driver_.drain();
+  ASSERT_EQ(logCount(), 1u);
+  EXPECT_EQ(logged("DXCC"), "OLD2");
+}
+
 // In fast-input mode F4 comes with the cursor in the line: what was typed there last goes into
 // the contact; a callsign is analysed and waits for the next F4.
 TEST_F(CallInputSaveTest, F4InTheFastInputLineTakesWhatWasTypedThere) {
