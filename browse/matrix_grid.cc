@@ -40,7 +40,8 @@ ModeMatrixTable modeMatrixTable(std::span<const std::string> modes,
   const std::vector<int> numbers = bands.GETACTIVEBANDS();
   const std::vector<std::string> names = bands.GETACTIVEBANDNAMES();
   ModeMatrixTable table;
-  table.fields = xbase::Array{xbase::Array{"", "C", 8, 0}};
+  // The one column wrapped as a value: compilers differ on whether Array{a} copies a.
+  table.fields = xbase::Array{xbase::Value(xbase::Array{"", "C", 8, 0})};
   for (std::size_t i = 0; i < numbers.size() && i < names.size(); ++i) {
     if (!shown(numbers[i])) continue;
     const std::string caption = " " + names[i];

@@ -88,7 +88,8 @@ void TABQSOIN::CREATE_QSOINBRW() {
   const gui::Font& cellFont = browse::matrixCellFont();
 
   workedState.MATRIXROWS = Array();
-  workedState.MATRIXFIELDS = Array{Array{"", "C", 6, 0}};
+  // The one column wrapped as a value: compilers differ on whether Array{a} copies a.
+  workedState.MATRIXFIELDS = Array{Value(Array{"", "C", 6, 0})};
   int captionWidth = 0;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (std::ranges::find(workedState.MATRIXBANDS, numbers[i]) == workedState.MATRIXBANDS.end())
