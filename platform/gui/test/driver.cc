@@ -124,7 +124,10 @@ std::string Driver::Expectation::describe() const {
 }
 
 Driver::Driver()
-    : clock_(xbase::LocalDateTime{2024, 1, 1, 0, 0, 0}), clockGuard_(clock_), hostGuard_(*this) {
+    : clock_(xbase::LocalDateTime{2024, 1, 1, 0, 0, 0}),
+      clockGuard_(clock_),
+      hostGuard_(*this),
+      screen_(screenSize()) {
   registerClasses();
   xbase::setErrorBoxHook([this](const xbase::Error& e) {
     // A test that states the error box next sees it as the user does; any other run-time error
@@ -154,6 +157,7 @@ Driver::~Driver() {
   messageQueue().clear();
   clearQuit();
   resetKeyboard();
+  setScreenSize(screen_);
   xbase::setErrorBoxHook(nullptr);
 }
 

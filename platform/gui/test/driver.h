@@ -197,6 +197,7 @@ class Driver : public Host {
   xbase::FixedClock clock_;
   xbase::ClockGuard clockGuard_;
   HostGuard hostGuard_;
+  Size screen_;  // the screen before the test: a test that sets its own leaves the next this one
   std::deque<Expectation> expected_;  // oldest first
   std::vector<MessageBox> boxes_;     // shown so far
   std::vector<std::string> failures_;
