@@ -110,6 +110,15 @@ bool leaveFieldBeforeSave(CALLINPUT& w) {
     focusToCorrect(field);
     return false;
   }
+  if (focus == w.QSO_LOCATOR_VAR) {
+    // Unchecked, the contact would be logged without its distance, or with a locator that names
+    // no square. One refused (said, and emptied as on leaving) is typed again.
+    const bool typed = !xbase::ALLTRIM(fieldText(w.QSO_LOCATOR_VAR)).empty();
+    leaveLocator(w);
+    if (!typed || !xbase::ALLTRIM(fieldText(w.QSO_LOCATOR_VAR)).empty()) return true;
+    focusToCorrect(w.QSO_LOCATOR_VAR);
+    return false;
+  }
   // The record takes zone, continent, ITU zone, WAE and district from what these fields put
   // into the information group when they are left.
   if (focus == w.QSO_STAT_WAZ_VAR)

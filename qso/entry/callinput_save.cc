@@ -9,7 +9,6 @@
 #include "data/ref_notes.h"
 #include "framework/global_store.h"
 #include "platform/gui/data_window.h"
-#include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/multiline_edit.h"
@@ -245,17 +244,6 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
   if (QSO_QRG_VAR && QSO_QRG_VAR->currentText().find(',') != std::string::npos)
     QSO_QRG_VAR->setTextValue(decimalPoint(QSO_QRG_VAR->currentText()));
   if (refuseFrequencyText(*this) || !timesGiven(*this)) return;
-  // Nor has a locator typed just before the key been checked: the contact would be logged
-  // without its distance, or with a locator that names no square. One refused (said, and
-  // emptied as on leaving) keeps the contact for the operator to type it again.
-  if (QSO_LOCATOR_VAR && gui::focusWindow() == QSO_LOCATOR_VAR) {
-    const bool typed = !xbase::ALLTRIM(QSO_LOCATOR_VAR->currentText()).empty();
-    leaveLocator(*this);
-    if (typed && xbase::ALLTRIM(QSO_LOCATOR_VAR->currentText()).empty()) {
-      focus(QSO_LOCATOR_VAR);
-      return;
-    }
-  }
 
   const std::string note = noteText(*this);
   const std::shared_ptr<QSOEINGABE> qso = HOLEQSODATEN();
