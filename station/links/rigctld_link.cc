@@ -47,12 +47,14 @@ std::optional<CatMode> rigctldMode(std::string_view word) {
     std::string_view word;
     CatMode mode;
   };
-  // The narrow and data variants the daemon reports are the mode a ham logs.
-  static constexpr Row kRows[] = {{"CWR", CatMode::kCw},     {"PKTUSB", CatMode::kPkt},
-                                  {"PKTLSB", CatMode::kPkt}, {"PKTFM", CatMode::kPkt},
-                                  {"PKTFMN", CatMode::kPkt}, {"PKTAM", CatMode::kPkt},
-                                  {"AM-D", CatMode::kPkt},   {"FMN", CatMode::kFm},
-                                  {"AMN", CatMode::kAm},     {"RTTYR", CatMode::kRtty}};
+  // The narrow and data variants the daemon reports are the mode a ham logs. It names its
+  // FM and AM data modes FM-D and AM-D, and a rig's own PSK mode is a digital mode.
+  static constexpr Row kRows[] = {
+      {"CWR", CatMode::kCw},     {"CWN", CatMode::kCw},    {"PKTUSB", CatMode::kPkt},
+      {"PKTLSB", CatMode::kPkt}, {"PKTFM", CatMode::kPkt}, {"PKTFMN", CatMode::kPkt},
+      {"FM-D", CatMode::kPkt},   {"PKTAM", CatMode::kPkt}, {"AM-D", CatMode::kPkt},
+      {"PSK", CatMode::kPkt},    {"PSKR", CatMode::kPkt},  {"FMN", CatMode::kFm},
+      {"AMN", CatMode::kAm},     {"RTTYR", CatMode::kRtty}};
   for (const Row& r : kRows)
     if (r.word == word) return r.mode;
   return std::nullopt;
@@ -253,7 +255,8 @@ void RIGCTLDLINK::readSmeter(const Value& mode) {
 }
 
 void RIGCTLDLINK::sendQrg(const Value& qrg) {
-  const std::int64_t hz = cat::sentHz(textOf(qrg), settings::definitions());
+  const std::string text = textOf(qrg);
+  const std::int64_t hz = cat::sentHz(text, settings::definitions());
   if (hz <= 0) return;
   ask(Request::kSetQrg, "F " + std::to_string(hz), 1);
 }

@@ -119,6 +119,8 @@ TEST(RigctldTablesTest, NarrowAndDataVariantsAreTheModeTheyVary) {
   const std::pair<const char*, std::optional<CatMode>> cases[] = {
       {"FMN", CatMode::kFm},    {"AMN", CatMode::kAm},   {"PKTFMN", CatMode::kPkt},
       {"PKTAM", CatMode::kPkt}, {"AM-D", CatMode::kPkt}, {"PKTLSB", CatMode::kPkt},
+      {"FM-D", CatMode::kPkt},  {"CWN", CatMode::kCw},   {"PSK", CatMode::kPkt},
+      {"PSKR", CatMode::kPkt},  {"C4FM", std::nullopt},  {"D-STAR", std::nullopt},
       {"FM", CatMode::kFm},     {"fmn", std::nullopt},   {"FMNX", std::nullopt},
   };
   for (auto [word, mode] : cases) EXPECT_EQ(rigctldMode(word), mode) << word;
@@ -186,11 +188,14 @@ TEST_F(RigctldLinkTest, ReadingsAcrossTheBandsAndTheDaemonsModeWords) {
       {"136000", "CW", 3, "0000.13600", "0.136", "CW      "},
       {"1840500", "LSB", 1, "0001.84050", "1.840", "LSB     "},
       {"5351500", "USB", 2, "0005.35150", "5.351", "USB     "},
+      {"7030000", "CWN", 3, "0007.03000", "7.030", "CW      "},
       {"7047000", "RTTYR", 4, "0007.04700", "7.047", "RTTY    "},
       {"14074000", "PKTUSB", 7, "0014.07400", "14.074", "PKT     "},
       {"3573000", "PKTLSB", 7, "0003.57300", "3.573", "PKT     "},
       {"10136000", "CWR", 3, "0010.13600", "10.136", "CW      "},
       {"144300000", "USB", 2, "0144.30000", "144.300", "USB     "},
+      // Set as PKTFM, answered as FM-D.
+      {"144800000", "PKTFM", 7, "0144.80000", "144.800", "PKT     "},
       {"432100000", "FMN", 5, "0432.10000", "432.100", "FM      "},
       {"1296200000", "AM", 6, "1296.20000", "1296.200", "AM      "},
       {"10368100000", "CW", 3, "10368.10000", "10368.100", "CW      "},
