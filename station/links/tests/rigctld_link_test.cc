@@ -219,6 +219,33 @@ TEST_F(RigctldLinkTest, ReadingsAcrossTheBandsAndTheDaemonsModeWords) {
   }
 }
 
+// What the transceiver window, a spot or CAT Put sends reaches the rig as the frequency meant,
+// to the hertz: 60 m channels, 10 GHz beyond 32 bits, and a decimal comma not yet made a point.
+TEST_F(RigctldLinkTest, AFrequencySentTunesTheRigToItsHertz) {
+  Daemon daemon;
+  ASSERT_TRUE(daemon.ready());
+  useDaemonAt(daemon.port());
+  RIGCTLDLINK* link = startCat();
+  ASSERT_NE(link, nullptr);
+  net::LineClient dial;
+  ASSERT_TRUE(dial.connect("127.0.0.1", daemon.port(), 10s));
+  const std::pair<const char*, std::string> cases[] = {
+      {"5.357", "5357000"},         {"5.3515", "5351500"},
+      {"10.136", "10136000"},       {"50.313", "50313000"},
+      {"144.174", "144174000"},     {"1296.2", "1296200000"},
+      {"10368.100", "10368100000"}, {"7,030", "7030000"},
+      {"1,8", "1800000"},           {" 14,074        ", "14074000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    driver.run([&] { shell->PUTCATSENDQRG(Value(c.first)); });
+    settle();
+    ASSERT_TRUE(dial.send("f"));
+    EXPECT_EQ(dial.readLine(10s), c.second);
+  }
+  EXPECT_TRUE(driver.messageBoxes().empty());
+}
+
 // Settings asked while others wait are merged: the rig ends on the last one asked, and a read
 // asked after a setting reads what was set.
 TEST_F(RigctldLinkTest, SettingsAskedInARowEndOnTheLastOneAndAreReadBack) {
