@@ -272,6 +272,18 @@ TEST_F(RigctldLinkTest, ADaemonThatEndsIsToldOnceAndReadingsReturnWhenItRunsAgai
   RIGCTLDLINK* link = startCat();
   ASSERT_NE(link, nullptr);
   settle();
+  // Restarted between two readings (systemd on the station's computer): followed at once,
+  // without a word.
+  daemon.stop();
+  daemon.start();
+  ASSERT_TRUE(daemon.ready());
+  useDaemonAt(daemon.port());
+  driver.run([&] { shell->PUTCATREADQRG(); });
+  settle();
+  EXPECT_EQ(readings(), (Lines{"CATTESTMANUAL PUTQRGVALUE \"0145.00000\"",
+                               "CATTESTENTRY PUTQRGVALUE \"145.000         \" .F."}));
+  EXPECT_TRUE(driver.messageBoxes().empty());
+
   daemon.stop();
   driver.expectMessageBox(BoxMatch{
       "C.A.T. Control",
