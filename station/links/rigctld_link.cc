@@ -117,6 +117,8 @@ void RIGCTLDLINK::end() {
 bool RIGCTLDLINK::ask(RigctldWorker::Kind kind, std::string command, int lines,
                       std::string qsoMode) {
   if (!worker_) return false;
+  asked_ = kind;
+  verdict_.reset();
   // After a failure the daemon is left alone for a while, also before the failure is seen here.
   if (worker_->failed() && (!lastTry_ || xbase::clock().now() - *lastTry_ < kRetryAfter))
     return false;
@@ -143,7 +145,7 @@ bool RIGCTLDLINK::AWAITREADINGS() {
   std::shared_ptr<gui::Window> keep = shared_from_this();
   const bool came = worker_->waitAnswered(kReadingWait);
   answered();
-  return came && worker_ && !worker_->failed();
+  return came && worker_ && !worker_->failed() && verdict_.value_or(true);
 }
 
 std::int64_t RIGCTLDLINK::dispatch(const gui::Message& m) {
@@ -160,13 +162,19 @@ void RIGCTLDLINK::answered() {
   if (!worker_) return;
   for (const RigctldWorker::Answer& a : worker_->take()) {
     if (a.failed) {
+      if (a.kind == asked_) verdict_ = false;
       away(a.why);
     } else {
       lastTry_.reset();
       told_ = false;
-      if (a.lines && !a.lines->empty()) deliverAnswer(a);
-      if (!a.refusal.empty() && (a.kind == Request::kSetQrg || a.kind == Request::kSetMode))
-        refused(a);
+      const bool setting = a.kind == Request::kSetQrg || a.kind == Request::kSetMode;
+      const std::optional<cat::CatReading> reading = readingOf(a);
+      // A read the daemon answered with an error report, or with nothing a window takes, gave
+      // no reading of now.
+      if (a.kind == asked_)
+        verdict_ = a.refusal.empty() && (reading || setting || a.kind == Request::kConnect);
+      if (reading) deliver(*reading);
+      if (!a.refusal.empty() && setting) refused(a);
     }
     // A box or a window a reading reached may have ended the link.
     if (!alive() || !worker_) return;
@@ -207,38 +215,40 @@ void RIGCTLDLINK::refused(const RigctldWorker::Answer& a) {
                   "C.A.T. Control", gui::MB_OK | gui::MB_ICONEXCLAMATION);
 }
 
-void RIGCTLDLINK::deliverAnswer(const RigctldWorker::Answer& a) {
+std::optional<cat::CatReading> RIGCTLDLINK::readingOf(const RigctldWorker::Answer& a) {
+  if (!a.lines || a.lines->empty()) return std::nullopt;
   const std::string& first = a.lines->front();
   const auto& d = settings::definitions();
   switch (a.kind) {
     case Request::kMode: {
       const std::optional<CatMode> mode = rigctldMode(first);
-      deliver({.mode = mode, .modeUnknown = !mode, .order = cat::DeliveryOrder::kManualFirst});
-      return;
+      return cat::CatReading{
+          .mode = mode, .modeUnknown = !mode, .order = cat::DeliveryOrder::kManualFirst};
     }
     case Request::kQrg: {
       // Whole hertz; some back ends add a decimal part.
       std::string digits = first.substr(0, first.find('.'));
       const std::optional<long long> hz = wholeNumber(digits);
-      if (!hz || *hz <= 0) return;
+      if (!hz || *hz <= 0) return std::nullopt;
       digits = std::to_string(*hz);
       if (digits.size() < 7) digits.insert(0, 7 - digits.size(), '0');
-      deliver({.qrg = cat::qrgPair(digits, digits.size() - 6, cat::OffsetRule::kExact, d),
-               .order = cat::DeliveryOrder::kManualFirst});
-      return;
+      return cat::CatReading{
+          .qrg = cat::qrgPair(digits, digits.size() - 6, cat::OffsetRule::kExact, d),
+          .order = cat::DeliveryOrder::kManualFirst};
     }
     case Request::kSmeter: {
       const std::optional<long long> db = wholeNumber(first);
-      if (!db) return;
-      deliver({.report = rigctldReport(int(std::clamp(*db, -200LL, 200LL)), a.qsoMode, d),
-               .order = cat::DeliveryOrder::kManualFirst});
-      return;
+      if (!db) return std::nullopt;
+      return cat::CatReading{
+          .report = rigctldReport(int(std::clamp(*db, -200LL, 200LL)), a.qsoMode, d),
+          .order = cat::DeliveryOrder::kManualFirst};
     }
     case Request::kConnect:
     case Request::kSetQrg:
     case Request::kSetMode:
-      return;
+      break;
   }
+  return std::nullopt;
 }
 
 bool RIGCTLDLINK::readMode() {

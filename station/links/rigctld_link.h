@@ -59,7 +59,8 @@ class RIGCTLDLINK final : public RigProgramLink {
   // delivers it, for an action that goes on at once with what it read (a spot handed to the
   // entry window after the frequency read): it then has the daemon's reading of now, not the
   // one before. False when the answers did not all come in time, the daemon failed or is left
-  // alone after a failure, or the link has ended; the late answers still come as ever.
+  // alone after a failure, the last read gave no reading (an error report, a frequency of 0), or
+  // the link has ended; the late answers still come as ever.
   bool AWAITREADINGS();
 
   // --- shell::CatLink ---
@@ -83,7 +84,8 @@ class RIGCTLDLINK final : public RigProgramLink {
   void awaitAnswers();
   // Delivers what the daemon's thread has answered.
   void answered();
-  void deliverAnswer(const RigctldWorker::Answer& answer);
+  // What a window takes of the answer; nullopt for a setting's and for one that reads nothing.
+  static std::optional<cat::CatReading> readingOf(const RigctldWorker::Answer& answer);
   void away(net::LineClient::Failure why);
   // A setting the daemon answered with an error report.
   void refused(const RigctldWorker::Answer& a);
@@ -92,6 +94,8 @@ class RIGCTLDLINK final : public RigProgramLink {
   std::optional<xbase::Clock::TimePoint> lastTry_;  // when the last failure was seen
   bool told_ = false;                               // the outage was told
   bool behind_ = false;  // an answer took longer than the budget and has not all come yet
+  RigctldWorker::Kind asked_ = RigctldWorker::Kind::kConnect;  // the last request asked
+  std::optional<bool> verdict_;  // whether it gave what it asked for, once its answer came
 };
 
 void registerRigctldClass();

@@ -464,6 +464,23 @@ TEST_F(RigctldLinkTest, AnActionTakesTheSlowDaemonsReadingOfNow) {
     settle();
   }
   EXPECT_TRUE(driver.expectationsMet());
+  shell->STOPCAT();
+
+  // A daemon that answers, but with an error report (the rig behind it off) or a frequency of
+  // 0, gives no reading of now either.
+  for (const char* answer : {"RPRT -5\n", "0\n"}) {
+    SCOPED_TRACE(answer);
+    ScriptedDaemon refusing(answer);
+    useDaemonAt(refusing.port());
+    link = startCat();
+    ASSERT_NE(link, nullptr);
+    driver.run([&] {
+      shell->PUTCATREADQRG();
+      EXPECT_FALSE(link->AWAITREADINGS());
+    });
+    settle();
+    shell->STOPCAT();
+  }
 }
 
 TEST_F(RigctldLinkTest, AnErrorReportOrANonNumberDeliversNothing) {
