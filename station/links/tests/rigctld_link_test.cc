@@ -311,8 +311,9 @@ TEST_F(RigctldLinkTest, ADaemonThatEndsIsToldOnceAndReadingsReturnWhenItRunsAgai
   EXPECT_EQ(driver.messageBoxes().size(), 1u);
 }
 
-// A daemon that answers every command with the same scripted lines; with `drops`, it first
-// closes that many connections as soon as a command comes on them, unanswered.
+// A daemon that answers every command with the same scripted lines, sent in pieces with a pause
+// where the script has a "|"; with `drops`, it first closes that many connections as soon as a
+// command comes on them, unanswered.
 class ScriptedDaemon {
  public:
   explicit ScriptedDaemon(std::string answer, int drops = 0)
@@ -326,7 +327,11 @@ class ScriptedDaemon {
         while (::recv(fd, &c, 1, 0) == 1) {
           if (c != '\n') continue;
           if (drops_ > 0) break;
-          ::send(fd, answer_.data(), answer_.size(), MSG_NOSIGNAL);
+          for (std::size_t from = 0, to; from <= answer_.size(); from = to + 1) {
+            to = std::min(answer_.find('|', from), answer_.size());
+            if (from > 0) std::this_thread::sleep_for(30ms);
+            ::send(fd, answer_.data() + from, to - from, MSG_NOSIGNAL);
+          }
         }
         --drops_;
         ::close(fd);
@@ -497,6 +502,37 @@ TEST_F(RigctldLinkTest, AnErrorReportOrANonNumberDeliversNothing) {
     });
     settle();
     EXPECT_EQ(deliveries(), Lines{});
+    EXPECT_TRUE(driver.messageBoxes().empty());
+    shell->STOPCAT();
+  }
+}
+
+// An answer that comes in two reads, broken inside a line or between its lines, is one answer.
+TEST_F(RigctldLinkTest, AnAnswerSplitOverTwoReadsIsTakenWhole) {
+  struct Case {
+    const char* answer;
+    bool mode;
+    Lines read;
+  };
+  const Case cases[] = {
+      {"1407|4000\n",
+       false,
+       {"CATTESTMANUAL PUTQRGVALUE \"0014.07400\"",
+        "CATTESTENTRY PUTQRGVALUE \"14.074          \" .F."}},
+      {"PKT|USB\n|2400\n",
+       true,
+       {"CATTESTMANUAL PUTMODEVALUE 7", "CATTESTENTRY PUTMODEVALUE \"PKT     \""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    ScriptedDaemon daemon(c.answer);
+    useDaemonAt(daemon.port());
+    RIGCTLDLINK* link = startCat();
+    ASSERT_NE(link, nullptr);
+    deliveries().clear();
+    driver.run([&] { c.mode ? link->readMode() : (link->readQrg(), true); });
+    settle();
+    EXPECT_EQ(readings(), c.read);
     EXPECT_TRUE(driver.messageBoxes().empty());
     shell->STOPCAT();
   }
