@@ -220,7 +220,8 @@ TEST_F(RigctldLinkTest, ReadingsAcrossTheBandsAndTheDaemonsModeWords) {
 }
 
 // What the transceiver window, a spot or CAT Put sends reaches the rig as the frequency meant,
-// to the hertz: 60 m channels, 10 GHz beyond 32 bits, and a decimal comma not yet made a point.
+// to the hertz: 60 m channels (also as the transceiver window writes them, with leading zeros),
+// 10 GHz beyond 32 bits, and a decimal comma not yet made a point.
 TEST_F(RigctldLinkTest, AFrequencySentTunesTheRigToItsHertz) {
   Daemon daemon;
   ASSERT_TRUE(daemon.ready());
@@ -230,7 +231,7 @@ TEST_F(RigctldLinkTest, AFrequencySentTunesTheRigToItsHertz) {
   net::LineClient dial;
   ASSERT_TRUE(dial.connect("127.0.0.1", daemon.port(), 10s));
   const std::pair<const char*, std::string> cases[] = {
-      {"5.357", "5357000"},         {"5.3515", "5351500"},
+      {"5.357", "5357000"},         {"0005.35150", "5351500"},
       {"10.136", "10136000"},       {"50.313", "50313000"},
       {"144.174", "144174000"},     {"1296.2", "1296200000"},
       {"10368.100", "10368100000"}, {"7,030", "7030000"},
