@@ -45,7 +45,8 @@ enum class OffsetRule { kExact, kWholeMhz };
 QrgPair qrgPair(std::string_view digits, std::size_t point, OffsetRule rule,
                 const settings::VEL_DEFINITIONS& d, bool keepOneMore = false);
 
-// The frequency to send, in Hz: the value of the text in MHz less DEF_CATOFFSET (exact).
+// The frequency to send, in Hz: the value of the text in MHz (a decimal comma taken for the
+// point) less DEF_CATOFFSET (exact).
 std::int64_t sentHz(std::string_view qrg, const settings::VEL_DEFINITIONS& d);
 
 // The configured text of a mode (DEF_ULSB ... DEF_UPKT), padded to 8 characters.

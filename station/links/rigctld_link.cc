@@ -265,12 +265,7 @@ void RIGCTLDLINK::readSmeter(const Value& mode) {
 }
 
 void RIGCTLDLINK::sendQrg(const Value& qrg) {
-  // A frequency sent before its field was left may still carry a decimal comma: 7,030 is
-  // 7.030 MHz, not 7 MHz.
-  std::string text = textOf(qrg);
-  if (text.find('.') == std::string::npos)
-    if (const std::size_t comma = text.find(','); comma != std::string::npos) text[comma] = '.';
-  const std::int64_t hz = cat::sentHz(text, settings::definitions());
+  const std::int64_t hz = cat::sentHz(textOf(qrg), settings::definitions());
   if (hz <= 0) return;
   ask(Request::kSetQrg, "F " + std::to_string(hz), 1);
 }

@@ -61,6 +61,9 @@ TEST(CatConversionsTest, SentFrequencyTakesTheOffsetOff) {
   EXPECT_EQ(sentHz(" 7.05 ", d), 7'050'000);
   EXPECT_EQ(sentHz("14.195          ", d), 14'195'000);
   EXPECT_EQ(sentHz("", d), 0);
+  // Sent before the field was left, with a decimal comma.
+  EXPECT_EQ(sentHz("7,030", d), 7'030'000);
+  EXPECT_EQ(sentHz(" 14,074 ", d), 14'074'000);
   d.DEF_CATOFFSET = 116000;
   EXPECT_EQ(sentHz("144.150", d), 28'150'000);
   d.DEF_CATOFFSET = 500;
