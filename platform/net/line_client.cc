@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace net {
@@ -22,6 +23,20 @@ bool waitFor(int fd, short events, std::chrono::milliseconds timeout) {
   return n > 0;
 }
 
+// Waits until the connection being made on `fd` is made or refused, the time is up or an end is
+// asked. The one connection is waited for: a new one made at every look at `stop` would never
+// be answered by a peer farther away than that.
+bool waitConnected(int fd, std::chrono::steady_clock::time_point until,
+                   const std::atomic<bool>* stop) {
+  using namespace std::chrono;
+  while (!(stop && *stop)) {
+    const auto left = duration_cast<milliseconds>(until - steady_clock::now());
+    if (left.count() <= 0) return false;
+    if (waitFor(fd, POLLOUT, stop ? std::min(left, LineClient::kStopSlice) : left)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 LineClient::~LineClient() {
@@ -34,7 +49,9 @@ void LineClient::close() {
   buffer_.clear();
 }
 
-bool LineClient::connect(const std::string& host, int port, std::chrono::milliseconds timeout) {
+bool LineClient::connect(const std::string& host, int port, std::chrono::milliseconds timeout,
+                         const std::atomic<bool>* stop) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
   close();
   failure_ = Failure::kNone;
   addrinfo hints{};
@@ -46,7 +63,7 @@ bool LineClient::connect(const std::string& host, int port, std::chrono::millise
     int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
     if (fd < 0) continue;
     int rc = ::connect(fd, a->ai_addr, a->ai_addrlen);
-    if (rc < 0 && errno == EINPROGRESS && waitFor(fd, POLLOUT, timeout)) {
+    if (rc < 0 && errno == EINPROGRESS && waitConnected(fd, until, stop)) {
       int error = 0;
       socklen_t length = sizeof error;
       ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length);

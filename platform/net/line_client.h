@@ -6,6 +6,7 @@
 // which). Blocking; one connection per object; not thread-safe.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <optional>
@@ -28,8 +29,11 @@ class LineClient {
   LineClient& operator=(const LineClient&) = delete;
 
   // Connects to `host` (a name or a numeric address) at `port`; false when nothing accepted
-  // within `timeout`. An open connection is closed first.
-  bool connect(const std::string& host, int port, std::chrono::milliseconds timeout);
+  // within `timeout`. An open connection is closed first. An end asked through `stop` (looked at
+  // every kStopSlice) gives the connection being made up.
+  static constexpr std::chrono::milliseconds kStopSlice{50};
+  bool connect(const std::string& host, int port, std::chrono::milliseconds timeout,
+               const std::atomic<bool>* stop = nullptr);
   bool connected() const { return fd_ >= 0; }
   void close();
 

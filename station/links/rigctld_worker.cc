@@ -41,16 +41,8 @@ class RigctldConversation final : public Worker::Conversation {
 };
 
 bool RigctldConversation::connect(const RigctldRequest& r) {
-  const Clock::time_point until = Clock::now() + kAnswerWait;
-  // In slices, so that an end asked meanwhile is seen; a refusal comes at once and ends it.
-  while (!*stop_) {
-    const Clock::time_point started = Clock::now();
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - started);
-    if (left.count() <= 0) return false;
-    if (client_.connect(r.host, r.port, std::min(left, kSlice))) return true;
-    if (Clock::now() - started < kSlice / 2) return false;
-  }
-  return false;
+  // An end asked meanwhile is seen; a refusal comes at once and ends it.
+  return !*stop_ && client_.connect(r.host, r.port, kAnswerWait, stop_);
 }
 
 std::optional<std::string> RigctldConversation::readLine(Clock::time_point until) {

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -48,6 +53,37 @@ TEST(LineClient, ASilentPeerTimesOutAndStaysConnected) {
   EXPECT_EQ(c.readLine(50ms), std::nullopt);
   EXPECT_EQ(c.failure(), LineClient::Failure::kSilent);
   EXPECT_TRUE(c.connected());
+}
+
+// A listener whose queue is full drops the next connection's opening, as a far peer leaves it
+// unanswered for a while: the connect waits for that one connection until its time is up, and
+// an end asked meanwhile gives it up at once.
+TEST(LineClient, AConnectionNotYetAnsweredIsWaitedForUntilItsTimeOrAnEnd) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  ASSERT_EQ(::listen(listener, 0), 0);
+  const int port = ntohs(address.sin_port);
+  LineClient filler;
+  ASSERT_TRUE(filler.connect("127.0.0.1", port, 5000ms));
+
+  LineClient c;
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_FALSE(c.connect("127.0.0.1", port, 300ms));
+  EXPECT_GE(std::chrono::steady_clock::now() - started, 200ms);  // waited, not refused
+
+  std::atomic<bool> stop = false;
+  std::thread end([&] {
+    std::this_thread::sleep_for(100ms);
+    stop = true;
+  });
+  EXPECT_FALSE(c.connect("127.0.0.1", port, 600000ms, &stop));
+  end.join();
+  EXPECT_FALSE(c.connected());
+  ::close(listener);
 }
 
 }  // namespace
