@@ -242,7 +242,7 @@ void PACKETDDE::setUpTelnetClient() {
       *this, reconnectTimer_->id(), packetdde::kTelnetConnectMessage, std::move(target),
       [this](const std::string& line) { ADDDXMESSAGE(line); },
       [this](TelnetCluster::State state, int seconds) { showTelnetState(state, seconds); },
-      [this](const std::string& text) { appendLine(text); });
+      [this](const std::string& text) { showNotice(text); });
   telnet_->connect();
 }
 
@@ -292,7 +292,7 @@ void PACKETDDE::webPageArrived() {
   if (!page->empty()) EXTRACTDXSPOT(spotBlockLines(*page, &cut));
   if ((tooLong || cut) && !webCutTold_) {
     webCutTold_ = true;
-    appendLine(packetdde::kWebCutNotice);
+    showNotice(packetdde::kWebCutNotice);
   }
   enableListFetch(true);
 }
@@ -448,6 +448,14 @@ void PACKETDDE::appendLine(std::string_view text) {
   const int row = DXDELV->insertRow();
   DXDELV->setText(row, Symbol("DXSPOT"), std::string(text));
   DXDELV->ensureVisible(row);
+}
+
+// A notice takes a line of the monitor as a spot does: said on every connection of a node that
+// keeps sending over-long lines, it must not grow the monitor beyond its limit.
+void PACKETDDE::showNotice(std::string_view text) {
+  const int limit = settings::definitions().DEF_MAXDX;
+  while (monitorCount() > limit) removeOldestLine();
+  appendLine(text);
 }
 
 bool PACKETDDE::hasSpotList() {

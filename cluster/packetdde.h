@@ -128,6 +128,8 @@ class PACKETDDE : public PACKETDDE_VO, private SpotWindow {
   void enableListFetch(bool on);
   void setUpTelnetClient();
   void showTelnetState(TelnetCluster::State state, int seconds);
+  // A line of the window's own beside the received ones, within the monitor's limit.
+  void showNotice(std::string_view text);
   void saveLines() const;
   void enableShellItems(bool on);
   PKTNEWDXCC* spotList() const;

@@ -387,6 +387,32 @@ TEST_F(PacketDdeTest, AFloodingClusterIsReadInSlicesAndCutLinesAreSaidOnce) {
   ASSERT_TRUE(driver.close(*w));
 }
 
+// A node that sends an over-long line on every connection and then drops it: the cut is said on
+// each connection, and the monitor still keeps no more lines than its limit allows.
+TEST_F(PacketDdeTest, TheCutNoticeOfEveryConnectionKeepsTheMonitorsLimit) {
+  std::vector<testing::StubCluster::Session> sessions;
+  for (int i = 0; i < 4; ++i)
+    sessions.push_back(
+        {"login: ", "WX de DL2XYZ: " + std::to_string(i) + std::string(2000, 'x') + "\r\n"});
+  testing::StubCluster cluster(sessions);
+  ASSERT_NE(cluster.port(), 0);
+  useTelnetCluster(cluster.port());
+  settings::definitions().DEF_CALL = "DL1ZZX";
+  settings::definitions().DEF_MAXDX = 1;  // the monitor keeps two lines
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  const int waits[] = {0, 10, 30, 60};
+  for (int session = 1; session <= 4; ++session) {
+    driver.advance(waits[session - 1] * 1000);
+    driver.waitUntil([&] { return cluster.dropped() == session && !w->telnetConnected(); }, 5000ms);
+    ASSERT_EQ(cluster.dropped(), session);
+    const std::vector<std::string> lines = w->monitorLines();
+    EXPECT_LE(lines.size(), 2u) << session;
+    EXPECT_EQ(lines.back(), TelnetCluster::kCutNotice) << session;
+  }
+  ASSERT_TRUE(driver.close(*w));
+}
+
 // A cluster that sends junk without a pause: control bytes, NULs, telnet commands (torn at the
 // ends of the slices it is read in, as the pattern does not divide them), bytes that are no
 // UTF-8, and a line that never ends. The loop keeps coming back while it goes on (a reader that
