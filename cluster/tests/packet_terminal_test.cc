@@ -485,6 +485,48 @@ TEST_F(PacketTerminalTest, TheSwitchesAreStoredAndAFailureToStoreThemIsSaid) {
   ASSERT_TRUE(driver.close(*w));
 }
 
+// A node that answers a request for a thousand spots at once, faster than the terminal reads
+// them: every line is taken whole and in order, the panes and the list keep their limits, and
+// the loop comes back while the burst is still being read.
+TEST_F(PacketTerminalTest, ABurstOfAThousandSpotsLosesAndMergesNone) {
+  constexpr int kSpots = 1000;
+  auto callOf = [](int i) {
+    std::string call = "JA" + std::to_string(1 + i % 9) + "Z";
+    for (int n = i / 9, letters = 0; letters < 3; ++letters, n /= 26) call += char('A' + n % 26);
+    return call;
+  };
+  std::string burst;
+  for (int i = 0; i < kSpots; ++i) burst += spotLine(callOf(i), "14025.0");
+  PACKET* w = open();
+  ASSERT_NE(w, nullptr);
+  w->PR_NEWDXCC_PB();
+  auto* list = dynamic_cast<PKTNEWDXCC*>(shell->GETCHILD(Symbol("PKTNEWDXCC")));
+  ASSERT_NE(list, nullptr);
+  // Written beside the loop: the pseudo-terminal holds less than the burst.
+  std::thread tnc([&] { pty.send(burst); });
+  const std::string lastCall = callOf(kSpots - 1);
+  bool midway = false;
+  driver.waitUntil(
+      [&] {
+        const std::string& last = lastSpotOf(SpotSource::kTerminal);
+        const bool done = last.find(lastCall) != std::string::npos;
+        midway = midway || (!last.empty() && !done);
+        return done;
+      },
+      30000ms);
+  tnc.join();
+  EXPECT_TRUE(midway);
+  std::string pane;  // the pane keeps one line fewer than PacketMaxDX
+  for (int i = kSpots - 49; i < kSpots; ++i) pane += xbase::UPPER(spotLine(callOf(i), "14025.0"));
+  EXPECT_EQ(w->spotPane()->currentText(), pane);
+  ASSERT_EQ(list->list()->rowCount(), 51);
+  for (int i = 0; i < 51; ++i) EXPECT_EQ(list->rowTexts(i)[0], callOf(kSpots - 1 - i)) << i;
+  const std::string received = w->receivePane()->currentText();
+  EXPECT_GT(w->receivePane()->lineCount(), 190);
+  EXPECT_TRUE(burst.ends_with(received));
+  ASSERT_TRUE(driver.close(*w));
+}
+
 // A TNC that sends without line ends: the terminal keeps a bounded amount, says once that it
 // dropped the rest, and shows the next whole line; the RTTY pane stays bounded as well.
 TEST_F(PacketTerminalTest, AStreamWithoutLineEndsIsBoundedAndItsDroppingSaidOnce) {

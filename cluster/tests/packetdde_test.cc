@@ -54,6 +54,13 @@ std::string ddeSpotLine(const std::string& call, const std::string& khz) {
   return line;
 }
 
+// A call of its own for every spot of a burst.
+std::string burstCall(int i) {
+  std::string call = "JA" + std::to_string(1 + i % 9) + "Z";
+  for (int n = i / 9, letters = 0; letters < 3; ++letters, n /= 26) call += char('A' + n % 26);
+  return call;
+}
+
 // A line of the web page: spotter, frequency, call and comment in their columns, then the time
 // and two words.
 std::string ddePageLine(const std::string& call, const std::string& khz) {
@@ -544,6 +551,45 @@ TEST_F(PacketDdeTest, TheClusterTargetFromItsKeys) {
     EXPECT_EQ(target.host, c.host) << c.keys;
     EXPECT_EQ(target.port, c.port) << c.keys;
   }
+}
+
+// A node that answers a request for thousands of spots at once: every line is taken whole and
+// in order, the monitor and the list keep their limits, and the loop comes back while the burst
+// is still being read, not only after it.
+TEST_F(PacketDdeTest, ABurstOfThousandsOfSpotsLosesAndMergesNone) {
+  constexpr int kSpots = 2000;
+  std::string burst;
+  for (int i = 0; i < kSpots; ++i) burst += ddeSpotLine(burstCall(i), "14025.0");
+  testing::StubCluster cluster({{"login: ", burst}});
+  ASSERT_NE(cluster.port(), 0);
+  useTelnetCluster(cluster.port());
+  settings::definitions().DEF_CALL = "DL1ZZX";
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  w->PR_NEWDXCC_PB();
+  ASSERT_NE(spotList(), nullptr);
+  const std::string lastCall = burstCall(kSpots - 1);
+  bool midway = false;  // some spots of the burst shown, not yet the last
+  driver.waitUntil(
+      [&] {
+        const std::string& last = lastSpotOf(SpotSource::kMonitor);
+        midway = midway || (!last.empty() && last.find(lastCall) == std::string::npos);
+        return cluster.dropped() == 1 && !w->telnetConnected();
+      },
+      30000ms);
+  EXPECT_TRUE(midway);
+  const std::vector<std::string> lines = w->monitorLines();
+  const std::vector<SpotTexts> spots = handed();
+  ASSERT_EQ(lines.size(), 51u);
+  ASSERT_EQ(spots.size(), 51u);
+  for (int i = 0; i < 51; ++i) {
+    const int spot = kSpots - 51 + i;
+    EXPECT_EQ(lines[i],
+              xbase::UPPER(xbase::STRTRAN(ddeSpotLine(burstCall(spot), "14025.0"), "\r\n")))
+        << spot;
+    EXPECT_EQ(spots[i][0], burstCall(spot)) << spot;
+  }
+  ASSERT_TRUE(driver.close(*w));
 }
 
 // A node answers the login with its prompt and no line end; the spots that follow it, glued to
