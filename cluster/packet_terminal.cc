@@ -228,9 +228,9 @@ void PACKET::received() {
     // RTTY text is shown as it comes and never parsed: it is not collected.
     if (chunk.empty() || !receive_) return;
     if (capture_.is_open()) capture_.write(chunk.data(), std::streamsize(chunk.size())).flush();
-    setPane(*receive_,
-            terminal::trimRttyPane(receive_->currentText() + terminal::withoutNuls(chunk), chunk,
-                                   def.DEF_MAXRX));
+    const std::string text = terminal::completeText(rttyCarry_, terminal::withoutNuls(chunk));
+    if (text.empty()) return;
+    setPane(*receive_, terminal::trimRttyPane(receive_->currentText() + text, text, def.DEF_MAXRX));
     return;
   }
   terminal::ReceiveBuffer& buffer = receiveBuffer();
@@ -337,6 +337,7 @@ void PACKET::PR_ENTERKEY_PB() {
   def.DEF_PKTNOCR = !def.DEF_PKTNOCR;
   // Text of the other mode is never parsed as packet lines.
   receiveBuffer().clear();
+  rttyCarry_.clear();
   showCaptions();
   saveSwitches();
   toInput();

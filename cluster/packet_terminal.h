@@ -116,6 +116,7 @@ class PACKET : public framework::DTAWINDOW, public TerminalLine, private SpotWin
   std::ofstream capture_;  // HCAPTURE, open exactly while capturing
   bool dropTold_ = false;  // a dropped run-away stream was said, once per window
   bool lostTold_ = false;  // the port went away under the window; said once
+  std::string rttyCarry_;  // RTTY: the first bytes of a letter whose rest has not come yet
   std::unique_ptr<SpotReference> reference_;
   std::unique_ptr<SpotPipeline> pipeline_;
   xbase::Value spotList_;  // OPKTNEWDXCC, checked

@@ -31,6 +31,27 @@ std::string withoutNuls(std::string_view received) {
   return text;
 }
 
+std::string completeText(std::string& carry, std::string_view chunk) {
+  std::string text = std::move(carry);
+  carry.clear();
+  text.append(chunk);
+  // The last lead byte among the last three, with only continuation bytes after it.
+  for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+    const auto c = static_cast<unsigned char>(text[text.size() - back]);
+    if (c >= 0x80 && c < 0xC0) continue;  // a continuation byte
+    const std::size_t length = c >= 0xC2 && c <= 0xDF   ? 2
+                               : c >= 0xE0 && c <= 0xEF ? 3
+                               : c >= 0xF0 && c <= 0xF4 ? 4
+                                                        : 0;
+    if (length > back) {
+      carry = text.substr(text.size() - back);
+      text.resize(text.size() - back);
+    }
+    break;
+  }
+  return text;
+}
+
 std::size_t paneLineCount(std::string_view text) {
   std::size_t count = 1;
   for (std::size_t at = text.find("\r\n"); at != std::string_view::npos;

@@ -47,6 +47,11 @@ inline constexpr std::size_t kMaxRttyPane = 64 * 1024;
 // Received text as a pane can hold it: a NUL would end the pane's text, so NULs are left out.
 std::string withoutNuls(std::string_view received);
 
+// RTTY text is shown chunk by chunk as it arrives, often a byte at a time: a UTF-8 letter whose
+// bytes are split over two reads would show as two wrong letters. Returns `carry` and `chunk`
+// less an unfinished UTF-8 sequence at their end, which is kept in `carry` for the next chunk.
+std::string completeText(std::string& carry, std::string_view chunk);
+
 std::size_t paneLineCount(std::string_view text);
 // The text without its first line and that line's CR LF.
 std::string withoutFirstLine(std::string_view text);

@@ -527,6 +527,24 @@ TEST_F(PacketTerminalTest, ABurstOfAThousandSpotsLosesAndMergesNone) {
   ASSERT_TRUE(driver.close(*w));
 }
 
+// A station that writes UTF-8, its letters split between two reads: both modes show them as
+// they were written.
+TEST_F(PacketTerminalTest, ALetterSplitBetweenTwoReadsIsShownWhole) {
+  PACKET* w = open();
+  ASSERT_NE(w, nullptr);
+  for (const bool rtty : {false, true}) {
+    SCOPED_TRACE(rtty);
+    if (rtty) w->PR_ENTERKEY_PB();
+    const std::string before = w->receivePane()->currentText();
+    tncSends(*w, "Gr\xC3");
+    tncSends(*w, "\xBC\xC3");
+    tncSends(*w, "\x9F 73\r\n");
+    EXPECT_EQ(w->receivePane()->currentText(), before + "Gr\u00FC\u00DF 73\r\n");
+  }
+  w->PR_ENTERKEY_PB();
+  ASSERT_TRUE(driver.close(*w));
+}
+
 // A TNC that sends without line ends: the terminal keeps a bounded amount, says once that it
 // dropped the rest, and shows the next whole line; the RTTY pane stays bounded as well.
 TEST_F(PacketTerminalTest, AStreamWithoutLineEndsIsBoundedAndItsDroppingSaidOnce) {

@@ -39,6 +39,28 @@ TEST(TerminalReceiveTest, ARunAwayStreamWithoutLineEndsIsDropped) {
   EXPECT_EQ(buffer.takeLine(), "OK\r\n");
 }
 
+// Bytes as an RTTY link passes them on, a few at a time: a letter split over reads is shown once
+// its last byte is there. A byte that cannot begin a letter is shown at once; one that may begin
+// one (a Windows-1252 "\xDF") waits for the next byte only.
+TEST(TerminalReceiveTest, AnRttyLetterSplitOverReadsIsShownWhole) {
+  struct Case {
+    std::vector<std::string> reads;
+    std::vector<std::string> shown;
+  } const cases[] = {
+      {{"Gr\xC3", "\xBC", "\xC3\x9F 73"}, {"Gr", "\xC3\xBC", "\xC3\x9F 73"}},
+      {{"\xE2", "\x82", "\xAC 5"}, {"", "", "\xE2\x82\xAC 5"}},  // three bytes
+      {{"\xF0\x9F", "\x93\xBB"}, {"", "\xF0\x9F\x93\xBB"}},      // four bytes
+      {{"Gr\xFC", "\xDF", " 73"}, {"Gr\xFC", "", "\xDF 73"}},    // Windows-1252
+      {{"\xC3\xBC"}, {"\xC3\xBC"}},
+  };
+  for (const Case& c : cases) {
+    std::string carry;
+    std::vector<std::string> shown;
+    for (const std::string& read : c.reads) shown.push_back(completeText(carry, read));
+    EXPECT_EQ(shown, c.shown) << c.reads[0];
+  }
+}
+
 TEST(TerminalReceiveTest, PanesAreTrimmedAtTheirLimits) {
   EXPECT_EQ(paneLineCount(""), 1u);
   EXPECT_EQ(paneLineCount("A\r\nB\r\n"), 3u);
