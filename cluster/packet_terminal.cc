@@ -245,7 +245,7 @@ void PACKET::received() {
 void PACKET::showLine(const std::string& line) {
   const auto& def = settings::definitions();
   if (capture_.is_open()) capture_.write(line.data(), std::streamsize(line.size())).flush();
-  pipeline_->ADDDXMESSAGE(line, spotSettings(), *this);
+  pipeline_->ADDDXMESSAGE(terminal::pipelineLine(line), spotSettings(), *this);
   // Shown after the pipeline, which never reads this pane: one layout of the pane per line.
   if (def.DEF_PACKDSP && receive_)
     setPane(*receive_, terminal::trimReceivePane(receive_->currentText() + line, def.DEF_MAXRX));

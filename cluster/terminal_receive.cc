@@ -25,6 +25,14 @@ std::optional<std::string> ReceiveBuffer::takeLine() {
   return line;
 }
 
+std::string pipelineLine(std::string_view line) {
+  while (!line.empty() && (line.front() == '\r' || line.front() == '\n')) line.remove_prefix(1);
+  if (!line.ends_with("\r\n")) return std::string(line);
+  line.remove_suffix(2);
+  while (line.ends_with('\r') || line.ends_with('\n')) line.remove_suffix(1);
+  return std::string(line) + "\r\n";
+}
+
 std::string withoutNuls(std::string_view received) {
   std::string text(received);
   std::erase(text, '\0');

@@ -44,6 +44,12 @@ inline constexpr const char* kDropNotice =
 // The most the RTTY pane holds; its oldest text goes beyond it, line end or not.
 inline constexpr std::size_t kMaxRttyPane = 64 * 1024;
 
+// A taken line as the spot pipeline reads it. A TNC that adds an LF after every CR turns a node's
+// CR LF into CR LF LF, and nodes end their lines CR CR LF or LF CR LF: the extra LF would stand
+// before the next line's "DX de", an extra end in the spot pane's line. Line ends at the start
+// go, and those before the final CR LF become part of it.
+std::string pipelineLine(std::string_view line);
+
 // Received text as a pane can hold it: a NUL would end the pane's text, so NULs are left out.
 std::string withoutNuls(std::string_view received);
 

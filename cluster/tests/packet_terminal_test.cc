@@ -545,6 +545,34 @@ TEST_F(PacketTerminalTest, ALetterSplitBetweenTwoReadsIsShownWhole) {
   ASSERT_TRUE(driver.close(*w));
 }
 
+// Line ends as TNCs and nodes make them besides CR LF: a TNC that adds an LF after every CR
+// (CR LF LF from a node that sends CR LF), a node that ends its lines CR CR LF. Every spot reaches
+// the pane and the list as with CR LF; the receive pane shows what came.
+TEST_F(PacketTerminalTest, SpotsBehindExtraLineEndsArrive) {
+  const std::string a = spotLine("JA1ZZA", "14025.0"), b = spotLine("JA1ZZB", "14026.0"),
+                    c = spotLine("JA1ZZC", "14027.0");
+  auto ended = [](std::string line, const std::string& end) {
+    return line.substr(0, line.size() - 2) + end;
+  };
+  for (const std::string end : {"\r\n\n", "\r\r\n", "\n\r\n"}) {
+    SCOPED_TRACE(::testing::PrintToString(end));
+    forgetLastSpots();
+    PACKET* w = open();
+    ASSERT_NE(w, nullptr);
+    w->PR_NEWDXCC_PB();
+    auto* list = dynamic_cast<PKTNEWDXCC*>(shell->GETCHILD(Symbol("PKTNEWDXCC")));
+    ASSERT_NE(list, nullptr);
+    const std::string sent = ended(a, end) + ended(b, end) + ended(c, end);
+    tncSends(*w, sent);
+    EXPECT_EQ(w->spotPane()->currentText(), xbase::UPPER(a + b + c));
+    ASSERT_EQ(list->list()->rowCount(), 3);
+    EXPECT_EQ(list->rowTexts(0)[0], "JA1ZZC");
+    EXPECT_EQ(list->rowTexts(0)[2], "1234Z");
+    EXPECT_TRUE(w->receivePane()->currentText().ends_with(sent.substr(0, sent.rfind("\r\n") + 2)));
+    ASSERT_TRUE(driver.close(*w));
+  }
+}
+
 // A TNC that sends without line ends: the terminal keeps a bounded amount, says once that it
 // dropped the rest, and shows the next whole line; the RTTY pane stays bounded as well.
 TEST_F(PacketTerminalTest, AStreamWithoutLineEndsIsBoundedAndItsDroppingSaidOnce) {
