@@ -1,5 +1,6 @@
 #include "cluster/packet_terminal.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -125,6 +126,7 @@ PACKET::PACKET(gui::Window* owner) : framework::DTAWINDOW(owner, &packetLayout()
   portOpen_ = true;
   by(serial_.asObject(), "SETSTATE",
      {int(def.DEF_BAUD), int(def.DEF_PAR), int(def.DEF_DBIT), int(def.DEF_SBIT)});
+  limitWrites();
   if (!xbase::ALLTRIM(def.DEF_INITDX).empty()) SENDINI(1);
   READINITEXT();
   by(qsoEntry(), "ENABLEDXPB");
@@ -162,8 +164,32 @@ void PACKET::showCaptions() {
                              : "Packet Radio Monitor (Packet Mode)");
 }
 
+// A port without write time-outs waits for ever while the device takes nothing (a TNC whose
+// firmware hung, a link that stalls): the window would hang with it. A write may take twice the
+// time its bytes need on the line, and two seconds more.
+void PACKET::limitWrites() {
+  xbase::Object* port = serial_.asObject();
+  if (!port || !xbase::hasAssign(*port, Symbol("WRITETIMEOUTCONSTANT"))) return;
+  const std::uint32_t baud = std::max<std::uint32_t>(settings::definitions().DEF_BAUD, 50);
+  xbase::set(*port, Symbol("WRITETIMEOUTMULTIPLIER"), Value(std::max(1u, 20000u / baud)));
+  xbase::set(*port, Symbol("WRITETIMEOUTCONSTANT"), Value(2000));
+}
+
 void PACKET::WRITETOCOMM(const std::string& text) {
-  by(serial_.asObject(), "WRITESTRING", {Value(xbase::utf8ToCp1252(text))});
+  const std::string bytes = xbase::utf8ToCp1252(text);
+  const Value written = by(serial_.asObject(), "WRITESTRING", {Value(bytes)});
+  if (bytes.empty() || !portOpen_ || lostTold_ || !written.isLogic() || written.asLogic() ||
+      std::exchange(stallTold_, true))
+    return;
+  gui::messageBox(
+      this,
+      lang::pick("Der TNC an " + serial::deviceLabel(settings::definitions().DEF_COM) +
+                     " nimmt nichts mehr an (aufgehängt oder Verbindung unterbrochen?): was "
+                     "gesendet werden sollte, ist nicht ganz angekommen.",
+                 "The TNC at " + serial::deviceLabel(settings::definitions().DEF_COM) +
+                     " takes nothing more (hung, or its link broken?): what was to be sent did "
+                     "not all reach it."),
+      "Error", gui::MB_OK | gui::MB_ICONSTOP);
 }
 
 bool PACKET::SENDINI(int mode) {

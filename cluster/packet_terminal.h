@@ -33,7 +33,8 @@ class PACKET : public framework::DTAWINDOW, public TerminalLine, private SpotWin
   xbase::Symbol className() const override;
 
   bool COMMPORTVALID() const { return portOpen_; }
-  // The text to the TNC in Windows-1252, as the stations behind it read it; no CR is added.
+  // The text to the TNC in Windows-1252, as the stations behind it read it; no CR is added. A TNC
+  // that takes nothing within the port's write time-out is said once per window.
   void WRITETOCOMM(const std::string& text) override;
   // Asks, then sends the set-up file's command lines each with CR, 200 ms apart, when `mode`
   // is 1. A file that cannot be read is reported.
@@ -95,6 +96,7 @@ class PACKET : public framework::DTAWINDOW, public TerminalLine, private SpotWin
   void beep(std::uint32_t sound) override;
 
   void received();
+  void limitWrites();
   void showTexts(const std::vector<std::string>& entries, bool newestFirst);
   void showLine(const std::string& line);
   void setPane(gui::MultiLineEdit& pane, const std::string& text);
@@ -113,10 +115,11 @@ class PACKET : public framework::DTAWINDOW, public TerminalLine, private SpotWin
   gui::MultiLineEdit* spots_ = nullptr;
   xbase::Value serial_;  // OSERIAL
   bool portOpen_ = false;
-  std::ofstream capture_;  // HCAPTURE, open exactly while capturing
-  bool dropTold_ = false;  // a dropped run-away stream was said, once per window
-  bool lostTold_ = false;  // the port went away under the window; said once
-  std::string rttyCarry_;  // RTTY: the first bytes of a letter whose rest has not come yet
+  std::ofstream capture_;   // HCAPTURE, open exactly while capturing
+  bool dropTold_ = false;   // a dropped run-away stream was said, once per window
+  bool lostTold_ = false;   // the port went away under the window; said once
+  bool stallTold_ = false;  // a write the TNC did not take was said, once per window
+  std::string rttyCarry_;   // RTTY: the first bytes of a letter whose rest has not come yet
   std::unique_ptr<SpotReference> reference_;
   std::unique_ptr<SpotPipeline> pipeline_;
   xbase::Value spotList_;  // OPKTNEWDXCC, checked

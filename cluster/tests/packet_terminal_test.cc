@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "cluster/spot_list.h"
 #include "cluster/terminal_dialogs.h"
 #include "platform/gui/messages.h"
+#include "platform/os/testing/time_scale.h"
 #include "platform/os/testing/zone_guard.h"
 #include "platform/serial/port_name.h"
 #include "platform/serial/testing/pty_pair.h"
@@ -98,6 +100,10 @@ class PacketTerminalTest : public shell::testing::StationShellTest {
                                int stop) { return s.port.setState(baud, parity, bits, stop); })
         .method("WRITESTRING", [](S& s, std::string text) { return s.port.writeString(text); })
         .method("READSTRING", [](S& s) { return s.port.readString(); })
+        .assign("WRITETIMEOUTMULTIPLIER",
+                [](S& s, std::uint32_t ms) { s.port.timeouts.writeMultiplier = ms; })
+        .assign("WRITETIMEOUTCONSTANT",
+                [](S& s, std::uint32_t ms) { s.port.timeouts.writeConstant = ms; })
         .method("CLOSE", [](S& s) { s.port.close(); });
     radio::velBands().CREATEBANDSARRAY();
     static constexpr table::FieldRow kPackFields[] = {{"DXCC", 'C', 5, 0, "", ""},
@@ -571,6 +577,33 @@ TEST_F(PacketTerminalTest, SpotsBehindExtraLineEndsArrive) {
     EXPECT_TRUE(w->receivePane()->currentText().ends_with(sent.substr(0, sent.rfind("\r\n") + 2)));
     ASSERT_TRUE(driver.close(*w));
   }
+}
+
+// A TNC that takes nothing more (its firmware hung, its link stalled) while the operator sends: the
+// window does not wait for it for ever, and says so once.
+TEST_F(PacketTerminalTest, ATncThatTakesNothingDoesNotHangTheWindow) {
+  PACKET* w = open();
+  ASSERT_NE(w, nullptr);
+  // Nobody reads the device side. Should the window wait for it, the device drains after a
+  // while, so that the test ends and tells.
+  std::atomic<bool> done{false}, drained{false};
+  std::thread device([&] {
+    const auto until = os::testing::deadlineIn(30s);
+    while (!done && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(10ms);
+    while (!done) {
+      drained = true;
+      pty.receive(1 << 16, 100);
+    }
+  });
+  driver.expectMessageBox({"Error", "The TNC at " + settings::definitions().DEF_COM});
+  const std::string command = "DX JA1ZZV 14025.0 up 2\r";
+  for (int i = 0; i < 4000 && driver.messageBoxes().empty(); ++i) w->WRITETOCOMM(command);
+  w->WRITETOCOMM(command);  // said once
+  done = true;
+  device.join();
+  EXPECT_FALSE(drained);
+  EXPECT_EQ(driver.messageBoxes().size(), 1u);
+  ASSERT_TRUE(driver.close(*w));
 }
 
 // A TNC that sends without line ends: the terminal keeps a bounded amount, says once that it
