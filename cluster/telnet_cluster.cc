@@ -12,6 +12,7 @@
 #include "platform/net/url.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
+#include "radio/spot_line.h"
 #include "settings/config_file.h"
 #include "settings/settings.h"
 
@@ -50,6 +51,12 @@ void watchForADeadLink(int fd) {
 
 bool isSpot(std::string_view line) {
   return line.size() >= 6 && xbase::UPPER(line.substr(0, 6)) == "DX DE ";
+}
+
+// A spot the node broke off before its time ("DX de W9ZZQ: 14025.0 JA1Z" of JA1ZZV) names
+// another call, or none of the comment: it is no spot to hand on. `line` ends as handed on.
+bool isBrokenOffSpot(std::string_view line) {
+  return isSpot(line) && radio::GETDXBAND(xbase::UPPER(line)).time.empty();
 }
 
 }  // namespace
@@ -153,7 +160,10 @@ void TelnetCluster::readable() {
   if (stream_.takeCutNotice() && notices_) notices_(kCutNotice);
   if (stream_.takeLoginPrompt() && !target_.login.empty()) connection_.send(target_.login + "\r\n");
   if (connection_.isOpen()) return;
-  if (std::string rest = stream_.takeRest(); !rest.empty()) lines_(rest + "\r\n");
+  if (std::string rest = stream_.takeRest(); !rest.empty()) {
+    rest += "\r\n";
+    if (!isBrokenOffSpot(rest)) lines_(rest);
+  }
   scheduleRetry();
 }
 

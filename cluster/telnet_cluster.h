@@ -1,12 +1,13 @@
 // The monitor's own telnet DX-cluster client (packet mode 4 with a host set): it connects beside
 // the GUI thread (a host that does not answer never stops the windows), answers the login prompt
-// with the callsign, hands every received line + CR LF on, and after a drop or a failed connect
-// tries again after 10 s, 30 s, then every 60 s, on the window's timer (a connection that
-// brought no spot, such as a login refused, counts as a failed one); a link that died without
-// a word is found by the system's keep-alive checks and tried again the same way. A cluster that
-// sends without a pause is read a slice at a time (the socket stays readable, so the loop comes
-// back after serving other work), and lines longer than the stream keeps are cut, said once per
-// connection. GUI thread only.
+// with the callsign, hands every received line + CR LF on (also the last one of a node that closed
+// before its line end, unless it is a spot broken off before its time), and after a drop or a
+// failed connect tries again after 10 s, 30 s, then every 60 s, on the window's timer (a
+// connection that brought no spot, such as a login refused, counts as a failed one); a link that
+// died without a word is found by the system's keep-alive checks and tried again the same way. A
+// cluster that sends without a pause is read a slice at a time (the socket stays readable, so the
+// loop comes back after serving other work), and lines longer than the stream keeps are cut, said
+// once per connection. GUI thread only.
 #pragma once
 
 #include <cstdint>

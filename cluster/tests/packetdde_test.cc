@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -29,6 +31,7 @@
 #include "platform/ipc/testing/dde_fixture.h"
 #include "platform/net/testing/hostile_peer.h"
 #include "platform/net/testing/http_stub.h"
+#include "platform/net/testing/loopback_listener.h"
 #include "platform/os/testing/time_scale.h"
 #include "platform/table/create.h"
 #include "platform/xbase/class_registry.h"
@@ -517,6 +520,61 @@ TEST_F(PacketDdeTest, AStallingClusterNeverHoldsTheGuiThreadAndIsTriedAgainAfter
   driver.advance(10000);  // nobody at the port any more: the next attempt waits longer
   driver.waitUntil([w] { return w->caption().find("30 s") != std::string::npos; }, 5000ms);
   EXPECT_EQ(halfShown(), 1);
+  ASSERT_TRUE(driver.close(*w));
+}
+
+// A node that resets the connection in the middle of a spot (it crashed, a router between gave
+// up): the lines before arrive, the broken-off spot is no spot of a call cut short, the monitor
+// says it waits, and the next attempt takes the node's lines again.
+TEST_F(PacketDdeTest, ANodeThatResetsMidLineIsTriedAgain) {
+  int port = 0;
+  const int listener = net::testing::listenOnLoopback(port);
+  ASSERT_GE(listener, 0);
+  const std::string a = ddeSpotLine("JA1ZZA", "14025.0"), b = ddeSpotLine("JA1ZZB", "14026.0");
+  // The node resets a session once the monitor has read what it sent (a reset may drop what
+  // the link had not read yet): `read` counts the sessions read.
+  std::atomic<int> served{0}, read{0};
+  std::thread node([&] {
+    for (int session = 0; session < 2; ++session) {
+      pollfd p{listener, POLLIN, 0};
+      if (::poll(&p, 1, int(os::testing::scaled(5000ms).count())) <= 0) break;
+      const int fd = ::accept(listener, nullptr, nullptr);
+      if (fd < 0) break;
+      const std::string bytes = session == 0 ? a + b.substr(0, 30) : b;
+      ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      const auto until = os::testing::deadlineIn(5000ms);
+      while (read <= session && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(1ms);
+      const linger reset{1, 0};
+      ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+      ::close(fd);
+      ++served;
+    }
+  });
+  useTelnetCluster(port);
+  settings::definitions().DEF_CALL = "";
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  driver.waitUntil(
+      [&] { return w->telnetConnected() && unreadBytes() == 0 && w->monitorLines().size() == 1; },
+      5000ms);
+  read = 1;
+  driver.waitUntil([&] { return served == 1 && !w->telnetConnected(); }, 5000ms);
+  EXPECT_NE(w->caption().find("10 s"), std::string::npos);
+  driver.advance(10000);
+  driver.waitUntil([&] { return w->monitorLines().size() == 2; }, 5000ms);
+  read = 2;
+  driver.waitUntil([&] { return served == 2 && !w->telnetConnected(); }, 5000ms);
+  node.join();
+  ::close(listener);
+  const std::vector<std::string> lines = w->monitorLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], xbase::UPPER(xbase::STRTRAN(a, "\r\n")));
+  EXPECT_EQ(lines[1], xbase::UPPER(xbase::STRTRAN(b, "\r\n")));
+  std::vector<std::string> listed;
+  w->PR_NEWDXCC_PB();
+  for (const SpotTexts& spot : handed()) listed.push_back(spot[0]);
+  EXPECT_EQ(listed, (std::vector<std::string>{"JA1ZZA", "JA1ZZB"}));
   ASSERT_TRUE(driver.close(*w));
 }
 
