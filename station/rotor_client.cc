@@ -24,6 +24,7 @@ constexpr const char* kSartekWindow = "SARtek automated rotor control";
 
 VELROTORCLIENT::VELROTORCLIENT(gui::Window* owner, std::string service)
     : owner_(owner ? xbase::Value::checked(*owner) : xbase::Value()),
+      service_(service),
       client_(service, {}, [this](int kind) { CLIENTERROR(kind); }),
       rotorInterface_(settings::definitions().DEF_ROTOR_IF) {
   topic_ = rotorInterface_ == 2 ? "AIM" : "RCI";
@@ -49,7 +50,7 @@ xbase::Symbol VELROTORCLIENT::className() const {
 
 void VELROTORCLIENT::CHANGEDATA(const std::string& topic, const std::string& item,
                                 const std::string& value) {
-  if (destroyed_) return;
+  if (destroyed_ || unanswered_) return;
   if (!client_.connected() && !client_.connect(topic)) return;
   client_.poke(topic, item, value);
 }
@@ -70,6 +71,9 @@ bool VELROTORCLIENT::startProgram() {
 void VELROTORCLIENT::CLIENTERROR(int kind) {
   switch (kind) {
     case 0:
+      // A program that is there but let the time-out pass (hung, busy) is not asked again by
+      // this client: every further try would hold the window for the whole time-out once more.
+      if (ipc::serviceRunning(service_)) unanswered_ = true;
       // Only the first connection of an ARSWIN-type link starts the program; a lost conversation
       // later is not reported, the next press opens a new one.
       if (connecting_ && rotorInterface_ == 1) startProgram();

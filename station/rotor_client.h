@@ -20,7 +20,8 @@ class VELROTORCLIENT : public xbase::Object {
   VELROTORCLIENT& operator=(const VELROTORCLIENT&) = delete;
   xbase::Symbol className() const override;
 
-  // Pokes `value` into `item` of `topic`; a conversation lost meanwhile is tried once more.
+  // Pokes `value` into `item` of `topic`; a conversation lost meanwhile is tried once more,
+  // unless the program is there but did not answer in time.
   void CHANGEDATA(const std::string& topic, const std::string& item, const std::string& value);
   // Ends the conversation; later pokes find none.
   void DESTROY();
@@ -34,11 +35,13 @@ class VELROTORCLIENT : public xbase::Object {
   void report(const char* text);
 
   xbase::Value owner_;       // checked: the window told of failures
+  std::string service_;      // "ARSWIN" or "SARTEK"
   ipc::DdeClient client_;    // the conversation
   std::string topic_;        // "RCI" or "AIM"
   int rotorInterface_;       // the setting when the client was made
   bool connecting_ = false;  // inside the first connection
   bool destroyed_ = false;   // DESTROY was called
+  bool unanswered_ = false;  // the program is there but let a transaction time out
 };
 
 // Registers VELROTORCLIENT(owner, service) with CHANGEDATA and DESTROY.

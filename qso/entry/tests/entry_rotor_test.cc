@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "framework/waits.h"
+#include "platform/ipc/peer.h"
+#include "platform/ipc/runtime_folder.h"
 #include "platform/serial/testing/pty_pair.h"
 #include "platform/xbase/object_model.h"
 #include "qso/entry/tests/entry_station_peers.h"
@@ -107,6 +111,37 @@ TEST_F(EntryRotorTest, WithoutItsProgramTheArswinLinkStartsItOrSaysItIsMissing) 
   EXPECT_TRUE(pokes.lines().empty());
   EXPECT_FALSE(w.peers.lRotorLink);
   EXPECT_TRUE(w.peers.oRotorClient.isNil());
+}
+
+// A rotor program that is there but answers nothing (hung): a press waits for it once, not
+// again for each of the two pokes.
+TEST_F(EntryRotorTest, AHungArswinProgramHoldsThePressForOneTimeOutOnly) {
+  const int hung = ipc::listenAt(ipc::socketPath(ipc::privateFolder("velmar-dde"), "ARSWIN"));
+  ASSERT_GE(hung, 0);
+  const std::string program = scratch_ / "rotor.sh";
+  std::ofstream(program) << "#!/bin/sh\nexit 0\n";
+  ::chmod(program.c_str(), 0755);
+  CALLINPUT& w = openWith(1);
+  settings::definitions().DEF_ROTOR_EXE = program;
+  const std::chrono::milliseconds kept = ipc::transactionTimeout();
+  ipc::setTransactionTimeout(std::chrono::milliseconds(50));
+  press(" 45", false);
+  ipc::setTransactionTimeout(kept);
+  EXPECT_FALSE(w.peers.lRotorLink);
+  EXPECT_TRUE(driver_.messageBoxes().empty());
+  // Each conversation that was tried came with its first frame; a look whether the program is
+  // there comes with none.
+  int asked = 0;
+  for (pollfd p{hung, POLLIN, 0}; ::poll(&p, 1, 0) > 0; p = {hung, POLLIN, 0}) {
+    const int conversation = ::accept(hung, nullptr, nullptr);
+    ASSERT_GE(conversation, 0);
+    pollfd q{conversation, POLLIN, 0};
+    char byte;
+    if (::poll(&q, 1, 0) > 0 && ::read(conversation, &byte, 1) == 1) ++asked;
+    ::close(conversation);
+  }
+  ::close(hung);
+  EXPECT_EQ(asked, 1);
 }
 
 TEST_F(EntryRotorTest, SartekGetsATestAndHalfASecondLaterTheUnconvertedBearing) {
