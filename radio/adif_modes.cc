@@ -212,6 +212,15 @@ constexpr SubmodePair kSubmodes[] = {
     {"SITORB", "TOR"},
 };
 
+// Log modes ADIF knows under another name: the emission designators and the older names the
+// award mode groups hold, and the FSK of a transceiver's mode. A file with them as MODE is
+// refused by the services and loggers that read it.
+constexpr SubmodePair kOtherNames[] = {
+    {"A1A", "CW"},   {"A2A", "CW"},   {"J2A", "CW"},   {"F1A", "CW"},    {"F2A", "CW"},
+    {"J3E", "SSB"},  {"A3E", "AM"},   {"F3E", "FM"},   {"A2B", "RTTY"},  {"J2B", "RTTY"},
+    {"F2B", "RTTY"}, {"FSK", "RTTY"}, {"BPSK", "PSK"}, {"AMTOR", "TOR"}, {"PACTOR", "PAC"},
+};
+
 std::string upperTrimmed(std::string_view text) {
   return xbase::UPPER(xbase::ALLTRIM(text));
 }
@@ -234,6 +243,8 @@ AdifModePair adifModePair(std::string_view logMode) {
   const std::string m = upperTrimmed(logMode);
   if (const std::string_view mode = adifModeOfSubmode(m); !mode.empty())
     return {std::string(mode), m};
+  for (const SubmodePair& p : kOtherNames)
+    if (p.submode == m) return {std::string(p.mode), {}};
   // The log's mode field holds eight characters: a mode longer than that (DIGITALVOICE) stands
   // there cut, and goes out whole.
   constexpr std::size_t kLogModeWidth = 8;

@@ -16,8 +16,8 @@ std::string_view adifModeOfSubmode(std::string_view submode);
 bool isAdifMode(std::string_view mode);
 
 // The MODE and SUBMODE an ADIF file writes for the log's mode text: a submode gives its mode and
-// itself; a mode cut to the log's eight characters ("DIGITALV") the whole mode; anything else
-// gives itself and no submode.
+// itself; a mode cut to the log's eight characters ("DIGITALV") the whole mode; another name of an
+// ADIF mode (J3E, A1A, FSK, PACTOR) that mode; anything else gives itself and no submode.
 struct AdifModePair {
   std::string mode;
   std::string submode;  // empty: no SUBMODE tag

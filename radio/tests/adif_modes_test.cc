@@ -41,6 +41,17 @@ TEST(AdifModes, PairsBothWays) {
   EXPECT_EQ(adifModePair("DIGITALV").submode, "");
   EXPECT_EQ(adifModePair("DIGI").mode, "DIGI");
   EXPECT_EQ(adifModePair("CONTESTI").mode, "CONTESTI");
+  // The names of the award mode groups and of a transceiver's modes that ADIF calls otherwise.
+  const struct {
+    const char* log;
+    const char* mode;
+  } others[] = {{"J3E", "SSB"},   {"a3e", "AM"},     {"F3E", "FM"},   {"A1A", "CW"},
+                {"F2A", "CW"},    {"J2B", "RTTY"},   {"FSK", "RTTY"}, {"BPSK", "PSK"},
+                {"AMTOR", "TOR"}, {"PACTOR", "PAC"}, {"SAT", "SAT"}};
+  for (const auto& o : others) {
+    EXPECT_EQ(adifModePair(o.log).mode, o.mode) << o.log;
+    EXPECT_EQ(adifModePair(o.log).submode, "") << o.log;
+  }
   EXPECT_EQ(logModeOf("MFSK", "FT4"), "FT4");
   EXPECT_EQ(logModeOf("mfsk", ""), "MFSK");
   EXPECT_TRUE(isAdifMode("MFSK"));
