@@ -90,6 +90,54 @@ char receivedLetter(std::string_view v) {
   return 'N';
 }
 
+// The ADIF bands by their edges in MHz, for a band code the fixed table does not name.
+struct BandEdges {
+  double low, high;
+  std::string_view name;
+};
+constexpr BandEdges kBandEdges[] = {
+    {0.1357, 0.1378, "2190m"},   {0.472, 0.479, "630m"},      {0.501, 0.504, "560m"},
+    {1.8, 2.0, "160m"},          {3.5, 4.0, "80m"},           {5.06, 5.45, "60m"},
+    {7.0, 7.3, "40m"},           {10.1, 10.15, "30m"},        {14.0, 14.35, "20m"},
+    {18.068, 18.168, "17m"},     {21.0, 21.45, "15m"},        {24.890, 24.99, "12m"},
+    {28.0, 29.7, "10m"},         {40.0, 45.0, "8m"},          {50.0, 54.0, "6m"},
+    {54.000001, 69.9, "5m"},     {70.0, 71.0, "4m"},          {144.0, 148.0, "2m"},
+    {222.0, 225.0, "1.25m"},     {420.0, 450.0, "70cm"},      {902.0, 928.0, "33cm"},
+    {1240.0, 1300.0, "23cm"},    {2300.0, 2450.0, "13cm"},    {3300.0, 3500.0, "9cm"},
+    {5650.0, 5925.0, "6cm"},     {10000.0, 10500.0, "3cm"},   {24000.0, 24250.0, "1.25cm"},
+    {47000.0, 47200.0, "6mm"},   {75500.0, 81000.0, "4mm"},   {119980.0, 123000.0, "2.5mm"},
+    {134000.0, 149000.0, "2mm"}, {241000.0, 250000.0, "1mm"}, {300000.0, 7500000.0, "submm"},
+};
+
+// The FREQ text of a stored frequency: blanks around it removed, and a decimal comma typed in an
+// editor (14,025) made the point ADIF reads: readers take a comma for no number.
+std::string adifFrequency(std::string_view stored) {
+  const std::size_t begin = stored.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return {};
+  std::string freq(stored.substr(begin, stored.find_last_not_of(' ') + 1 - begin));
+  if (freq.find('.') == std::string::npos)
+    if (const std::size_t comma = freq.find(','); comma != std::string::npos) freq[comma] = '.';
+  return freq;
+}
+
+// The ADIF band of a FREQ text, "" when it is no number inside a band. Read without the locale,
+// which may take a comma for the point.
+std::string_view bandOfFrequency(std::string_view freq) {
+  double mhz = 0;
+  const auto [end, ec] = std::from_chars(freq.data(), freq.data() + freq.size(), mhz);
+  if (ec != std::errc() || end != freq.data() + freq.size()) return {};
+  for (const BandEdges& b : kBandEdges)
+    if (mhz >= b.low && mhz <= b.high) return b.name;
+  return {};
+}
+
+// The BAND of a record: the name of its band code, else the band its frequency lies in, else ""
+// (no tag: a band "0" makes readers refuse the QSO, where FREQ alone lets them find the band).
+std::string_view recordBand(int code, std::string_view freq) {
+  const std::string_view name = adifBandName(code);
+  return name != "0" ? name : bandOfFrequency(freq);
+}
+
 }  // namespace
 
 AdifFlags allAdifFlags() {
@@ -488,7 +536,9 @@ void AdifRecordWriter::appendRecord(const table::RecordBytes& kept, std::string&
 }
 
 std::string AdifRecordWriter::bandTag() const {
-  return tag("BAND", adifBandName(static_cast<int>(value("BAND").asNumber())));
+  const std::string_view band = recordBand(static_cast<int>(value("BAND").asNumber()),
+                                           adifFrequency(value("FREQ").asString()));
+  return band.empty() ? std::string() : tag("BAND", band);
 }
 
 std::string AdifRecordWriter::dxccTag() const {
@@ -549,6 +599,20 @@ void AdifRecordWriter::build(Fields& f, std::string& text) const {
     return hhmm;
   };
 
+  std::string freq;  // the FREQ text, read once for FREQ and BAND
+  bool freqRead = false;
+  auto freqText = [&]() -> const std::string& {
+    if (!freqRead) {
+      const auto stored = f.text(kFreq);
+      freq = adifFrequency(stored);
+      freqRead = true;
+    }
+    return freq;
+  };
+  auto frequency = [&] {
+    if (on(5) && !freqText().empty()) tag("FREQ", freqText());
+  };
+
   out.room(prefix.size() + call.size() + suffix.size() + 32);
   out.put("<CALL:");
   out.putCount(Fields::length(prefix) + Fields::length(suffix) + Fields::length(call) +
@@ -579,7 +643,7 @@ void AdifRecordWriter::build(Fields& f, std::string& text) const {
       if (!mode.mode.empty()) tag("MODE", mode.mode);
       if (!mode.submode.empty()) tag("SUBMODE", mode.submode);
     }
-    variable(5, "FREQ", kFreq);
+    frequency();
     auto report = [&](int flag, int field, std::string_view rstName, std::string_view serialName) {
       if (!on(flag)) return;
       const auto value = f.text(field);
@@ -592,7 +656,7 @@ void AdifRecordWriter::build(Fields& f, std::string& text) const {
     report(6, kErpt, "RST_RCVD", "SRX");
     report(7, kGrpt, "RST_SENT", "STX");
   } else {
-    variable(5, "FREQ", kFreq);
+    frequency();
   }
   variable(8, "DOK", kDok);
   endLine();
@@ -619,7 +683,10 @@ void AdifRecordWriter::build(Fields& f, std::string& text) const {
   };
   qsl(15, kGqsl, "<QSL_SENT:1>", sentLetter);
   qsl(16, kEqsl, "<QSL_RCVD:1>", receivedLetter);
-  if (on(17)) tag("BAND", adifBandName(static_cast<int>(f.number(kBand))));
+  if (on(17)) {
+    const std::string_view band = recordBand(static_cast<int>(f.number(kBand)), freqText());
+    if (!band.empty()) tag("BAND", band);
+  }
   endLine();
 
   if (on(18)) {

@@ -43,7 +43,8 @@ AdifFlags allAdifFlags();
 std::string adifLogHeader(std::string_view logName);
 std::string adifAwardHeader(std::string_view award, std::string_view logName);
 
-// The ADIF band name of a log BAND code by the fixed band table, "0" for any other code.
+// The ADIF band name of a log BAND code by the fixed band table, "0" for any other code. A record
+// of such a code is written with the band its FREQ lies in, or without BAND.
 std::string_view adifBandName(int code);
 
 // A report split into its RST part and a serial (empty: no serial tag). `threeDigit`: the mode
@@ -96,7 +97,8 @@ class AdifRecordWriter {
   // Looks up the fields appendRecord reads now: the source's look-up by name keeps a cache, so
   // a writer that is to format on a thread of its own looks them up on the source's thread.
   void lookUpKeptFields() const;
-  // The BAND and DXCC tags of the current record, each with its trailing blank.
+  // The BAND and DXCC tags of the current record, each with its trailing blank; no BAND tag ("")
+  // for a band code outside the fixed table whose FREQ lies in no band.
   std::string bandTag() const;
   std::string dxccTag() const;
 

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/log_file.h"
@@ -130,10 +134,22 @@ TEST_F(AdifWriterTest, RecordsGiveExactText) {
        {{"CALLSIGN", s("K1ZZ")}, {"BAND", n(60)}},
        only({15, 16, 17}),
        "<CALL:4>K1ZZ \r\n<BAND:3>60m \r\n<EOR>\r\n"},
-      {"blank QSL letters write nothing, band 0",
+      {"blank QSL letters write nothing; band 0 without a frequency writes no band",
        {{"CALLSIGN", s("K1ZZ")}, {"BAND", n(0)}},
        only({15, 16, 17}),
-       "<CALL:4>K1ZZ \r\n<BAND:1>0 \r\n<EOR>\r\n"},
+       "<CALL:4>K1ZZ \r\n<EOR>\r\n"},
+      {"a band code outside the table takes the band of its frequency, a comma made a point",
+       {{"CALLSIGN", s("K1ZZ")}, {"BAND", n(8)}, {"FREQ", s(" 40,680")}},
+       only({5, 17}),
+       "<CALL:4>K1ZZ \r\n<FREQ:6>40.680 \r\n<BAND:2>8m \r\n<EOR>\r\n"},
+      {"a code outside the table and a frequency outside every band: no band",
+       {{"CALLSIGN", s("K1ZZ")}, {"BAND", n(7)}, {"FREQ", s("7.5")}},
+       only({5, 17}),
+       "<CALL:4>K1ZZ \r\n<FREQ:3>7.5 \r\n<EOR>\r\n"},
+      {"a known code keeps its band, ten gigahertz and up as stored",
+       {{"CALLSIGN", s("K1ZZ")}, {"BAND", n(3)}, {"FREQ", s("10368.100")}},
+       only({5, 17}),
+       "<CALL:4>K1ZZ \r\n<FREQ:9>10368.100 \r\n<BAND:3>3cm \r\n<EOR>\r\n"},
       {"DXCC, continent, IOTA, points and number",
        {{"CALLSIGN", s("DL1ABC")},
         {"DXCC", s("DL")},
@@ -162,7 +178,7 @@ TEST_F(AdifWriterTest, RecordsGiveExactText) {
        {{"CALLSIGN", s("DL1ABC")}, {"AWARD1", s("A")}, {"AWARD7", s("B")}, {"AWARD15", s("C")}},
        allAdifFlags(),
        "<CALL:6>DL1ABC <QSO_DATE:8:D>         <TIME_ON:4>     \r\n"
-       "<BAND:1>0 \r\n<DXCC:1>0 \r\n"
+       "<DXCC:1>0 \r\n"
        "<AWARD1:1>A \r\n<AWARD7:1>B \r\n<AWARD15:1>C <EOR>\r\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(record(c.fields, c.flags), c.expected) << c.what;
@@ -293,6 +309,174 @@ TEST_F(AdifWriterTest, OneWriterForManyRecordsMatchesAFreshWriterEach) {
   EXPECT_EQ(text.substr(0, 15), "<CALL:6>DL2XYZ ");
   EXPECT_NE(text.find("\r\n<MODE:2>CW <RST_SENT:3>599 <STX:4>0001 \r\n"), std::string::npos)
       << text;
+}
+
+// What a reader that keeps to ADIF checks of the fields the exports write, with the enumerations
+// as tables: each fault is one line naming the QSO, the field and its value.
+std::vector<std::string> adifFaults(std::string_view file) {
+  static const std::set<std::string, std::less<>> kModes = {
+      "AM",     "ARDOP",   "ATV",  "CHIP",  "CLO",    "CONTESTI", "CW",     "DIGITALVOICE",
+      "DOMINO", "DYNAMIC", "FAX",  "FM",    "FSK441", "FT8",      "HELL",   "ISCAT",
+      "JT4",    "JT6M",    "JT9",  "JT44",  "JT65",   "MFSK",     "MSK144", "MT63",
+      "OLIVIA", "OPERA",   "PAC",  "PAX",   "PKT",    "PSK",      "PSK2K",  "Q15",
+      "QRA64",  "ROS",     "RTTY", "RTTYM", "SSB",    "SSTV",     "T10",    "THOR",
+      "THRB",   "TOR",     "V4",   "VOI",   "WINMOR", "WSPR"};
+  static const std::map<std::string, std::string, std::less<>> kSubmodes = {
+      {"FT4", "MFSK"},          {"JS8", "MFSK"},
+      {"Q65", "MFSK"},          {"FST4", "MFSK"},
+      {"PSK31", "PSK"},         {"PSK63", "PSK"},
+      {"USB", "SSB"},           {"LSB", "SSB"},
+      {"C4FM", "DIGITALVOICE"}, {"DSTAR", "DIGITALVOICE"},
+      {"DMR", "DIGITALVOICE"},  {"FREEDV", "DIGITALVOICE"}};
+  struct Band {
+    double low, high;
+  };
+  static const std::map<std::string, Band, std::less<>> kBands = {
+      {"2190m", {0.1357, 0.1378}},   {"630m", {0.472, 0.479}},     {"560m", {0.501, 0.504}},
+      {"160m", {1.8, 2.0}},          {"80m", {3.5, 4.0}},          {"60m", {5.06, 5.45}},
+      {"40m", {7.0, 7.3}},           {"30m", {10.1, 10.15}},       {"20m", {14.0, 14.35}},
+      {"17m", {18.068, 18.168}},     {"15m", {21.0, 21.45}},       {"12m", {24.89, 24.99}},
+      {"10m", {28.0, 29.7}},         {"8m", {40.0, 45.0}},         {"6m", {50.0, 54.0}},
+      {"5m", {54.000001, 69.9}},     {"4m", {70.0, 71.0}},         {"2m", {144.0, 148.0}},
+      {"1.25m", {222.0, 225.0}},     {"70cm", {420.0, 450.0}},     {"33cm", {902.0, 928.0}},
+      {"23cm", {1240.0, 1300.0}},    {"13cm", {2300.0, 2450.0}},   {"9cm", {3300.0, 3500.0}},
+      {"6cm", {5650.0, 5925.0}},     {"3cm", {10000.0, 10500.0}},  {"1.25cm", {24000.0, 24250.0}},
+      {"6mm", {47000.0, 47200.0}},   {"4mm", {75500.0, 81000.0}},  {"2.5mm", {119980.0, 123000.0}},
+      {"2mm", {134000.0, 149000.0}}, {"1mm", {241000.0, 250000.0}}};
+  static const std::map<std::string, std::regex, std::less<>> kFormats = {
+      {"QSO_DATE", std::regex("(19|20)[0-9]{2}(0[1-9]|1[0-2])(0[1-9]|[12][0-9]|3[01])")},
+      {"QSLRDATE", std::regex("(19|20)[0-9]{2}(0[1-9]|1[0-2])(0[1-9]|[12][0-9]|3[01])")},
+      {"TIME_ON", std::regex("([01][0-9]|2[0-3])[0-5][0-9]([0-5][0-9])?")},
+      {"TIME_OFF", std::regex("([01][0-9]|2[0-3])[0-5][0-9]([0-5][0-9])?")},
+      {"CALL", std::regex("[A-Z0-9/]+")},
+      {"FREQ", std::regex("[0-9]*\\.?[0-9]+")},
+      {"TX_PWR", std::regex("[0-9]*\\.?[0-9]+")},
+      {"CQZ", std::regex("0?([1-9]|[1-3][0-9]|40)")},
+      {"ITUZ", std::regex("0?([1-9]|[1-8][0-9]|90)")},
+      {"DXCC", std::regex("[0-9]{1,3}")},
+      {"QSL_SENT", std::regex("[YNRQI]")},
+      {"QSL_RCVD", std::regex("[YNRIV]")},
+      {"CONT", std::regex("AF|AN|AS|EU|NA|OC|SA")},
+      {"IOTA", std::regex("(AF|AN|AS|EU|NA|OC|SA)-[0-9]{3}")},
+      {"GRIDSQUARE", std::regex("[A-Ra-r]{2}([0-9]{2}([A-Xa-x]{2}([0-9]{2})?)?)?")},
+      {"STATE", std::regex("[A-Z]{2}")}};
+
+  std::vector<std::string> faults;
+  const std::size_t eoh = file.find("<EOH>");
+  if (file.empty() || file[0] == '<' || eoh == std::string_view::npos ||
+      file.substr(0, eoh).find('<') != std::string_view::npos)
+    return {"no text header ended by <EOH>"};
+  std::map<std::string, std::string, std::less<>> qso;
+  int number = 1;
+  auto fault = [&](std::string_view name, const std::string& value, std::string_view why) {
+    faults.push_back("QSO " + std::to_string(number) + " " + std::string(name) + " \"" + value +
+                     "\": " + std::string(why));
+  };
+  auto check = [&] {
+    if (qso.empty()) return;
+    for (const auto& [name, value] : qso) {
+      const auto format = kFormats.find(name);
+      if (format != kFormats.end() && !std::regex_match(value, format->second))
+        fault(name, value, "malformed");
+    }
+    const std::string mode = qso["MODE"];
+    if (!kModes.contains(mode)) fault("MODE", mode, "no ADIF mode");
+    if (qso.contains("SUBMODE")) {
+      const auto sub = kSubmodes.find(qso["SUBMODE"]);
+      if (sub == kSubmodes.end() || sub->second != mode)
+        fault("SUBMODE", qso["SUBMODE"], "no submode of " + mode);
+    }
+    const auto band = kBands.find(qso["BAND"]);
+    if (qso.contains("BAND") && band == kBands.end()) fault("BAND", qso["BAND"], "no ADIF band");
+    if (!qso.contains("BAND") && !qso.contains("FREQ")) fault("BAND", "", "neither band nor freq");
+    if (band != kBands.end() && qso.contains("FREQ")) {
+      const double mhz = std::stod(qso["FREQ"]);
+      if (mhz < band->second.low || mhz > band->second.high)
+        fault("FREQ", qso["FREQ"], "outside " + band->first);
+    }
+    qso.clear();
+    ++number;
+  };
+  for (std::size_t at = file.find('<', eoh + 5); at != std::string_view::npos;
+       at = file.find('<', at)) {
+    const std::size_t close = file.find('>', at);
+    if (close == std::string_view::npos) return faults.push_back("tag not closed"), faults;
+    std::string spec(file.substr(at + 1, close - at - 1));
+    for (char& c : spec) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    at = close + 1;
+    if (spec == "EOR") {
+      check();
+      continue;
+    }
+    const std::size_t colon = spec.find(':');
+    if (colon == std::string::npos) {
+      fault(spec, "", "tag without a length");
+      continue;
+    }
+    const std::string name = spec.substr(0, colon);
+    const std::size_t length = std::stoul(spec.substr(colon + 1));
+    if (qso.contains(name)) fault(name, "", "twice in one QSO");
+    qso[name] = std::string(file.substr(at, length));
+    at += length;
+    // What follows the value shows whether the length counted the bytes written.
+    if (at < file.size() && file[at] != ' ' && file[at] != '\r' && file[at] != '<')
+      fault(name, qso[name], "length does not fit the value");
+  }
+  if (!qso.empty()) faults.push_back("a QSO without <EOR> at the end");
+  return faults;
+}
+
+// An export of one QSO of each kind the log holds (every band of the shipped band plan, the modes
+// of the transceivers, the band plan and the digital programs, names beyond ASCII) is read
+// without a fault.
+TEST_F(AdifWriterTest, ExportOfEveryKindOfQsoIsValidAdif) {
+  const struct {
+    int band;
+    const char* freq;
+  } bands[] = {{220, "0.1365"},     {630, "0.475"},     {160, "1.840"},      {80, "3.573"},
+               {60, "5.357"},       {40, "7.074"},      {30, "10.136"},      {20, "14.074"},
+               {17, "18.100"},      {15, "21.074"},     {12, "24.915"},      {10, "28.074"},
+               {6, "50.313"},       {4, "70.154"},      {2, "144.174"},      {125, "222.100"},
+               {70, "432.174"},     {33, "903.100"},    {23, "1296.200"},    {13, "2304.100"},
+               {9, "3400.100"},     {5, "5760.100"},    {3, "10368.100"},    {1, "24048.100"},
+               {600, "47088.1"},    {400, "76032.100"}, {250, "122250.100"}, {200, "134928.100"},
+               {100, "241920.100"}, {8, "40.680"},      {0, "0014,074"}};
+  const char* const modes[] = {"FT8",  "FT4",   "JS8",   "Q65",    "FST4",   "MSK144",   "JT65",
+                               "JT9",  "PSK31", "PSK63", "RTTY",   "OLIVIA", "CONTESTI", "SSTV",
+                               "USB",  "LSB",   "SSB",   "CW",     "FM",     "AM",       "DIGITALV",
+                               "C4FM", "DSTAR", "DMR",   "FREEDV", "PKT",    "ft8",      "J3E",
+                               "A1A",  "FSK",   "PACTOR"};
+  const char* const qsl[] = {"J", "Y", "A", "S", "N", "E", "R", " "};
+  const xbase::Date day = xbase::Date::fromYmd(2024, 12, 31);
+  std::string file = xbase::utf8ToCp1252(adifLogHeader("Jörg"));
+  for (std::size_t i = 0; i < std::size(modes); ++i) {
+    const auto& band = bands[i % std::size(bands)];
+    Fields qso = {{"CALLSIGN", s("DL1ABC")},
+                  {"DATUM", xbase::Value(day)},
+                  {"AZEIT", s("23:58")},
+                  {"EZEIT", s("00:03")},
+                  {"MODE", s(modes[i])},
+                  {"FREQ", s(band.freq)},
+                  {"BAND", n(band.band)},
+                  {"ERPT", s(i % 2 ? "-14" : "599")},
+                  {"GRPT", s("59")},
+                  {"OP_NAME", s("Jörg Müßig")},
+                  {"ORT", s("Köln")},
+                  {"LOCATOR", s(i % 2 ? "JO30" : "JO30RW")},
+                  {"ZONE", s("14")},
+                  {"ITU", s("28")},
+                  {"PWR", s("100")},
+                  {"GQSL", s(qsl[i % std::size(qsl)])},
+                  {"EQSL", s(qsl[(i + 3) % std::size(qsl)])},
+                  {"DXCC", s("DL")},
+                  {"CN", s("EU")},
+                  {"IOTA", s(i % 3 ? "" : "EU005")},
+                  {"QSLRDATE", xbase::Value(i % 2 ? day + 5 : xbase::Date())},
+                  {"USSTATE", s(i % 4 ? "" : "MA")}};
+    if (i == 1) qso["PREFIX"] = s("OE"), qso["SUFFIX"] = s("P");
+    file += xbase::utf8ToCp1252(record(qso, allAdifFlags()));
+  }
+  for (const std::string& f : adifFaults(file)) ADD_FAILURE() << f;
 }
 
 }  // namespace
