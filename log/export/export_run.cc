@@ -132,6 +132,10 @@ int writeTextExport(table::DbServer& server, const TextExport& job, const Export
   File file(std::fopen(os::resolvePath(job.path).c_str(), job.replace ? "wb" : "ab"));
   if (!file) return errno ? errno : EIO;
   std::setvbuf(file.get(), nullptr, _IOFBF, 1 << 20);
+  // Records appended to a file that holds some already follow its header: a second header amid
+  // the records is no ADIF, and readers stop at it.
+  const bool continues =
+      !job.replace && std::fseek(file.get(), 0, SEEK_END) == 0 && std::ftell(file.get()) > 0;
 
   table::WorkArea& area = server.area();
   const std::uint32_t before = server.recNo();
@@ -156,7 +160,7 @@ int writeTextExport(table::DbServer& server, const TextExport& job, const Export
   };
   if (job.format == ExportFormat::kAdif) {
     adif = std::make_unique<qsoimport::AdifRecordWriter>(area, *entities, radio::velModes());
-    out += xbase::utf8ToCp1252(qsoimport::adifLogHeader(job.logName));
+    if (!continues) out += xbase::utf8ToCp1252(qsoimport::adifLogHeader(job.logName));
     adif->setFlags(job.flags);
     adif->lookUpKeptFields();  // the formatter may use it on its thread
   }

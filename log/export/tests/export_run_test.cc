@@ -201,7 +201,7 @@ TEST_F(ExportRunTest, MarkedOnlyFollowsTheCallersOrderFilterAndUnsavedMark) {
   }
 }
 
-TEST_F(ExportRunTest, MarkedOnlyWithoutMarksWritesNothingButTheAdifHeader) {
+TEST_F(ExportRunTest, MarkedOnlyWithoutMarksWritesNothingButTheAdifHeaderOnce) {
   unmarkAll();
   data::LOG_FILE log;
   ASSERT_EQ(runTextExport(log, job(ExportFormat::kText, "NONE.TXT"), {}), 0);
@@ -211,10 +211,16 @@ TEST_F(ExportRunTest, MarkedOnlyWithoutMarksWritesNothingButTheAdifHeader) {
   EXPECT_EQ(read("CLOSED.TXT"), "");
   ASSERT_EQ(runTextExport(log, job(ExportFormat::kAdif, "NONE.ADI"), {}), 0);
   EXPECT_EQ(read("NONE.ADI"), qsoimport::adifLogHeader("VELMARW"));
-  // Appending to it adds a second header.
+  // Appending to it adds no second header; an empty file gets one.
+  log.goTo(5);
+  log.fieldPut(Value("SQSL"), Value("#"));
   ASSERT_EQ(runTextExport(log, job(ExportFormat::kAdif, "NONE.ADI"), {}), 0);
-  EXPECT_EQ(read("NONE.ADI"),
-            qsoimport::adifLogHeader("VELMARW") + qsoimport::adifLogHeader("VELMARW"));
+  const std::string appended = read("NONE.ADI");
+  EXPECT_EQ(appended.rfind("<EOH>"), appended.find("<EOH>")) << appended;
+  EXPECT_NE(appended.find("<CALL:"), std::string::npos) << appended;
+  os::testing::ScratchFolder::writeFile(folder / "EMPTY.ADI", "");
+  ASSERT_EQ(runTextExport(log, job(ExportFormat::kAdif, "EMPTY.ADI"), {}), 0);
+  EXPECT_EQ(read("EMPTY.ADI").find(qsoimport::adifLogHeader("VELMARW")), 0u);
 }
 
 TEST_F(ExportRunTest, AdifOfMarkedQsosReadsBackAndMarksLotw) {
