@@ -717,7 +717,9 @@ void AdifRecordWriter::build(Fields& f, std::string& text) const {
       std::string v(Fields::left(iota, 2));
       v += '-';
       v += Fields::right(iota, 3);
-      fixedTag("<IOTA:6>", v);
+      // Counted, not the literal 6: a reference cut short (E) would have readers take the next
+      // tag's first characters as its rest.
+      tag("IOTA", v);
     }
   }
   if (on(31)) {

@@ -160,6 +160,10 @@ TEST_F(AdifWriterTest, RecordsGiveExactText) {
        only({18, 19, 24, 31, 38}),
        "<CALL:6>DL1ABC \r\n<DXCC:3>230 <CONT:2>EU \r\n<IOTA:6>EU-005 <POINTS:1>3 \r\n"
        "<QSONBR:2>42 \r\n<EOR>\r\n"},
+      {"an IOTA reference cut short keeps the tags after it",
+       {{"CALLSIGN", s("DL1ABC")}, {"IOTA", s("E")}, {"POINTS", n(3)}},
+       only({24, 31}),
+       "<CALL:6>DL1ABC \r\n<IOTA:3>E-E <POINTS:1>3 \r\n<EOR>\r\n"},
       {"unknown DXCC gives 0; zero points and number write nothing",
        {{"CALLSIGN", s("DL1ABC")}, {"DXCC", s("ZZZ")}},
        only({18, 31, 38}),
