@@ -11,6 +11,7 @@
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/date.h"
+#include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
 #include "platform/xbase/value.h"
 #include "radio/adif_modes.h"
@@ -114,10 +115,7 @@ constexpr BandEdges kBandEdges[] = {
 std::string adifFrequency(std::string_view stored) {
   const std::size_t begin = stored.find_first_not_of(' ');
   if (begin == std::string_view::npos) return {};
-  std::string freq(stored.substr(begin, stored.find_last_not_of(' ') + 1 - begin));
-  if (freq.find('.') == std::string::npos)
-    if (const std::size_t comma = freq.find(','); comma != std::string::npos) freq[comma] = '.';
-  return freq;
+  return xbase::withDecimalPoint(stored.substr(begin, stored.find_last_not_of(' ') + 1 - begin));
 }
 
 // The ADIF band of a FREQ text, "" when it is no number inside a band. Read without the locale,

@@ -122,10 +122,7 @@ std::string clockTime(const std::string& text) {
 }
 
 double decimalNumber(std::string_view text) {
-  std::string number(text);
-  if (number.find('.') == std::string::npos)
-    if (auto comma = number.find(','); comma != std::string::npos) number[comma] = '.';
-  return xbase::VAL(number);
+  return xbase::VAL(xbase::withDecimalPoint(text));
 }
 
 std::string unstorableCharacter(std::string_view text) {

@@ -138,6 +138,13 @@ double VAL(std::string_view text) {
   return parseNumber(text).value;
 }
 
+std::string withDecimalPoint(std::string_view text) {
+  std::string number(text);
+  if (number.find('.') == std::string::npos)
+    if (const std::size_t comma = number.find(','); comma != std::string::npos) number[comma] = '.';
+  return number;
+}
+
 NumberLayout defaultLayout(const NumberShape& shape) {
   if (shape.fieldWidth > 0) return {shape.fieldWidth, shape.fieldDecimals};
   if (shape.integer) return {10, 0};

@@ -22,6 +22,9 @@ struct ParsedNumber {
 // "  12abc" -> 12, "1.2.3" -> 1.2, "- 13" -> 0, "1e5" -> 1.
 ParsedNumber parseNumber(std::string_view text);
 double VAL(std::string_view text);
+// `text` with its decimal comma ("14,025", as operators who write it so type it) made the point
+// that VAL and the file formats read; a text that has a point keeps its commas.
+std::string withDecimalPoint(std::string_view text);
 
 // Width and decimals of a number text.
 struct NumberLayout {

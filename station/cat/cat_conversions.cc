@@ -105,10 +105,7 @@ QrgPair qrgPair(std::string_view digits, std::size_t point, OffsetRule rule,
 std::int64_t sentHz(std::string_view qrg, const settings::VEL_DEFINITIONS& d) {
   // A frequency sent before its field was left may still carry a decimal comma: 7,030 is
   // 7.030 MHz, not 7 MHz.
-  std::string text(qrg);
-  if (text.find('.') == std::string::npos)
-    if (const std::size_t comma = text.find(','); comma != std::string::npos) text[comma] = '.';
-  const double mhz = xbase::VAL(text);
+  const double mhz = xbase::VAL(xbase::withDecimalPoint(qrg));
   return std::llround(mhz * kHzPerMhz) - static_cast<std::int64_t>(d.DEF_CATOFFSET) * 1000;
 }
 
