@@ -1,5 +1,7 @@
 #include "shell/program_home.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -40,7 +42,14 @@ bool holdsName(const fs::path& folder, const fs::path& name) {
   return !entryNamed(folder, name).empty();
 }
 
-std::string copyMissing(const fs::path& from, const fs::path& to) {
+// The process's file creation mask, left as it was.
+fs::perms creationMask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return static_cast<fs::perms>(mask);
+}
+
+std::string copyMissing(const fs::path& from, const fs::path& to, fs::perms mask) {
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(from, ec)) {
     // The desktop entry lies among the resources of the source tree but is no program data.
@@ -51,12 +60,16 @@ std::string copyMissing(const fs::path& from, const fs::path& to) {
       if (fs::path mine = entryNamed(to, e.path().filename()); !mine.empty()) target = mine;
       fs::create_directories(target, ec);
       if (ec) return "cannot create " + target.string() + ": " + ec.message();
-      if (std::string error = copyMissing(e.path(), target); !error.empty()) return error;
+      if (std::string error = copyMissing(e.path(), target, mask); !error.empty()) return error;
     } else if (e.is_regular_file() && !holdsName(to, e.path().filename())) {
       fs::copy_file(e.path(), target, ec);
       if (ec) return "cannot copy " + e.path().string() + ": " + ec.message();
-      // Shipped files are installed read-only; the user's copies are the user's to change.
-      fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, ec);
+      // Shipped files are installed read-only; the user's copies are the user's to change. The
+      // copy takes the installed file's rights, which the umask of a user who keeps the log
+      // from others must still narrow, as it does for every file the program creates.
+      fs::permissions(target,
+                      (fs::status(target, ec).permissions() | fs::perms::owner_write) & ~mask,
+                      fs::perm_options::replace, ec);
     }
   }
   return {};
@@ -71,7 +84,8 @@ std::string fillProgramFolder(const std::string& folder, const std::vector<std::
     return "cannot create the program folder " + folder + (ec ? ": " + ec.message() : "");
   for (const std::string& from : shipped)
     if (fs::is_directory(from))
-      if (std::string error = copyMissing(from, folder); !error.empty()) return error;
+      if (std::string error = copyMissing(from, folder, creationMask()); !error.empty())
+        return error;
   if (!holdsName(folder, "VELMARW.DBF") &&
       !table::createTable((fs::path(folder) / "VELMARW.DBF").string(), data::currentLogLayout()))
     return "cannot create the default log in " + folder;

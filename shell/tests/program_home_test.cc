@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "platform/os/testing/scratch_folder.h"
@@ -45,6 +47,28 @@ TEST(ProgramHomeTest, ASubfolderInAnotherCaseIsTheUsersFolder) {
   EXPECT_FALSE(fs::exists(home / "LOG_FORM"));
   EXPECT_EQ(home.read("Log_Form/LOGBOOK.RPT"), "my form");
   EXPECT_EQ(home.read("Log_Form/labels.rpt"), "shipped labels");
+}
+
+// Shipped files lie read-only in the installation; the user's copies are the user's to change,
+// and get no more rights for others than the user's umask grants any new file.
+TEST(ProgramHomeTest, CopiesAreTheUsersToWriteWithinTheUsersUmask) {
+  os::testing::ScratchFolder shipped;
+  shipped.write("velmar.ini", "[shipped]\n");
+  shipped.write("lang/VELMARUK.txt", "100=&Main\n");
+  for (const char* name : {"velmar.ini", "lang/VELMARUK.txt"})
+    fs::permissions(shipped / name, fs::perms(0444), fs::perm_options::replace);
+  for (mode_t mask : {mode_t(022), mode_t(077)}) {
+    SCOPED_TRACE(mask == 022 ? "umask 022" : "umask 077");
+    os::testing::ScratchFolder home;
+    const mode_t before = ::umask(mask);
+    const std::string error = fillProgramFolder(home.str(), {shipped.str()});
+    ::umask(before);
+    ASSERT_EQ(error, "");
+    for (const char* name : {"velmar.ini", "lang/VELMARUK.txt"}) {
+      const auto mode = static_cast<mode_t>(fs::status(home / name).permissions());
+      EXPECT_EQ(mode, mode_t(0644) & ~mask) << name;
+    }
+  }
 }
 
 TEST(ProgramHomeTest, AFolderThatCannotBeMadeIsReported) {
