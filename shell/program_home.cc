@@ -70,6 +70,10 @@ std::string copyMissing(const fs::path& from, const fs::path& to, fs::perms mask
       fs::permissions(target,
                       (fs::status(target, ec).permissions() | fs::perms::owner_write) & ~mask,
                       fs::perm_options::replace, ec);
+      // A shipped index must not read as older than its table because it was copied first:
+      // the start would take it for outdated and build it anew.
+      if (const auto shippedAt = fs::last_write_time(e.path(), ec); !ec)
+        fs::last_write_time(target, shippedAt, ec);
     }
   }
   return {};

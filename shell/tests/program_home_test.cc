@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/os/testing/scratch_folder.h"
@@ -69,6 +70,20 @@ TEST(ProgramHomeTest, CopiesAreTheUsersToWriteWithinTheUsersUmask) {
       EXPECT_EQ(mode, mode_t(0644) & ~mask) << name;
     }
   }
+}
+
+// An index that is older than its table is taken as outdated and built anew: the copies keep
+// the shipped times, so a shipped index stays whatever order its files were copied in.
+TEST(ProgramHomeTest, CopiesKeepTheShippedTimes) {
+  os::testing::ScratchFolder shipped;
+  shipped.write("laz.cdx", "index");
+  shipped.write("laz.dbf", "table");
+  const auto shippedAt = fs::file_time_type::clock::now() - std::chrono::hours(24 * 30);
+  for (const char* name : {"laz.cdx", "laz.dbf"}) fs::last_write_time(shipped / name, shippedAt);
+  os::testing::ScratchFolder home;
+  ASSERT_EQ(fillProgramFolder(home.str(), {shipped.str()}), "");
+  for (const char* name : {"laz.cdx", "laz.dbf"})
+    EXPECT_EQ(fs::last_write_time(home / name), shippedAt) << name;
 }
 
 TEST(ProgramHomeTest, AFolderThatCannotBeMadeIsReported) {
