@@ -104,7 +104,7 @@ class Installed(unittest.TestCase):
         program = os.path.join(self.prefix, "bin", "velmar")
         run = subprocess.run([program, "--folder", folder], cwd=cwd, env=env,
                              capture_output=True, text=True, timeout=WAIT,
-                             preexec_fn=lambda: os.umask(0o022))
+                             preexec_fn=lambda: os.umask(0o077))
         self.assertEqual(run.returncode, 0, run.stderr)
         self.assertIn("idle", run.stdout)
         mine = files_under(folder)
@@ -112,9 +112,10 @@ class Installed(unittest.TestCase):
             self.assertTrue(name in mine, name)
         self.assertEqual(os.listdir(cwd), [])
         self.assertEqual(tree_state(self.prefix), before)
-        for name in mine:
+        # The copies of the shipped files are the user's, within the user's umask.
+        for name in mine & files_under(self.share):
             mode = os.stat(os.path.join(folder, name)).st_mode
-            self.assertFalse(mode & stat.S_IWOTH, name)
+            self.assertEqual(stat.S_IMODE(mode) & 0o077, 0, name)
             self.assertTrue(mode & stat.S_IWUSR, name)
 
 
