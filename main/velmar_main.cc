@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,8 +106,18 @@ int main(int argc, char** argv) {
   }
   // From here a logout's SIGTERM waits for the shell and closes it as its close box does.
   shell::SessionEnd sessionEnd;
-  os::SingleInstance instance(lockFolder, "velmar");
-  if (instance.acquire() == os::SingleInstance::Result::kOtherRunning) return 0;
+  auto lock = std::make_unique<os::SingleInstance>(lockFolder, "velmar");
+  os::SingleInstance::Result locked = lock->acquire();
+  // A runtime folder taken over from another user (su, runuser) holds no lock of ours: the
+  // program folder holds it then, so that two copies at least never share one folder.
+  if (locked == os::SingleInstance::Result::kFailed && lockFolder != folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    lock = std::make_unique<os::SingleInstance>(folder, "velmar");
+    locked = lock->acquire();
+  }
+  if (locked == os::SingleInstance::Result::kOtherRunning) return 0;
+  os::SingleInstance& instance = *lock;
   if (std::string error = shell::fillProgramFolder(folder, shell::shippedDataFolders());
       !error.empty()) {
     std::fprintf(stderr, "velmar: %s\n", error.c_str());

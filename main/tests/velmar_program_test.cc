@@ -53,7 +53,9 @@ class VelmarProgramTest : public ::testing::Test {
                   (!display && (v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=")));
       if (!drop) environment.emplace_back(v);
     }
-    environment.push_back("XDG_RUNTIME_DIR=" + runtime());
+    if (std::none_of(env.begin(), env.end(),
+                     [](const std::string& e) { return e.starts_with("XDG_RUNTIME_DIR="); }))
+      environment.push_back("XDG_RUNTIME_DIR=" + runtime());
     if (display) environment.push_back("QT_QPA_PLATFORM=offscreen");
     for (auto& e : env) environment.push_back(e);
     args.insert(args.begin(), VELMAR_EXECUTABLE);
@@ -90,9 +92,10 @@ class VelmarProgramTest : public ::testing::Test {
   std::string errors() const { return scratch_.read("stderr.txt"); }
 
   // Until a started copy holds the lock and listens for others (before its shell shows).
-  void waitForTheFirstCopysSocket() const {
+  void waitForTheFirstCopysSocket() const { waitForTheFirstCopysSocketIn(runtime()); }
+  static void waitForTheFirstCopysSocketIn(const std::string& folder) {
     auto until = std::chrono::steady_clock::now() + 30s;
-    while (!fs::exists(fs::path(runtime()) / "velmar.sock") &&
+    while (!fs::exists(fs::path(folder) / "velmar.sock") &&
            std::chrono::steady_clock::now() < until)
       std::this_thread::sleep_for(20ms);
   }
@@ -128,6 +131,21 @@ TEST_F(VelmarProgramTest, ASecondStartRaisesTheFirstAndEnds) {
   EXPECT_FALSE(fs::exists(other));
   kill(first, SIGTERM);
   wait(first);
+}
+
+// su and runuser keep the XDG_RUNTIME_DIR of the user they came from, where no lock of this user
+// can be made: the program folder holds the lock, and a second copy on it still only raises the
+// first.
+TEST_F(VelmarProgramTest, WithAForeignRuntimeFolderASecondCopyOnTheFolderStillEnds) {
+  scratch_.write("not-a-folder", "");
+  const std::vector<std::string> foreign = {"XDG_RUNTIME_DIR=" + (scratch_ / "not-a-folder")};
+  pid_t first = spawn({"--folder", home()}, foreign);
+  waitForTheFirstCopysSocketIn(home());
+  pid_t second = spawn({"--folder", home()}, foreign);
+  EXPECT_EQ(wait(second, 10s), 0) << errors();
+  EXPECT_EQ(waitpid(first, nullptr, WNOHANG), 0) << "the first copy ended";
+  kill(first, SIGTERM);
+  EXPECT_EQ(wait(first), 0);
 }
 
 TEST_F(VelmarProgramTest, WithoutADisplayItSaysSoInOneLine) {
