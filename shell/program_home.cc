@@ -1,12 +1,11 @@
 #include "shell/program_home.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "data/log_convert.h"
+#include "platform/os/file_ops.h"
 #include "platform/table/create.h"
 #include "platform/xbase/strings.h"
 
@@ -40,13 +39,6 @@ fs::path entryNamed(const fs::path& folder, const fs::path& name) {
 
 bool holdsName(const fs::path& folder, const fs::path& name) {
   return !entryNamed(folder, name).empty();
-}
-
-// The process's file creation mask, left as it was.
-fs::perms creationMask() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return static_cast<fs::perms>(mask);
 }
 
 std::string copyMissing(const fs::path& from, const fs::path& to, fs::perms mask) {
@@ -88,7 +80,9 @@ std::string fillProgramFolder(const std::string& folder, const std::vector<std::
     return "cannot create the program folder " + folder + (ec ? ": " + ec.message() : "");
   for (const std::string& from : shipped)
     if (fs::is_directory(from))
-      if (std::string error = copyMissing(from, folder, creationMask()); !error.empty())
+      if (std::string error =
+              copyMissing(from, folder, static_cast<fs::perms>(os::fileCreationMask()));
+          !error.empty())
         return error;
   if (!holdsName(folder, "VELMARW.DBF") &&
       !table::createTable((fs::path(folder) / "VELMARW.DBF").string(), data::currentLogLayout()))

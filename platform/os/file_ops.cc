@@ -179,4 +179,21 @@ ReplaceFaultGuard::~ReplaceFaultGuard() {
   gReplaceFault = std::move(previous_);
 }
 
+unsigned fileCreationMask() {
+  // The kernel tells it; setting the mask to learn it would leave a file another thread makes
+  // meanwhile without one.
+  if (FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned mask = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, status))
+      found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    std::fclose(status);
+    if (found) return mask;
+  }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
 }  // namespace os

@@ -47,4 +47,9 @@ class ReplaceFaultGuard {
   Hook previous_;
 };
 
+// The process's file creation mask (umask), read without changing it: a file made under
+// another name and given its rights afterwards (a temporary renamed into place) gets
+// 0666 & ~fileCreationMask(), as one opened with 0666 does.
+unsigned fileCreationMask();
+
 }  // namespace os

@@ -16,6 +16,7 @@
 
 #include "internal/cdx_cursor.h"
 #include "internal/cdx_temp.h"
+#include "platform/os/file_ops.h"
 #include "platform/os/release_beside.h"
 #include "platform/table/raw_scan.h"
 #include "platform/table/side_by_side.h"
@@ -615,7 +616,9 @@ Status writeCdx(const std::string& path, const std::vector<TagBuild>& tags) {
   if (!owner.valid()) return Status::kIoError;
   int fd = owner.get();
   struct stat st;
-  mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+  // A new index is the user's as the table beside it: the umask narrows it.
+  mode_t mode =
+      ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~os::fileCreationMask());
   Status status = writeAll(fd, tags);
   // Closed only after the rename: the lock keeps sweepers off the file until it has its name.
   if (status == Status::kOk && (::fchmod(fd, mode) != 0 || ::fdatasync(fd) != 0 ||

@@ -2,6 +2,7 @@
 // selecting an order, every tag gives the expected order and seeks through the work area, and
 // orders we create from the stored key texts give the same lists.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -217,6 +218,31 @@ TEST(Orders, ConditionAndCreateFailuresAreDistinctAndRefusedBuildsChangeNothing)
   EXPECT_EQ(createOrder(w, dir / "locked", {"a", "CALLSIGN"}, {}, &error), CreateResult::kOk);
   EXPECT_EQ(w.orderKeyCount(), 2000u);
   std::filesystem::permissions(dir / "ro", std::filesystem::perms::owner_all);
+}
+
+// A new index file is the user's as the table beside it: the umask narrows it (a log kept from
+// others under 077 must not get an index everyone reads); a rebuilt one keeps its rights.
+TEST(Orders, ANewIndexTakesTheUmaskAndARebuiltOneItsRights) {
+  ScratchFolder dir;
+  std::string table = testing::copyDbaseFixture(dir, "log.dbf");
+  WorkArea w;
+  w.use(table, {}, {true, false});
+  const auto rights = [&](const char* name) {
+    return std::filesystem::status(dir / name).permissions() & std::filesystem::perms::all;
+  };
+  using std::filesystem::perms;
+  const mode_t before = ::umask(077);
+  EXPECT_EQ(createOrder(w, dir / "private", {"a", "CALLSIGN"}), CreateResult::kOk);
+  EXPECT_EQ(rights("private.cdx"), perms::owner_read | perms::owner_write);
+  ::umask(022);
+  EXPECT_EQ(createOrder(w, dir / "shared", {"a", "CALLSIGN"}), CreateResult::kOk);
+  EXPECT_EQ(rights("shared.cdx"),
+            perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+  const perms chosen = perms::owner_read | perms::owner_write | perms::group_read;
+  std::filesystem::permissions(dir / "private.cdx", chosen);
+  EXPECT_EQ(createOrder(w, dir / "private", {"a", "CALLSIGN"}), CreateResult::kOk);
+  EXPECT_EQ(rights("private.cdx"), chosen);
+  ::umask(before);
 }
 
 TEST(Orders, AReadOnlySharedOpenBuildsUnlessRecordsAreHeld) {
