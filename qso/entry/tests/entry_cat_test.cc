@@ -271,6 +271,40 @@ TEST_F(EntryCatTest, CatReadReplacesTheTypingAlsoWhenItsReadingComesLater) {
   EXPECT_EQ(text(w.QSO_QRG_VAR), "14.2");
 }
 
+// The rig is polled while the operator replaces what it put into a field (FT4 over the data
+// mode it cannot name, a frequency of a QSO made before): a reading between two keys that brings
+// the same takes neither the selection nor what is typed; a new one is still shown.
+TEST_F(EntryCatTest, ReadingsBetweenTheKeysOfAReplacedFieldKeepItsSelectionAndTyping) {
+  CALLINPUT& w = open();
+  auto reading = [&](const char* qrg) {
+    driver_.run([&] {
+      xbase::send(w, Symbol("PUTQRGVALUE"), {Value(qrg), Value(false)});
+      xbase::send(w, Symbol("PUTMODEVALUE"), {Value("PKT     ")});
+    });
+  };
+  reading("5.357");
+  w.QSO_MODE_VAR->setFocus();
+  reading("5.357");
+  ASSERT_TRUE(driver_.pressKey(gui::VK_END));
+  ASSERT_TRUE(driver_.pressKey(gui::VK_HOME, {.shift = true}));
+  reading("5.357");
+  ASSERT_TRUE(driver_.pressKey(gui::VK_BACK));
+  for (const char* key : {"F", "T", "4"}) {
+    ASSERT_TRUE(driver_.typeKeys(key));
+    reading("5.357");
+  }
+  EXPECT_EQ(text(w.QSO_MODE_VAR), "FT4");
+
+  w.QSO_QRG_VAR->setFocus();
+  w.QSO_QRG_VAR->setSelection({0, w.QSO_QRG_VAR->textLength()});  // as Tab leaves it
+  reading("5.357");
+  ASSERT_TRUE(driver_.typeKeys("7.030"));
+  EXPECT_EQ(text(w.QSO_QRG_VAR), "7.030");
+  w.QSO_QRG_VAR->setText("5.357");  // the field as the rig left it, not typed into
+  reading("5.3665");
+  EXPECT_EQ(text(w.QSO_QRG_VAR), "5.3665");
+}
+
 TEST_F(EntryCatTest,
        EveryPublicationReachesAnAdviseClientTrimmedAndClosingEmptiesModeThenFrequency) {
   settings::VEL_DEFINITIONS& d = settings::definitions();
