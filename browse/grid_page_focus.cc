@@ -8,10 +8,11 @@ namespace browse {
 
 namespace {
 
-// The window the page lies in: the shell's document window, or the top-level one.
-gui::Window& frameOf(gui::Window& page) {
-  gui::Window* w = &page;
-  while (w->isChild() && w->owner() && !dynamic_cast<gui::ShellWindow*>(w->owner())) w = w->owner();
+// The window a control lies in: the shell's document window, or the top-level one.
+const gui::Window& frameOf(const gui::Window& control) {
+  const gui::Window* w = &control;
+  while (w->isChild() && w->owner() && !dynamic_cast<const gui::ShellWindow*>(w->owner()))
+    w = w->owner();
   return *w;
 }
 
@@ -20,7 +21,8 @@ gui::Window& frameOf(gui::Window& page) {
 void focusGridOnRepaint(gui::Window& page, gui::Window* grid) {
   if (!grid || !page.isVisible()) return;
   const gui::Window* focus = gui::focusWindow();
-  if (focus && !focus->isWithin(frameOf(page))) return;
+  // A window of its own keeps it, also one the editor owns (its export dialog).
+  if (focus && &frameOf(*focus) != &frameOf(page)) return;
   grid->setFocus();
 }
 

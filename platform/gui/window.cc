@@ -254,8 +254,13 @@ void Window::activateTopLevel(bool takeFocus) {
     if (old) sendMessage(*old, WM_ACTIVATE, WA_INACTIVE, std::int64_t(handle_));
     sendMessage(*this, WM_ACTIVATE, WA_ACTIVE, std::int64_t(old ? old->handle_ : kNoHandle));
   }
-  if (takeFocus && alive_ && d.active == this && !(d.focus && d.focus->topLevel() == this))
-    Window::takeFocus();
+  if (takeFocus && alive_ && d.active == this && !(d.focus && d.focus->topLevel() == this)) {
+    Window* last = findWindow(lastFocus_);
+    if (last && last != this && last->topLevel() == this && last->acceptsInput())
+      last->setFocus();
+    else
+      Window::takeFocus();
+  }
 }
 
 void Window::setFocus() {
@@ -273,6 +278,7 @@ void Window::takeFocus() {
   // Taken now: a window may end itself on losing the focus (a list view's label editor does).
   const auto oldHandle = old ? old->handle_ : kNoHandle;
   d.focus = this;
+  if (old && old->alive_ && old->topLevel() != topLevel()) old->topLevel()->lastFocus_ = oldHandle;
   if (old) sendMessage(*old, WM_KILLFOCUS, handle_);
   if (d.focus == this) sendMessage(*this, WM_SETFOCUS, oldHandle);
 }

@@ -336,6 +336,9 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
 
   Handle handle_;
   Window* owner_;  // owner or parent; null for an unowned top-level window
+  // A top-level window's control that had the focus when another window took it: activated
+  // again (a modal dialog it owned has ended), the window gives it back, as Windows does.
+  Handle lastFocus_ = kNoHandle;
   Kind kind_;
   std::vector<Window*> owned_;  // owned and child windows, z-order bottom first
   std::string caption_;

@@ -6,11 +6,13 @@
 
 #include "log/edit/tests/logedit_fixture.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/recording_canvas.h"
 #include "platform/gui/shell_window.h"
 #include "platform/gui/test/driver.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/date.h"
+#include "platform/xbase/strings.h"
 
 namespace logbook {
 namespace {
@@ -184,6 +186,34 @@ TEST_F(LogFindWindowTest, TheFindWindowOpensInFrontWithTheFocusAndARepaintLeaves
   EXPECT_EQ(shell->activeChild(), far);
   ASSERT_NE(gui::focusWindow(), nullptr);
   EXPECT_TRUE(gui::focusWindow()->isWithin(*far));
+}
+
+// The export dialog is a window of its own that the editor owns: the grid page repainted under
+// it must not take the focus from its file name while the operator types it, and its end gives
+// the focus back to the editor.
+TEST_F(LogFindWindowTest, ARepaintUnderTheExportDialogLeavesTheFocusInItsFileName) {
+  auto w = open();
+  std::string typed;
+  bool focusKept = false;
+  driver.expectDialog(xbase::Symbol("EDIT_MARK"), [&](gui::DialogWindow& dialog) {
+    auto* file =
+        dynamic_cast<gui::Edit*>(driver.findChild(dialog, xbase::Symbol("LE_MARK_FILENAME")));
+    ASSERT_NE(file, nullptr);
+    file->setFocus();
+    gui::RecordingCanvas canvas;
+    w->gridPage()->paintTo(canvas);
+    focusKept = gui::focusWindow() == file;
+    file->setSelection({0, file->textLength()});
+    driver.typeKeys("RIGQSOS");
+    typed = xbase::ALLTRIM(file->currentText());
+    dialog.endDialog(0);
+  });
+  ASSERT_TRUE(driver.chooseMenuPath(*w, {"Data export"}));
+  EXPECT_TRUE(focusKept);
+  EXPECT_EQ(typed, "RIGQSOS");
+  // Ended, the dialog gives the keys back to the editor (Ctrl+F4 closes it, arrows move).
+  ASSERT_NE(gui::focusWindow(), nullptr);
+  EXPECT_TRUE(gui::focusWindow()->isWithin(*w));
 }
 
 }  // namespace
