@@ -38,6 +38,13 @@ std::string text(const table::WorkArea& area, const char* field) {
   return area.fieldGet(field).asString();
 }
 
+// A field the log layout gained after its first 26 fields: a contest log of an older layout,
+// which the structure check accepts, lacks it and reads it as blank.
+xbase::Value laterField(const table::WorkArea& area, const char* field) {
+  const int pos = area.fieldPos(field);
+  return pos ? area.fieldGet(pos) : xbase::Value();
+}
+
 // The date of a text "DD.MM.YYYY" (the form the date field suggests); none for any other text.
 std::optional<xbase::Date> contestDate(std::string_view text) {
   const std::string t = xbase::ALLTRIM(text);
@@ -79,8 +86,9 @@ FdQso ContestLog::current() const {
   q.cn = text(area_, "CN");
   q.band = static_cast<int>(area_.fieldGet("BAND").asNumber());
   q.locator = text(area_, "LOCATOR");
-  q.wpx = text(area_, "WPX");
-  q.points = static_cast<int>(area_.fieldGet("POINTS").asNumber());
+  const xbase::Value wpx = laterField(area_, "WPX"), points = laterField(area_, "POINTS");
+  q.wpx = wpx.isString() ? wpx.asString() : std::string();
+  q.points = points.isNumber() ? static_cast<int>(points.asNumber()) : 0;
   const xbase::Value date = area_.fieldGet("DATUM");
   {
     const xbase::CenturyGuard century(true);

@@ -18,6 +18,7 @@
 #include "contest/tests/contest_fixture.h"
 #include "contest/tests/contest_window_fixture.h"
 #include "contest/tests/text_expect.h"
+#include "data/log_convert.h"
 #include "data/log_location.h"
 #include "framework/controls/slebackground.h"
 #include "framework/global_store.h"
@@ -364,6 +365,34 @@ TEST_F(ContestEvalTest, TheDateFieldPicksTheContestDaysOfAWholeLogInTimeOrder) {
   page->FDCONTESTSTARTPB();
   EXPECT_EQ(calls(), "F5AB SM5AA W1AW DL1AA G4AA OH1AA ");
   EXPECT_TRUE(driver.expectationsMet());
+}
+
+// A contest log of the 26 fields an older program version wrote passes the structure check;
+// the evaluation reads the fields it lacks (WPX, POINTS) as blank and writes its file.
+TEST_F(ContestEvalTest, AContestLogOfTheOlderLayoutIsEvaluated) {
+  CONTESTEVAL* w = open();
+  ASSERT_NE(w, nullptr);
+  std::vector<table::FieldSpec> fields = data::currentLogLayout();
+  fields.resize(26);
+  const std::string file = folder / "old.dbf";
+  ASSERT_TRUE(table::createTable(file, fields));
+  {
+    table::WorkArea area;
+    area.use(file, {}, {.shared = false});
+    area.append();
+    area.fieldPut("AZEIT", xbase::Value("10:00"));
+    area.fieldPut("CALLSIGN", xbase::Value("F5AB"));
+    area.fieldPut("BAND", xbase::Value(80.0));
+    area.fieldPut("DXCC", xbase::Value("F"));
+    area.fieldPut("CN", xbase::Value("EU"));
+  }
+  accept(*w, file);
+  TABCONTESTFD* page = fieldDay(*w);
+  const std::string out = program_ + "contest/fdlog080.txt";
+  driver.expectMessageBox({"VELMAR Contest", "File " + out + " created."});
+  page->FDCONTESTSTARTPB();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_NE(read(out).find("\r\n10:00 F5AB  "), std::string::npos) << read(out);
 }
 
 TEST_F(ContestEvalTest, AnOrderThatCannotBeBuiltIsToldAndWritesNoList) {
