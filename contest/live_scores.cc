@@ -19,6 +19,12 @@ bool scoreBlank(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// The square of a locator: its first four characters, in capitals, as some programs store the
+// locator in small letters.
+std::string squareOf(const std::string& locator) {
+  return xbase::UPPER(locator.substr(0, 4));
+}
+
 }  // namespace
 
 ScoreTotals totalsOf(const std::array<BandScore, 6>& bands) {
@@ -58,7 +64,7 @@ void UkwScore::add(const LiveQso& qso) {
   ++b.qsos;
   b.sum += qso.points;
   b.max = std::max(b.max, qso.points);
-  if (squares_.emplace(qso.band, qso.locator.substr(0, 4)).second) ++b.squares;
+  if (squares_.emplace(qso.band, squareOf(qso.locator)).second) ++b.squares;
 }
 
 void DigShortwaveScore::add(const LiveQso& qso) {
@@ -91,7 +97,7 @@ void DigVhfScore::add(const LiveQso& qso) {
   ++b.qsos;
   b.points += qso.points;
   b.max = std::max(b.max, qso.points);
-  if (!scoreBlank(qso.locator) && squares_.insert({qso.band, qso.locator.substr(0, 4)}).second)
+  if (!scoreBlank(qso.locator) && squares_.insert({qso.band, squareOf(qso.locator)}).second)
     ++b.squares;
   if (std::string dig = digNumber(qso.dig); !dig.empty() && digs_.insert({qso.band, dig}).second)
     ++b.digs;

@@ -76,8 +76,8 @@ struct UkwBandScore {
   bool operator==(const UkwBandScore&) const = default;
 };
 
-// VHF/UHF: only QSOs with a locator count; a square (the locator's first four characters) once
-// per band.
+// VHF/UHF: only QSOs with a locator count; a square (the locator's first four characters, in
+// capitals) once per band.
 class UkwScore {
  public:
   void add(const LiveQso& qso);

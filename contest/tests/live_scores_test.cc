@@ -173,6 +173,23 @@ TEST(UkwScoreTest, DistancesAndSquares) {
   EXPECT_EQ(s.bands()[1].average(), 0u);
 }
 
+// A locator in small letters, as some programs store it, lies in the square of the same letters
+// in capitals: one square on the band, in the VHF/UHF and the DIG VHF window alike.
+TEST(UkwScoreTest, ASquareInSmallLettersIsTheSameSquare) {
+  UkwScore ukw;
+  DigVhfScore dig;
+  for (const char* locator : {"JO31AB", "jo31xy", "Jo31cd", "jn48aa"}) {
+    LiveQso q;
+    q.band = 2;
+    q.locator = locator;
+    q.points = 10;
+    ukw.add(q);
+    dig.add(q);
+  }
+  EXPECT_EQ(ukw.bands()[0].squares, 2u);
+  EXPECT_EQ(dig.bands()[0].squares, 2u);
+}
+
 // A score past 32 bits is shown whole: a large log's points times its multipliers.
 TEST(ScoreTotalsTest, ProductsOutgrowThirtyTwoBits) {
   std::array<BandScore, 6> bands{};
