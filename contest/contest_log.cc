@@ -38,6 +38,11 @@ std::string text(const table::WorkArea& area, const char* field) {
   return area.fieldGet(field).asString();
 }
 
+// The name of the callsign field: the field's second place, which the oldest layouts call CALL.
+std::string callsignField(const table::WorkArea& area) {
+  return area.fieldPos("CALLSIGN") ? std::string("CALLSIGN") : area.fieldName(2);
+}
+
 // A field the log layout gained after its first 26 fields: a contest log of an older layout,
 // which the structure check accepts, lacks it and reads it as blank.
 xbase::Value laterField(const table::WorkArea& area, const char* field) {
@@ -77,7 +82,7 @@ std::unique_ptr<ContestLog> ContestLog::tryOpen(std::string_view file, std::stri
 FdQso ContestLog::current() const {
   FdQso q;
   q.prefix = text(area_, "PREFIX");
-  q.callsign = text(area_, "CALLSIGN");
+  q.callsign = text(area_, callsignField(area_).c_str());
   q.suffix = text(area_, "SUFFIX");
   q.azeit = text(area_, "AZEIT");
   q.grpt = text(area_, "GRPT");
@@ -151,9 +156,10 @@ std::string ContestLog::dxccBag() {
 }
 
 std::vector<FdQso> ContestLog::callOrder(int band, bool* built) {
-  return recordsInOrder(
-      callBag(),
-      table::OrderSpec("fdcall", "TRIM(PREFIX)+CALLSIGN", "BAND==" + std::to_string(band)), built);
+  return recordsInOrder(callBag(),
+                        table::OrderSpec("fdcall", "TRIM(PREFIX)+" + callsignField(area_),
+                                         "BAND==" + std::to_string(band)),
+                        built);
 }
 
 std::vector<FdQso> ContestLog::dxccOrder(bool* built) {

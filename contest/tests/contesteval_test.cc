@@ -367,32 +367,47 @@ TEST_F(ContestEvalTest, TheDateFieldPicksTheContestDaysOfAWholeLogInTimeOrder) {
   EXPECT_TRUE(driver.expectationsMet());
 }
 
-// A contest log of the 26 fields an older program version wrote passes the structure check;
-// the evaluation reads the fields it lacks (WPX, POINTS) as blank and writes its file.
+// A contest log of the 26 fields an older program version wrote passes the structure check, also
+// with the callsign field still named CALL; the evaluation reads the callsign from its place and
+// the fields the log lacks (WPX, POINTS) as blank, and writes its files.
 TEST_F(ContestEvalTest, AContestLogOfTheOlderLayoutIsEvaluated) {
   CONTESTEVAL* w = open();
   ASSERT_NE(w, nullptr);
-  std::vector<table::FieldSpec> fields = data::currentLogLayout();
-  fields.resize(26);
-  const std::string file = folder / "old.dbf";
-  ASSERT_TRUE(table::createTable(file, fields));
-  {
-    table::WorkArea area;
-    area.use(file, {}, {.shared = false});
-    area.append();
-    area.fieldPut("AZEIT", xbase::Value("10:00"));
-    area.fieldPut("CALLSIGN", xbase::Value("F5AB"));
-    area.fieldPut("BAND", xbase::Value(80.0));
-    area.fieldPut("DXCC", xbase::Value("F"));
-    area.fieldPut("CN", xbase::Value("EU"));
+  const std::string out = program_ + "contest/fdlog080.txt",
+                    calls = program_ + "contest/CALL080.txt";
+  for (const char* callField : {"CALLSIGN", "CALL"}) {
+    SCOPED_TRACE(callField);
+    std::vector<table::FieldSpec> fields = data::currentLogLayout();
+    fields.resize(26);
+    fields[1].name = callField;
+    const std::string file = folder / (std::string(callField) + ".dbf");
+    ASSERT_TRUE(table::createTable(file, fields));
+    {
+      table::WorkArea area;
+      area.use(file, {}, {.shared = false});
+      area.append();
+      area.fieldPut("AZEIT", xbase::Value("10:00"));
+      area.fieldPut(2, xbase::Value("F5AB"));
+      area.fieldPut("BAND", xbase::Value(80.0));
+      area.fieldPut("DXCC", xbase::Value("F"));
+      area.fieldPut("CN", xbase::Value("EU"));
+    }
+    accept(*w, file);
+    TABCONTESTFD* page = fieldDay(*w);
+    choose(*page, "FDLOGXXLISTRB");
+    fs::remove(out);
+    driver.expectMessageBox({"VELMAR Contest", "File " + out + " created."});
+    page->FDCONTESTSTARTPB();
+    EXPECT_TRUE(driver.expectationsMet());
+    EXPECT_NE(read(out).find("\r\n10:00 F5AB  "), std::string::npos) << read(out);
+    // The callsign list sorts on the callsign field by its name in this log.
+    choose(*page, "FDCALLLISTRB");
+    fs::remove(calls);
+    driver.expectMessageBox({"VELMAR Contest", "File " + calls + " created."});
+    page->FDCONTESTSTARTPB();
+    EXPECT_TRUE(driver.expectationsMet());
+    EXPECT_NE(read(calls).find("\r\nF5AB  "), std::string::npos) << read(calls);
   }
-  accept(*w, file);
-  TABCONTESTFD* page = fieldDay(*w);
-  const std::string out = program_ + "contest/fdlog080.txt";
-  driver.expectMessageBox({"VELMAR Contest", "File " + out + " created."});
-  page->FDCONTESTSTARTPB();
-  EXPECT_TRUE(driver.expectationsMet());
-  EXPECT_NE(read(out).find("\r\n10:00 F5AB  "), std::string::npos) << read(out);
 }
 
 TEST_F(ContestEvalTest, AnOrderThatCannotBeBuiltIsToldAndWritesNoList) {
