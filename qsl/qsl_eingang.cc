@@ -227,6 +227,11 @@ void QSL_EINGANG::enableRadios(bool on) {
 }
 
 void QSL_EINGANG::recordNotice(int code) {
+  // A status command or a put from a look-up: the radio groups show the QSO's letters.
+  if (code == table::kNotifyFieldChange) {
+    showStates();
+    return;
+  }
   const bool moved = code == table::kNotifyRecordChange || code == table::kNotifyGoTop ||
                      code == table::kNotifyGoBottom;
   const bool refresh = code == kNotifyLogChanged;

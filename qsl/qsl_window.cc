@@ -180,7 +180,11 @@ std::string QslWindow::fieldText(const char* field) const {
 }
 
 void QslWindow::putField(const char* field, const std::string& letter) {
-  if (table::DbServer* s = server(); s && s->used()) s->fieldPut(Value(field), Value(letter));
+  table::DbServer* s = server();
+  if (!s || !s->used()) return;
+  s->fieldPut(Value(field), Value(letter));
+  // A put tells no one: the form's edit and the grid's row would go on showing the old value.
+  s->notify(table::kNotifyFieldChange, Value(std::string(field)));
 }
 
 void QslWindow::QSLSELECTQSO() {

@@ -160,7 +160,8 @@ class QslWindow : public framework::DTAWINDOW {
   // The open selection table of the running command; null between commands.
   table::DbServer* selectionTable() const { return selection_.get(); }
 
-  // Writes `letter` into `field` of the current QSO through the window's server, nothing else.
+  // Writes `letter` into `field` of the current QSO through the window's server, nothing else;
+  // the pages and the radio groups are told of the field.
   void putField(const char* field, const std::string& letter);
   std::string fieldText(const char* field) const;
 

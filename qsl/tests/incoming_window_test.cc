@@ -7,6 +7,7 @@
 #include "framework/grid/brwbbrowser.h"
 #include "platform/grid/edit_control.h"
 #include "platform/gui/buttons.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/tabcontrol.h"
 #include "platform/gui/test/driver.h"
 #include "platform/gui/toolbar.h"
@@ -106,6 +107,48 @@ TEST_F(IncomingWindowTest, EachStatusKeyWritesItsOneFieldInTheInterfaceLanguage)
     ASSERT_TRUE(driver.close(*w));
     EXPECT_EQ(stored(3, c.field), c.letter);
   }
+}
+
+// What the operator sees of the QSO a command just changed: the form's edit, the grid's cell and
+// the radio group show the new letter at once, not the one from before.
+TEST_F(IncomingWindowTest, AStatusCommandOrMarkShowsAtOnceInTheFormTheGridAndTheRadios) {
+  settings::definitions().DEF_LANGUAGE = 2;
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  framework::BRWBBROWSER* g = w->pageGrid();
+  ASSERT_TRUE(g);
+  // DL1ABC: GQSL "J", EQSL "J", SQSL "M".
+  auto cell = [&](const char* field) {
+    const int row = g->cursorRow();
+    const int position = g->positionOf(*g->findColumn(Symbol(field)));
+    if (row < 0 || position < 1) return std::string("?");
+    return xbase::TRIM(g->rows().at(std::size_t(row)).cells.at(std::size_t(position - 1)).text);
+  };
+  // Wide enough that the grid shows its QSL columns.
+  w->setSize({6000, w->size().height});
+  ASSERT_EQ(cell("EQSL"), "J");
+  ASSERT_TRUE(driver.pressKey(gui::VK_F1 + 8));  // F9: card received
+  EXPECT_EQ(cell("EQSL"), "R");
+  EXPECT_TRUE(radio(*w, "QSLINRECEIVEDRB")->checked());
+  ASSERT_TRUE(driver.pressKey(gui::VK_F1 + 9));  // F10: the mark goes
+  EXPECT_EQ(cell("SQSL"), "");
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB2")));
+  auto edit = [&](const char* field) {
+    auto* e = dynamic_cast<gui::Edit*>(gui::test::Driver::findChild(*w->tabPage(2), Symbol(field)));
+    return e ? xbase::TRIM(e->currentText()) : std::string("?");
+  };
+  ASSERT_EQ(edit("GQSL"), "J");
+  ASSERT_TRUE(driver.pressKey('A', {.alt = true}));  // card sent
+  EXPECT_EQ(edit("GQSL"), "S");
+  EXPECT_TRUE(radio(*w, "QSLOUTSENTRB")->checked());
+  EXPECT_EQ(radio(*w, "QSLOUTSENTRB")->textColor(), gui::predefinedColor(gui::COLORRED).value);
+  ASSERT_TRUE(driver.pressKey('N', {.alt = true}));  // no incoming card
+  EXPECT_EQ(edit("EQSL"), "N");
+  EXPECT_TRUE(radio(*w, "QSLINNONERB")->checked());
+  // Leaving the form stores nothing old over the letters.
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(stored(3, "GQSL"), "S");
+  EXPECT_EQ(stored(3, "EQSL"), "N");
 }
 
 TEST_F(IncomingWindowTest, F10TogglesTheMarkAndTheCountNeverGoesBelowZero) {

@@ -1,6 +1,7 @@
 // The look-ups of the QSL windows: one callbook window in the program, the callbook's answer
 // written into the QSO (complete or copy, US fields for US answers only), the callbook switched
 // off for F7 of the incoming window, and the country a card travels through.
+#include "platform/gui/edit.h"
 #include "platform/gui/test/driver.h"
 #include "platform/gui/toolbar.h"
 #include "platform/table/create.h"
@@ -91,9 +92,14 @@ TEST_F(LookupsTest, CompleteFillsBlankFieldsAndCopyOverwritesAndEmptiesTheManage
   driver.run([&] { w->_QSL_CALLBOOK(); });
   ASSERT_TRUE(callbook());
   w->ENACBPB();
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB2")));
   driver.run([&] { w->PUSH_CB_SEL(); });  // "ergänzen"
   EXPECT_EQ(at(*w, "OP_NAME"), "Hans");
   EXPECT_EQ(at(*w, "ORT"), "Boston");
+  // The form shows what the callbook wrote.
+  auto* ort = dynamic_cast<gui::Edit*>(gui::test::Driver::findChild(*w->tabPage(2), Symbol("ORT")));
+  ASSERT_TRUE(ort);
+  EXPECT_EQ(xbase::TRIM(ort->currentText()), "Boston");
   EXPECT_EQ(at(*w, "LOCATOR"), "FN42");
   EXPECT_EQ(at(*w, "USSTATE"), "MA");
   EXPECT_EQ(at(*w, "QSLMGR"), "W1XX");
