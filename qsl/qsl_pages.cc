@@ -134,7 +134,11 @@ Value QslGridPage::CELLEDIT(const Value& event) {
     }
     return Value(true);
   }
-  return browse::LOGCELLEDIT(*this, event, {w ? w->owner() : nullptr, kEntryPages, true});
+  const Value result =
+      browse::LOGCELLEDIT(*this, event, {w ? w->owner() : nullptr, kEntryPages, true});
+  // A card state typed into its cell: the incoming window's radio groups show it at once.
+  if (e && e->mode == grid::kEditStored && w) w->recordNotice(table::kNotifyFieldChange);
+  return result;
 }
 
 // --- TABQSLEINGANGBROWSE ---
@@ -270,6 +274,8 @@ void TABQSLEINGANGFORM::editFocusChange(gui::Window& edit, bool gained) {
   }
   // A field left is stored: the grid and the view's order see it at once.
   commit();
+  if (name == Symbol("EQSL") || name == Symbol("GQSL"))
+    if (QslWindow* w = qslWindowOf(*this)) w->recordNotice(table::kNotifyFieldChange);
   if (update)
     shell::UPDATEPACKETDXCC(text("DXCC"), text("EQSL"), text("MODE"),
                             radio::velBands().GETBAND(xbase::TRIM(text("FREQ"))));

@@ -219,6 +219,39 @@ TEST_F(IncomingWindowTest, TheRadioGroupsFollowTheQsoAndWriteOnClick) {
   EXPECT_TRUE(w->pageGrid()->hasFocus());
 }
 
+TEST_F(IncomingWindowTest, ACardStateTypedIntoTheGridOrTheFormShowsInTheRadioGroups) {
+  settings::definitions().DEF_LANGUAGE = 2;
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  w->setSize({6000, w->size().height});
+  framework::BRWBBROWSER* g = w->pageGrid();
+  ASSERT_TRUE(g);
+  // DL1ABC: GQSL "J", EQSL "J".
+  const std::uint32_t red = gui::predefinedColor(gui::COLORRED).value;
+  const std::pair<const char*, const char*> edits[] = {{"EQSL", "QSLINRECEIVEDRB"},
+                                                       {"GQSL", "QSLOUTSENTRB"}};
+  for (const auto& [field, button] : edits) {
+    ASSERT_TRUE(g->setCurrentColumn(g->positionOf(*g->findColumn(Symbol(field)))));
+    ASSERT_TRUE(g->beginEdit());
+    g->editor()->setText(field == std::string("EQSL") ? "R" : "S");
+    ASSERT_TRUE(driver.pressKey(gui::VK_RETURN));
+    EXPECT_TRUE(radio(*w, button)->checked()) << field;
+    EXPECT_EQ(radio(*w, button)->textColor(), red) << field;
+  }
+  // And typed into the form's field, once it is left.
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB2")));
+  auto* eqsl =
+      dynamic_cast<gui::Edit*>(gui::test::Driver::findChild(*w->tabPage(2), Symbol("EQSL")));
+  ASSERT_TRUE(eqsl);
+  eqsl->setFocus();
+  eqsl->setSelection({0, 1});
+  driver.typeKeys("n");
+  ASSERT_TRUE(driver.pressKey(gui::VK_TAB));
+  EXPECT_EQ(at(*w, "EQSL"), "N");
+  EXPECT_TRUE(radio(*w, "QSLINNONERB")->checked());
+  EXPECT_EQ(radio(*w, "QSLINNONERB")->textColor(), red);
+}
+
 TEST_F(IncomingWindowTest, NavigationAndAPrintCommandRunFromTheMenu) {
   QSL_EINGANG* w = open();
   ASSERT_TRUE(w);
