@@ -227,8 +227,9 @@ void QSL_EINGANG::enableRadios(bool on) {
 }
 
 void QSL_EINGANG::recordNotice(int code) {
-  // A status command or a put from a look-up: the radio groups show the QSO's letters.
-  if (code == table::kNotifyFieldChange) {
+  // A status command, a put from a look-up or a pass over the log (the booking of printed cards,
+  // unmarking): the radio groups show the QSO's letters as they are now.
+  if (code == table::kNotifyFieldChange || code == table::kNotifyFileChange) {
     showStates();
     return;
   }

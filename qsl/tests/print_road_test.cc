@@ -174,6 +174,32 @@ TEST_F(PrintRoadTest, AnswerTwoBooksUpToTheCallsignInPrintOrderInEitherWindow) {
   }
 }
 
+// The incoming window stands on a QSO whose card the mark step books: its radio group shows the
+// card as sent, as the grid and the form do.
+TEST_F(PrintRoadTest, TheIncomingRadioGroupFollowsTheBooking) {
+  settings::definitions().DEF_LANGUAGE = 2;
+  for (const int answer : {0, 2}) {
+    SCOPED_TRACE(answer);
+    resetLog();
+    auto* w = dynamic_cast<QSL_EINGANG*>(open("_QSLEINGANG"));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(xbase::TRIM(w->fieldText("CALLSIGN")), "DL1ABC");
+    auto* sent = dynamic_cast<gui::RadioButton*>(child(*w, "QSLOUTSENTRB"));
+    ASSERT_TRUE(sent);
+    ASSERT_FALSE(sent->checked());
+    driver.expectFileDialog({kList});
+    std::string text;
+    readPreview(&text);
+    answerMark(answer, false, "DL1ABC");
+    run(*w, "_QSL_LIST_ALL");
+    EXPECT_TRUE(driver.expectationsMet());
+    EXPECT_EQ(xbase::TRIM(w->fieldText("GQSL")), "S");
+    EXPECT_TRUE(sent->checked());
+    EXPECT_EQ(sent->textColor(), gui::predefinedColor(gui::COLORRED).value);
+    driver.run([&] { w->close(); });
+  }
+}
+
 TEST_F(PrintRoadTest, AReportThatCannotBeOpenedBooksNothingAndNoQsoAsksNothing) {
   QslWindow* w = open("_QSLSELECTALL");
   ASSERT_TRUE(w);
