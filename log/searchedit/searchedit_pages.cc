@@ -109,8 +109,10 @@ void TABSEARCHEDITFORM::editFocusChange(gui::Window& edit, bool gained) {
       freq->setTextValue(text);
       s->fieldPut(Value("FREQ"), Value(text));
     }
-    const int band = radio::velBands().GETBAND(xbase::TRIM(text));
-    s->fieldPut(Value("BAND"), Value(double(band)));
+    // Without a frequency there is nothing to find the band from: a QSO logged by its band
+    // alone keeps it.
+    if (!xbase::TRIM(text).empty())
+      s->fieldPut(Value("BAND"), Value(double(radio::velBands().GETBAND(xbase::TRIM(text)))));
   }
   s->notify(table::kNotifyFieldChange, Value(std::string(name.name())));
 }

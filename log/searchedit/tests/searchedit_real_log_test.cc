@@ -184,6 +184,53 @@ TEST_F(SearchEditRealLogTest, TheFormPageTakesAFrequencyWithADecimalComma) {
   }
 }
 
+// A QSO that another program logged with its band but no frequency (ADIF BAND alone, as paper
+// logs are typed in) keeps its band when the caret passes through the blank frequency on the form
+// page or the frequency is erased; a frequency typed there still brings its own band.
+TEST_F(SearchEditRealLogTest, ABlankFrequencyOnTheFormPageKeepsTheQsosBand) {
+  {
+    table::WorkArea log;
+    log.use(folder / "VELMARW.DBF", "", table::OpenOptions{true, false});
+    log.goTo(210);  // FREQ blank
+    ASSERT_TRUE(log.rlock(210));
+    log.fieldPut("BAND", Value(20.0));
+    log.goTo(211);
+    ASSERT_TRUE(log.rlock(211));
+    log.fieldPut("BAND", Value(20.0));
+    log.fieldPut("FREQ", Value("14.074"));
+    log.commit();
+    log.unlock();
+  }
+  SEARCHEDIT* w = searchDays(20, 21);
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB2")));
+  TABSEARCHEDITFORM& form = *w->formPage();
+  auto* freq = dynamic_cast<gui::Edit*>(form.control("FREQ"));
+  ASSERT_TRUE(freq);
+  struct Case {
+    std::uint32_t record;
+    const char* typed;  // null: only passed through
+    const char *freq, *band;
+  };
+  const Case cases[] = {
+      {210, nullptr, "", "20"}, {211, "", "", "20"}, {210, "7.050", "7.050", "40"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.record) + " " + (c.typed ? c.typed : "passed"));
+    const std::uint32_t n = resultOf(*w, c.record);
+    ASSERT_NE(n, 0u);
+    w->server()->goTo(n);
+    freq->setFocus();
+    if (c.typed) {
+      freq->setText(c.typed);
+      freq->setValueChanged(true);
+    }
+    form.control("BEM")->setFocus();
+    EXPECT_EQ(result(*w, n, "BAND"), c.band);
+    EXPECT_EQ(stored(c.record, "FREQ"), c.freq);
+    EXPECT_EQ(stored(c.record, "BAND"), c.band);
+  }
+}
+
 // A note of several lines with umlauts, opened from the result and saved unchanged, is stored
 // exactly as it was, in the notes table's own code page.
 TEST_F(SearchEditRealLogTest, ANoteOfSeveralLinesSurvivesOpenAndSave) {
