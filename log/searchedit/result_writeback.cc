@@ -54,6 +54,7 @@ void ResultLogLink::close() {
     log_.close();
   }
   original_.clear();
+  deletePending_.clear();
 }
 
 ResultLogLink::Values ResultLogLink::valuesOf(table::DbServer& result) {
@@ -72,6 +73,8 @@ std::vector<std::uint32_t> ResultLogLink::rememberedRecords() const {
   std::vector<std::uint32_t> records;
   records.reserve(original_.size());
   for (const auto& [record, values] : original_) records.push_back(record);
+  for (std::uint32_t record : deletePending_)
+    if (!original_.contains(record)) records.push_back(record);
   std::sort(records.begin(), records.end());
   return records;
 }
@@ -105,14 +108,24 @@ WriteBack ResultLogLink::write(table::DbServer& result, std::span<const std::str
     }
     return changed;
   };
+  const bool deletePending = deletePending_.contains(result.recNo());
   // A remembered record without a change needs no look at the log, wherever its QSO stands now.
-  if (original && changes().empty()) return WriteBack::kUnchanged;
-  if (const WriteBack r = reach(result, original); r != WriteBack::kWritten) return r;
+  if (original && !deletePending && changes().empty()) return WriteBack::kUnchanged;
+  if (const WriteBack r = reach(result, original); r != WriteBack::kWritten) {
+    if (r == WriteBack::kMoved) deletePending_.erase(result.recNo());
+    return r;
+  }
   const std::vector<std::pair<std::size_t, xbase::Value>> changed = changes();
-  if (changed.empty()) return WriteBack::kUnchanged;
+  const bool toggle = deletePending && log_.deleted() != result.deleted();
+  if (changed.empty() && !toggle) {
+    deletePending_.erase(result.recNo());
+    return WriteBack::kUnchanged;
+  }
   const std::uint32_t record = log_.recNo();
   if (!log_.rlock(record)) return WriteBack::kLocked;
   for (const auto& [i, value] : changed) log_.fieldPut(kFields[i], value);
+  if (toggle) result.deleted() ? log_.deleteRecord() : log_.recall();
+  deletePending_.erase(result.recNo());
   if (commitNow) log_.commit();
   log_.unlock(record);
   Values& now = original ? known->second : original_[result.recNo()];
@@ -124,12 +137,17 @@ WriteBack ResultLogLink::write(table::DbServer& result, std::span<const std::str
 WriteBack ResultLogLink::setDeleted(table::DbServer& result, bool deleted) {
   if (!result.used() || result.eof()) return WriteBack::kUnchanged;
   auto known = original_.find(result.recNo());
+  // Settled here, whatever comes of it, but for a lock.
+  deletePending_.erase(result.recNo());
   if (const WriteBack r = reach(result, known == original_.end() ? nullptr : &known->second);
       r != WriteBack::kWritten)
     return r;
   if (log_.deleted() == deleted) return WriteBack::kUnchanged;
   const std::uint32_t record = log_.recNo();
-  if (!log_.rlock(record)) return WriteBack::kLocked;
+  if (!log_.rlock(record)) {
+    deletePending_.insert(result.recNo());
+    return WriteBack::kLocked;
+  }
   deleted ? log_.deleteRecord() : log_.recall();
   log_.unlock(record);
   return WriteBack::kWritten;

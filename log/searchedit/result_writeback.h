@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,10 +50,13 @@ class ResultLogLink {
   // the record lock. `commitNow` commits the log afterwards.
   WriteBack write(table::DbServer& result, std::span<const std::string_view> fields,
                   bool commitNow);
-  // Marks the log record of the current result record deleted, or recalls it.
+  // Marks the log record of the current result record deleted, or recalls it. One that a lock
+  // kept from the log follows with the record's next write: then the log record takes the
+  // deleted state the result record has at that moment.
   WriteBack setDeleted(table::DbServer& result, bool deleted);
   bool commit() { return log_.used() && log_.commit(); }
-  // The result records remembered so far, ascending: the only ones a change went through.
+  // The result records remembered so far and those whose delete or recall is still to follow,
+  // ascending: the only ones a change went through.
   std::vector<std::uint32_t> rememberedRecords() const;
 
  private:
@@ -63,6 +67,7 @@ class ResultLogLink {
 
   table::WorkArea log_;
   std::unordered_map<std::uint32_t, Values> original_;  // by result record number
+  std::set<std::uint32_t> deletePending_;  // result records whose delete or recall a lock kept
 };
 
 }  // namespace logbook

@@ -190,6 +190,56 @@ TEST_F(SearchEditWindowTest, DeleteAndRecallToggleTheResultAndTheLogRecord) {
   EXPECT_TRUE(driver.expectationsMet());
 }
 
+// A delete or recall that a lock of another window kept from the log is said to follow with the
+// next change or at the close, and it does: the log's QSO is deleted, or stays live, as the result
+// shows it; still locked at the close, the operator is told that the log kept its state.
+TEST_F(SearchEditWindowTest, ADeleteKeptFromTheLogByALockFollowsLater) {
+  SEARCHEDIT* w = search(1, 20);
+  ASSERT_NE(w, nullptr);
+  table::DbServer& s = *w->server();
+  {
+    // One window a lock.
+    std::array<table::WorkArea, 3> others;
+    for (std::size_t i = 0; i < others.size(); ++i) {
+      others[i].use(folder / "VELMARW.DBF", "", table::OpenOptions{true, false});
+      ASSERT_TRUE(others[i].rlock(std::uint32_t(2 * i + 2)));
+    }
+    for (std::uint32_t r : {2u, 4u, 6u}) {
+      s.goTo(r);
+      driver.expectMessageBox({.text = "locked"});
+      driver.expectMessageBox({.text = lang::text(2229)});
+      w->PUSH_DELETE();
+      EXPECT_TRUE(driver.expectationsMet()) << r;
+      EXPECT_TRUE(s.deleted());
+      EXPECT_FALSE(deletedInLog(r));
+    }
+    // Deleted and recalled while locked: the log's QSO was never deleted.
+    s.goTo(6);
+    driver.expectMessageBox({.text = lang::text(2228)});
+    w->PUSH_DELETE();
+    EXPECT_TRUE(driver.expectationsMet());
+  }
+  // With the next change of the QSO.
+  editCell(*w, 2, "BEM", "next change");
+  EXPECT_EQ(stored(2, "BEM"), "next change");
+  EXPECT_TRUE(deletedInLog(2));
+  // At the close, without a further change; one still locked then is reported.
+  table::WorkArea other;
+  other.use(folder / "VELMARW.DBF", "", table::OpenOptions{true, false});
+  ASSERT_TRUE(other.rlock(8));
+  s.goTo(8);
+  driver.expectMessageBox({.text = "locked"});
+  driver.expectMessageBox({.text = lang::text(2229)});
+  w->PUSH_DELETE();
+  driver.expectMessageBox({.text = "only in the search result"});
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_TRUE(deletedInLog(4));
+  EXPECT_FALSE(deletedInLog(6));
+  EXPECT_FALSE(deletedInLog(8));
+  for (std::uint32_t r : {1u, 3u, 5u, 7u}) EXPECT_FALSE(deletedInLog(r)) << r;
+}
+
 TEST_F(SearchEditWindowTest, DeleteAllTogglesEveryRecordAndWritesTheQslLetters) {
   SEARCHEDIT* w = search(6, 8);
   ASSERT_NE(w, nullptr);
