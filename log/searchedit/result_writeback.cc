@@ -122,7 +122,15 @@ WriteBack ResultLogLink::write(table::DbServer& result, std::span<const std::str
     return WriteBack::kUnchanged;
   }
   const std::uint32_t record = log_.recNo();
-  if (!log_.rlock(record)) return WriteBack::kLocked;
+  if (!log_.rlock(record)) {
+    // Remembered as the log holds it, so that a later write and the one at the close carry the
+    // change, also for a record a walk reached without telling the editor.
+    if (!original) {
+      Values& held = original_[result.recNo()];
+      for (std::string_view f : kFields) held.push_back(log_.fieldGet(f));
+    }
+    return WriteBack::kLocked;
+  }
   for (const auto& [i, value] : changed) log_.fieldPut(kFields[i], value);
   if (toggle) result.deleted() ? log_.deleteRecord() : log_.recall();
   deletePending_.erase(result.recNo());

@@ -47,7 +47,8 @@ class ResultLogLink {
   void remember(table::DbServer& result);
   // Writes those of `fields` that changed since the current result record was remembered (a
   // record never remembered: those that differ from its log record) into its log record under
-  // the record lock. `commitNow` commits the log afterwards.
+  // the record lock. `commitNow` commits the log afterwards. A record whose write a lock kept is
+  // remembered as its log record holds it, so that its next write carries the change.
   WriteBack write(table::DbServer& result, std::span<const std::string_view> fields,
                   bool commitNow);
   // Marks the log record of the current result record deleted, or recalls it. One that a lock

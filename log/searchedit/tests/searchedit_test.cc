@@ -14,6 +14,7 @@
 #include "data/ref_notes.h"
 #include "framework/global_store.h"
 #include "framework/inifile.h"
+#include "log/export/edit_mark.h"
 #include "log/searchedit/result_map.h"
 #include "log/searchedit/senotiz.h"
 #include "log/searchedit/tests/searchedit_fixture.h"
@@ -238,6 +239,32 @@ TEST_F(SearchEditWindowTest, ADeleteKeptFromTheLogByALockFollowsLater) {
   EXPECT_FALSE(deletedInLog(6));
   EXPECT_FALSE(deletedInLog(8));
   for (std::uint32_t r : {1u, 3u, 5u, 7u}) EXPECT_FALSE(deletedInLog(r)) << r;
+}
+
+// The export walks the result without the editor being told of each record: the LoTW state it
+// marks on a QSO whose log record another window holds is said to follow, and reaches the log at
+// the close.
+TEST_F(SearchEditWindowTest, AnExportsLotwMarkKeptFromTheLogByALockFollowsAtTheClose) {
+  SEARCHEDIT* w = search(1, 6);
+  ASSERT_NE(w, nullptr);
+  {
+    table::WorkArea other;
+    other.use(folder / "VELMARW.DBF", "", table::OpenOptions{true, false});
+    ASSERT_TRUE(other.rlock(4));
+    driver.expectDialog(Symbol("EDIT_MARK"), [&](gui::DialogWindow& dialog) {
+      auto& d = dynamic_cast<EDIT_MARK&>(dialog);
+      dynamic_cast<gui::RadioButton*>(d.control("LE_MARK_TEXT_RB"))->press();
+      dynamic_cast<gui::CheckBox*>(d.control("LE_MARK_LOTW_U"))->setValue(Value(true));
+      driver.expectMessageBox({.text = "locked"});
+      d.buttonClick(*d.control("LE_MARK_START_PB"));
+    });
+    w->_LE_LISTEN_FILE();
+    EXPECT_TRUE(driver.expectationsMet());
+    EXPECT_EQ(stored(4, "LOTW_STATE"), "");
+  }
+  for (std::uint32_t r : {1u, 2u, 3u, 5u, 6u}) EXPECT_EQ(stored(r, "LOTW_STATE"), "U") << r;
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(stored(4, "LOTW_STATE"), "U");
 }
 
 TEST_F(SearchEditWindowTest, DeleteAllTogglesEveryRecordAndWritesTheQslLetters) {
