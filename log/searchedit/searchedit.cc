@@ -215,7 +215,12 @@ void SEARCHEDIT::updatePacketDxcc() {
   table::DbServer* result = server();
   if (!result) return;
   auto text = [result](const char* f) { return result->fieldGet(Value(f)).asString(); };
-  const int band = radio::velBands().GETBAND(xbase::TRIM(text("FREQ")));
+  // A QSO logged by its band alone has no frequency to find the band from.
+  const std::string freq = xbase::TRIM(text("FREQ"));
+  const Value stored = result->fieldGet(Value("BAND"));
+  const int band = !freq.empty()       ? radio::velBands().GETBAND(freq)
+                   : stored.isNumber() ? int(stored.asNumber())
+                                       : 0;
   shell::UPDATEPACKETDXCC(text("DXCC"), text("EQSL"), text("MODE"), band);
 }
 

@@ -20,6 +20,7 @@
 #include "log/searchedit/tests/searchedit_fixture.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/tabcontrol.h"
+#include "shell/packet_dxcc.h"
 
 #include "platform/gui/recording_canvas.h"
 #include "platform/lang/texts.h"
@@ -265,6 +266,50 @@ TEST_F(SearchEditWindowTest, AnExportsLotwMarkKeptFromTheLogByALockFollowsAtTheC
   for (std::uint32_t r : {1u, 2u, 3u, 5u, 6u}) EXPECT_EQ(stored(r, "LOTW_STATE"), "U") << r;
   ASSERT_TRUE(driver.close(*w));
   EXPECT_EQ(stored(4, "LOTW_STATE"), "U");
+}
+
+// A card received for a QSO logged by its band alone (no frequency), entered on the form page,
+// counts on that band in the spot windows' worked and confirmed status.
+TEST_F(SearchEditWindowTest, AQsoWithoutFrequencyIsConfirmedOnItsBandForTheSpots) {
+  {
+    table::WorkArea log;
+    log.use(folder / "VELMARW.DBF", "", table::OpenOptions{true, false});
+    log.goTo(2);
+    ASSERT_TRUE(log.rlock(2));
+    log.fieldPut("FREQ", Value(""));
+    log.fieldPut("BAND", Value(20.0));
+    log.fieldPut("DXCC", Value("ZZ9"));
+    log.fieldPut("EQSL", Value(" "));
+    log.commit();
+    log.unlock();
+  }
+  ASSERT_TRUE(shell::CREATEPACKETDXCC(shell.get(), true));
+  auto status = [&] {
+    table::WorkArea pack;
+    pack.use(folder / "PACKDXCC.DBF", "", table::OpenOptions{true, true});
+    for (std::uint32_t r = 1; r <= pack.lastRec(); ++r) {
+      pack.goTo(r);
+      if (xbase::TRIM(pack.fieldGet("DXCC").asString()) == "ZZ9")
+        return pack.fieldGet("B20").asString();
+    }
+    return std::string();
+  };
+  const std::string worked = status();
+  ASSERT_EQ(worked.size(), 2u);
+  EXPECT_EQ(worked[0], '0');  // nothing confirmed
+  SEARCHEDIT* w = search(1, 6);
+  ASSERT_NE(w, nullptr);
+  w->server()->goTo(2);
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB2")));
+  auto* eqsl = dynamic_cast<gui::Edit*>(w->formPage()->control("EQSL"));
+  ASSERT_TRUE(eqsl);
+  eqsl->setFocus();
+  eqsl->setText("R");
+  eqsl->setValueChanged(true);
+  w->formPage()->control("BEM")->setFocus();
+  EXPECT_EQ(stored(2, "EQSL"), "R");
+  EXPECT_EQ(stored(2, "BAND"), "20");
+  EXPECT_EQ(status(), std::string(1, worked[1]) + worked[1]);
 }
 
 TEST_F(SearchEditWindowTest, DeleteAllTogglesEveryRecordAndWritesTheQslLetters) {
