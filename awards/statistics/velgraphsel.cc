@@ -230,12 +230,20 @@ bool VELGRAPHSEL::openStatisticsLog() {
   }
   log_->clearIndex();
   data::CHECKINDEXVALID(data::logTablePath(), indexPath());
+  // Only an index this window built over the log in use holds its records: one a session left
+  // behind when it ended with the window open, or the one of the log before another
+  // configuration's, would count other records, however old the log's file is.
+  if (indexedLog_ != data::logTablePath()) {
+    indexedLog_.clear();
+    os::deleteFile(indexPath());
+  }
   bool ready = false;
   if (!os::fileExists(indexPath())) {
     log_->goTop();
     // CREATEINDEX reports its own failure; nothing is counted without the order.
     ready = data::CREATEINDEX(*log_, owner(), "QSOSTAT", indexPath(), "DATUM", {}, false,
                               "Index file for QSO Statistics", "Index file 1 of 1");
+    if (ready) indexedLog_ = data::logTablePath();
   } else {
     ready = log_->setIndex(indexPath());
   }

@@ -90,6 +90,7 @@ class VELGRAPHSEL : public VELGRAPHSEL_VO, public ChartOwner {
 
   std::shared_ptr<GRAPHWINDOW> chart_;
   std::unique_ptr<data::LOG_FILE> log_;  // open during one Start
+  std::string indexedLog_;               // the log table the index was built over here
   ChartFilter month_;                    // COUNTMONTH_QSO's month, mode and bands
   bool shortwave_ = true;
   std::string savedEnd_;  // the end date while the one-year box is ticked

@@ -383,6 +383,51 @@ TEST_F(VelGraphSelTest, ContinentsAndTheIndexOverAChangingLog) {
   EXPECT_TRUE(menuEnabled());
 }
 
+// The statistics index belongs to the log it was built over: one left behind by a session that
+// ended without closing the window, and the one of the log in use before another configuration
+// switched the log, are built anew, also when the log's file is older than that index.
+TEST_F(VelGraphSelTest, TheIndexIsBuiltForTheLogInUse) {
+  // Each log with a few QSOs in April 2003 among many of another year.
+  std::vector<ChartQso> own(40, {.date = "20030410", .cn = "EU"});
+  own.resize(200, {.date = "20040110", .cn = "NA"});
+  addChartQsos(own);
+  const std::string other = scratch_ / "OTHER.DBF";
+  ASSERT_TRUE(table::createTable(other, table::structureOf(data::logFileDefinition())));
+  {
+    table::WorkArea log;
+    log.use(other, "", {.shared = false});
+    for (int i = 0; i < 164; ++i) {
+      log.append();
+      log.fieldPut("DATUM", xbase::STOD(i < 160 ? "20020110" : "20030405"));
+      log.fieldPut("BAND", 20);
+      log.fieldPut("CN", i < 160 ? "SA" : "AF");
+    }
+    // Left behind over this log by a session that ended with the window open.
+    ASSERT_EQ(
+        table::createOrder(log, VELGRAPHSEL::indexPath(), table::OrderSpec("QSOSTAT", "DATUM")),
+        table::CreateResult::kOk);
+  }
+  for (const std::string& log : {other, data::logTablePath()})
+    ASSERT_TRUE(data::TOUCHFILE(log, xbase::Date::fromYmd(2010, 1, 1), "00:00:00"));
+  const auto continents = [](int af, int eu) {
+    return std::vector<std::pair<std::string, double>>{{"AF", af}, {"AS", 0}, {"EU", eu},
+                                                       {"NA", 0},  {"SA", 0}, {"OC", 0}};
+  };
+  VELGRAPHSEL& w = open();
+  click(w, "CONTSTATRB");
+  edit(w, "GRAPHSELDATE1SLE").setText("01.04.2003");
+  edit(w, "GRAPHSELDATE2SLE").setText("30.04.2003");
+  for (const char* log : {"LOG", "OTHER", "LOG"}) {
+    SCOPED_TRACE(log);
+    data::setLogLocation(scratch_.str() + "/", log);
+    click(w, "GRAPHSELSTARTPB");
+    ASSERT_NE(w.chartWindow(), nullptr);
+    EXPECT_EQ(entries(*w.chartWindow()),
+              std::string(log) == "LOG" ? continents(0, 40) : continents(4, 0));
+    driver_->close(*w.chartWindow());
+  }
+}
+
 TEST_F(VelGraphSelTest, WindowsEndedWithoutBeingAskedStillTidyUp) {
   addChartQsos({{.date = "20030401"}});
   VELGRAPHSEL& w = open();
