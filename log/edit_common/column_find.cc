@@ -36,15 +36,33 @@ ColumnFind::Column ColumnFind::column() const {
   return c;
 }
 
-bool ColumnFind::fits(const Column& c, const std::string& with) const {
-  if (c.type != 'N' || c.width <= 0 ||
-      xbase::STR(xbase::VAL(with), c.width, c.decimals).find('*') == std::string::npos)
-    return true;
-  gui::messageBox(t_.window,
-                  lang::pick("Die Zahl passt nicht in das Feld; der Wert bleibt.",
-                             "The number does not fit the field; the value is kept."),
-                  t_.title, gui::MB_OK | gui::MB_ICONEXCLAMATION);
+namespace {
+
+// Whether a character column of `width` holds `text` without cutting more than blanks.
+bool holdsText(int width, const std::string& text) {
+  return width <= 0 || xbase::LEN(xbase::RTRIM(text)) <= width;
+}
+
+}  // namespace
+
+bool ColumnFind::fits(const Column& c, const FindRequest& request, const std::string& with) const {
+  std::string why;
+  if (c.type == 'N' && c.width > 0 &&
+      xbase::STR(xbase::VAL(with), c.width, c.decimals).find('*') != std::string::npos)
+    why = lang::pick("Die Zahl passt nicht in das Feld; der Wert bleibt.",
+                     "The number does not fit the field; the value is kept.");
+  else if (c.type == 'C' && request.prefix && !holdsText(c.width, with))
+    why = tooLongText(c);
+  if (why.empty()) return true;
+  gui::messageBox(t_.window, why, t_.title, gui::MB_OK | gui::MB_ICONEXCLAMATION);
   return false;
+}
+
+std::string ColumnFind::tooLongText(const Column& c) const {
+  return lang::pick(
+      "Das Feld " + c.field + " fasst " + std::to_string(c.width) + " Zeichen; der Wert bleibt.",
+      "The field " + c.field + " holds " + std::to_string(c.width) +
+          " characters; the value is kept.");
 }
 
 bool ColumnFind::storable(const std::string& with) const {
@@ -85,18 +103,21 @@ bool ColumnFind::walk(const FindRequest& request, int step, const std::string& s
   return found;
 }
 
-bool ColumnFind::replaceCurrent(const Column& c, const FindRequest& request,
-                                const std::string& with, bool commitNow) {
+ColumnFind::Outcome ColumnFind::replaceCurrent(const Column& c, const FindRequest& request,
+                                               const std::string& with, bool commitNow) {
   table::DbServer* s = t_.server;
   const Value value = s->fieldGet(Value(c.field));
-  if (!findMatches(value, c.type, request)) return false;
+  if (!findMatches(value, c.type, request)) return Outcome::kNoMatch;
   std::optional<Value> result = replacement(value, c.type, request, with);
-  if (!result) return false;
+  if (!result) return Outcome::kNoValue;
+  // The table would cut the end of the value off: a remark would lose its last words.
+  if (c.type == 'C' && result->isString() && !holdsText(c.width, result->asString()))
+    return Outcome::kTooLong;
   // A decimal comma, as the entry form takes it, is stored as the point every reader expects.
   if (c.field == "FREQ" && result->isString())
     result = Value(browse::frequencyWithPoint(result->asString()));
   const std::uint32_t record = s->recNo();
-  if (!t_.beforeChange() || !s->rlock(record)) return false;
+  if (!t_.beforeChange() || !s->rlock(record)) return Outcome::kRefused;
   s->fieldPut(Value(c.field), *result);
   // The band of the frequency now stored: a part replacement keeps the rest of the old one.
   if (c.field == "FREQ")
@@ -105,23 +126,24 @@ bool ColumnFind::replaceCurrent(const Column& c, const FindRequest& request,
   if (commitNow) s->commit();
   s->unlock(record);
   t_.afterChange(c.field, !commitNow);
-  return true;
+  return Outcome::kWritten;
 }
 
 bool ColumnFind::replaceOne(const FindRequest& request, const std::string& with) {
   const Column c = column();
   table::DbServer* s = t_.server;
   if (refused(c)) return false;
-  if (c.field.empty() || !s || !fits(c, with) || !storable(with)) return true;
+  if (c.field.empty() || !s || !fits(c, request, with) || !storable(with)) return true;
   s->suspendNotification();
-  const Value before = s->fieldGet(Value(c.field));
-  const bool written = replaceCurrent(c, request, with, true);
+  const Outcome outcome = replaceCurrent(c, request, with, true);
   s->resetNotification();
-  if (!written && c.type == 'D' && findMatches(before, 'D', request))
+  if (outcome == Outcome::kNoValue && c.type == 'D')
     gui::messageBox(t_.window,
                     lang::pick("Das Ergebnis ist kein gültiges Datum; das Datum bleibt.",
                                "The result is no valid date; the date is kept."),
                     t_.title, gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  else if (outcome == Outcome::kTooLong)
+    gui::messageBox(t_.window, tooLongText(c), t_.title, gui::MB_OK | gui::MB_ICONEXCLAMATION);
   showAfterWalk(s->recNo());
   return true;
 }
@@ -130,7 +152,7 @@ bool ColumnFind::replaceAll(const FindRequest& request, const std::string& with)
   const Column c = column();
   table::DbServer* s = t_.server;
   if (refused(c)) return false;
-  if (c.field.empty() || !s || !fits(c, with) || !storable(with)) return true;
+  if (c.field.empty() || !s || !fits(c, request, with) || !storable(with)) return true;
   // The records are collected before the first write, so that a write that moves a record in
   // the order neither skips nor repeats one.
   s->suspendNotification();
@@ -162,7 +184,7 @@ bool ColumnFind::replaceAll(const FindRequest& request, const std::string& with)
   s->suspendNotification();
   for (std::uint32_t record : hits) {
     s->goTo(record);
-    if (!replaceCurrent(c, request, with, false)) ++skipped;
+    if (replaceCurrent(c, request, with, false) != Outcome::kWritten) ++skipped;
     // The bar moves by whole percents; asking it more often only runs the message loop.
     if (const std::size_t percent = ++n * 100 / hits.size(); bar && percent != shown) {
       shown = percent;
@@ -181,8 +203,10 @@ bool ColumnFind::replaceAll(const FindRequest& request, const std::string& with)
     gui::messageBox(
         t_.window,
         std::to_string(skipped) +
-            lang::pick(" QSOs wurden nicht geändert (gesperrt oder kein gültiger Wert).",
-                       " QSOs were not changed (locked or no valid value)."),
+            lang::pick(" QSOs wurden nicht geändert (gesperrt, kein gültiger Wert oder zu lang "
+                       "für das Feld).",
+                       " QSOs were not changed (locked, no valid value or too long for the "
+                       "field)."),
         t_.title, gui::MB_OK | gui::MB_ICONINFORMATION);
   showAfterWalk(0);
   return true;

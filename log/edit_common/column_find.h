@@ -59,15 +59,19 @@ class ColumnFind {
   };
   Column column() const;
   bool refused(const Column& c) const;
-  // False, after telling the operator, when `with` is a number wider than the numeric column.
-  bool fits(const Column& c, const std::string& with) const;
+  // False, after telling the operator, when `with` is a number wider than the numeric column or,
+  // replacing the whole value, a text longer than the character column.
+  bool fits(const Column& c, const FindRequest& request, const std::string& with) const;
+  // The message for a value longer than the character column `c`.
+  std::string tooLongText(const Column& c) const;
   // False, after telling the operator which, when `with` holds a character the log cannot hold
   // (it would be stored as "?").
   bool storable(const std::string& with) const;
+  enum class Outcome { kWritten, kNoMatch, kNoValue, kTooLong, kRefused };
   // Writes the replacement into the current record under its lock; FREQ is stored with the
-  // point and BAND follows it.
-  bool replaceCurrent(const Column& column, const FindRequest& request, const std::string& with,
-                      bool commitNow);
+  // point and BAND follows it. A result the field cannot hold whole is not written.
+  Outcome replaceCurrent(const Column& column, const FindRequest& request, const std::string& with,
+                         bool commitNow);
   // After a walk: the grid on `record` (0: its first record), refreshed, with the focus.
   void showAfterWalk(std::uint32_t record);
 

@@ -317,3 +317,44 @@ TEST_F(LogFindWindowTest, AReplacementWithACharacterTheLogCannotHoldIsRefused) {
 
 }  // namespace
 }  // namespace logbook
+
+namespace logbook {
+namespace {
+
+// The table would cut a replacement longer than its field: the mode would lose its end, a remark
+// its last words. Such a replacement is refused with a message, a whole one before any question,
+// one made in part in each QSO whose result would not fit; the field's full width is taken.
+TEST_F(LogFindWindowTest, AReplacementLongerThanItsFieldIsRefusedAndTheValueKept) {
+  const std::string fifty(50, 'x'), fortySix(46, 'y');
+  auto w = open();
+  ASSERT_TRUE(toColumn(*w, "MODE"));
+  w->server()->goTo(20);
+  driver.expectMessageBox({.text = "8 characters"}, gui::IDOK);
+  EXPECT_TRUE(w->REPLLOG("SSB", "DIGITALVOICE", true, true));
+  driver.expectMessageBox({.text = "8 characters"}, gui::IDOK);
+  EXPECT_TRUE(w->REPLALLLOG("SSB", "DIGITALVOICE", true, true));
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(stored(20, "MODE"), "SSB");
+  EXPECT_EQ(stored(testing::kQsos, "MODE"), "SSB");
+
+  ASSERT_TRUE(toColumn(*w, "BEM"));
+  w->server()->goTo(21);
+  driver.expectMessageBox({.text = "50 characters"}, gui::IDOK);
+  EXPECT_TRUE(w->REPLLOG("rem", fortySix + "xx", true, false));  // "remark" would need 51
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(stored(21, "BEM"), "remark");
+  // "XABCY" takes the 46 characters in place of its "A", "remark" does not.
+  driver.expectMessageBox({.text = "1234 QSOs"}, gui::IDYES);
+  driver.expectMessageBox({.text = "1233 QSOs were not changed"}, gui::IDOK);
+  EXPECT_TRUE(w->REPLALLLOG("a", fortySix, false, false));
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(stored(700, "BEM"), "X" + fortySix + "BCY");
+  EXPECT_EQ(stored(21, "BEM"), "remark");
+  EXPECT_EQ(stored(testing::kQsos, "BEM"), "remark");
+  w->server()->goTo(21);
+  EXPECT_TRUE(w->REPLLOG("remark", fifty, true, true));
+  EXPECT_EQ(stored(21, "BEM"), fifty);
+}
+
+}  // namespace
+}  // namespace logbook
