@@ -178,6 +178,8 @@ bool ColumnFind::replaceAll(const FindRequest& request, const std::string& with)
   if (bar) {
     if (xbase::hasAssign(*bar, Symbol("COUNT")))
       xbase::set(*bar, Symbol("COUNT"), Value(double(hits.size())));
+    // The run takes back no QSO it wrote: a Cancel would stop it half done, so none is offered.
+    if (xbase::hasAssign(*bar, Symbol("CANCEL"))) xbase::set(*bar, Symbol("CANCEL"), Value(false));
     bar->show(gui::SW_SHOWNORMAL);
   }
   std::size_t skipped = 0, n = 0, shown = 0;

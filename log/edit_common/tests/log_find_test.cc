@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/dialogs/dlgprogress.h"
 #include "log/edit/tests/logedit_fixture.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
@@ -354,6 +355,52 @@ TEST_F(LogFindWindowTest, AReplacementLongerThanItsFieldIsRefusedAndTheValueKept
   w->server()->goTo(21);
   EXPECT_TRUE(w->REPLLOG("remark", fifty, true, true));
   EXPECT_EQ(stored(21, "BEM"), fifty);
+}
+
+}  // namespace
+}  // namespace logbook
+
+namespace logbook {
+namespace {
+
+// Looks at the progress dialog of a replace-all run when a posted message reaches it, which
+// happens while the dialog runs the waiting messages, and asks it to cancel.
+class ProgressProbe : public gui::Window {
+ public:
+  static constexpr std::uint32_t kLook = gui::WM_USER + 78;
+  explicit ProgressProbe(gui::test::Driver& driver) : driver_(driver) {}
+  std::int64_t dispatch(const gui::Message& m) override {
+    if (m.msg != kLook) return gui::Window::dispatch(m);
+    auto* dialog =
+        dynamic_cast<framework::DLGPROGRESS*>(driver_.find(xbase::Symbol("DLGPROGRESS")));
+    if (!dialog) return 0;
+    seen = true;
+    cancelEnabled = dialog->cancelButton() && dialog->cancelButton()->isEnabled();
+    dialog->PSHCANCEL();
+    cancelled = dialog->cancelled();
+    return 0;
+  }
+  bool seen = false, cancelEnabled = true, cancelled = true;
+
+ private:
+  gui::test::Driver& driver_;
+};
+
+// The run writes QSO by QSO and takes back none: the bar offers no Cancel that it would not
+// heed, and every QSO the operator said Yes to is replaced.
+TEST_F(LogFindWindowTest, AReplaceAllRunOffersNoCancelAndReplacesEveryQso) {
+  auto w = open();
+  ASSERT_TRUE(toColumn(*w, "MODE"));
+  auto probe = gui::create<ProgressProbe>(driver);
+  driver.expectMessageBox({.text = "1234 QSOs"}, gui::IDYES);
+  driver.post(*probe, ProgressProbe::kLook);
+  EXPECT_TRUE(w->REPLALLLOG("SSB", "FT8", true, true));
+  EXPECT_TRUE(driver.expectationsMet());
+  ASSERT_TRUE(probe->seen);
+  EXPECT_FALSE(probe->cancelEnabled);
+  EXPECT_FALSE(probe->cancelled);
+  for (std::uint32_t r : {1u, 10u, 617u, testing::kQsos}) EXPECT_EQ(stored(r, "MODE"), "FT8") << r;
+  EXPECT_EQ(driver.find(xbase::Symbol("DLGPROGRESS")), nullptr);
 }
 
 }  // namespace
