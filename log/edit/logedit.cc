@@ -213,15 +213,47 @@ void LOGEDIT::_LE_MARK() {
   if (framework::BRWBBROWSER* g = grid()) g->refreshCurrent();
 }
 
-void LOGEDIT::restoreMarks() {
+std::vector<LOGEDIT::KeptMark> LOGEDIT::restoreMarks() {
   table::DbServer* log = server();
-  if (!log || !log->used()) return;
+  if (!log || !log->used()) return {};
+  std::vector<KeptMark> kept;
   for (std::size_t i = 0; i < marked_.size(); ++i) {
-    log->goTo(marked_[i]);
+    const std::uint32_t record = marked_[i];
+    log->goTo(record);
+    if (!log->rlock(record)) {
+      kept.push_back({record, previousMarks_[i]});
+      continue;
+    }
     log->fieldPut(Value("SQSL"), Value(previousMarks_[i]));
+    log->commit();
+    log->unlock(record);
   }
   marked_.clear();
   previousMarks_.clear();
+  for (const KeptMark& k : kept) {
+    marked_.push_back(k.record);
+    previousMarks_.push_back(k.previous);
+  }
+  return kept;
+}
+
+void LOGEDIT::tellKeptMarks(const std::vector<KeptMark>& kept, bool closing) {
+  if (kept.empty()) return;
+  std::string records;
+  for (const KeptMark& k : kept)
+    records += (records.empty() ? "" : ", ") + lang::pick("Satz ", "record ") +
+               std::to_string(k.record) + " (SQSL \"" + xbase::TRIM(k.previous) + "\")";
+  const std::string text =
+      lang::pick(
+          "Ein anderer Benutzer hält diese QSOs gesperrt; sie behalten die Markierung "
+          "\"#\": ",
+          "Another user holds these QSOs locked; they keep the mark \"#\": ") +
+      records +
+      (closing ? lang::pick(". Der frühere Wert ist in Klammern.",
+                            ". The earlier value is in brackets.")
+               : lang::pick(". \"UnmarkQSO\" oder das Schließen versucht es wieder.",
+                            ". \"UnmarkQSO\" or closing the editor tries again."));
+  gui::messageBox(this, text, lang::textOr(1136, "LogEdit"), gui::MB_OK | gui::MB_ICONEXCLAMATION);
 }
 
 void LOGEDIT::_LE_UNMARK() {
@@ -229,7 +261,7 @@ void LOGEDIT::_LE_UNMARK() {
   table::DbServer* log = server();
   if (!log) return;
   log->suspendNotification();
-  restoreMarks();
+  const std::vector<KeptMark> kept = restoreMarks();
   log->goBottom();
   log->commit();
   log->resetNotification();
@@ -238,6 +270,7 @@ void LOGEDIT::_LE_UNMARK() {
     g->goToRecord(log->recNo());
     g->refresh();
   }
+  tellKeptMarks(kept, false);
 }
 
 void LOGEDIT::_LE_LISTEN_FILE() {
@@ -289,8 +322,11 @@ bool LOGEDIT::queryClose() {
   storePageEdits();
   if (log && log->used()) {
     log->suspendNotification();
-    restoreMarks();
+    const std::vector<KeptMark> kept = restoreMarks();
     log->resetNotification();
+    tellKeptMarks(kept, true);
+    marked_.clear();
+    previousMarks_.clear();
   }
   endSideWindows();
   if (RecordGridPage* page = recordGridPage()) page->SAVEBROWSERSETTINGS();

@@ -58,7 +58,8 @@ class LOGEDIT : public LOGEDIT_VO, public RecordEditor {
   // Toggles "#" in SQSL of the current QSO under the record lock; a "#" this window did not set
   // becomes blank. Nothing happens when the lock is refused.
   void _LE_MARK() override;
-  // Gives every QSO this window marked its earlier SQSL back, then goes to the last record.
+  // Gives every QSO this window marked its earlier SQSL back, then goes to the last record. A QSO
+  // another user holds locked keeps its mark, for the next try, and the operator is told.
   void _LE_UNMARK();
   void _LE_LISTEN_FILE();
   void PUSH_DELETE();
@@ -85,7 +86,15 @@ class LOGEDIT : public LOGEDIT_VO, public RecordEditor {
  private:
   ColumnFind columnFind() override;
   void putRecordField(const char* field, const std::string& value) override;
-  void restoreMarks();
+  struct KeptMark {
+    std::uint32_t record;
+    std::string previous;  // SQSL before the mark
+  };
+  // Gives each QSO this window marked its earlier SQSL back under the QSO's lock. A QSO another
+  // user holds locked keeps its "#" and its place in the lists; those are returned.
+  std::vector<KeptMark> restoreMarks();
+  // Tells the operator which QSOs kept their mark and, at `closing`, what they held before.
+  void tellKeptMarks(const std::vector<KeptMark>& kept, bool closing);
   // Stores what is still being typed on both pages, as if the field or cell were left: a text
   // the log must not take is refused, FREQ takes BAND along. The commands that move through,
   // delete, unmark or export the log call it first.

@@ -133,6 +133,43 @@ TEST_F(LogEditWindowTest, MarksGiveBackWhatSqslHeldAndAForeignHashBecomesBlank) 
   EXPECT_EQ(stored(3, "SQSL"), "M");
 }
 
+// A marked QSO that another user holds locked cannot take its earlier SQSL back at that moment:
+// the others do, it keeps its mark for the next try, and the operator learns which it is; at
+// the close also what it held, since the editor then forgets it.
+TEST_F(LogEditWindowTest, AMarkedQsoLockedElsewhereKeepsItsMarkAndTheOperatorIsTold) {
+  auto w = open();
+  table::DbServer& log = *w->server();
+  for (std::uint32_t r : {3u, 7u}) {
+    log.goTo(r);
+    w->_LE_MARK();
+  }
+  table::WorkArea other;
+  other.use(folder / "VELMARW.DBF", "", table::OpenOptions{.shared = true, .readOnly = false});
+  ASSERT_TRUE(other.rlock(3));
+  driver.expectMessageBox({.text = ": record 3 (SQSL \"M\"). \"UnmarkQSO\" or closing"}, gui::IDOK);
+  w->_LE_UNMARK();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(stored(3, "SQSL"), "#");
+  EXPECT_EQ(stored(7, "SQSL"), "");
+  EXPECT_EQ(w->markedRecords(), std::vector<std::uint32_t>{3});
+  other.unlock();
+  w->_LE_UNMARK();
+  EXPECT_EQ(stored(3, "SQSL"), "M");
+  EXPECT_TRUE(w->markedRecords().empty());
+
+  for (std::uint32_t r : {3u, 7u}) {
+    log.goTo(r);
+    w->_LE_MARK();
+  }
+  ASSERT_TRUE(other.rlock(3));
+  driver.expectMessageBox({.text = ": record 3 (SQSL \"M\"). The earlier value"}, gui::IDOK);
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(stored(3, "SQSL"), "#");
+  EXPECT_EQ(stored(7, "SQSL"), "");
+  other.unlock();
+}
+
 TEST_F(LogEditWindowTest, AnEditBegunInTheFirstColumnTogglesTheMark) {
   auto w = open();
   framework::BRWBBROWSER& g = grid(*w);
