@@ -170,6 +170,12 @@ std::string frequencyWithPoint(std::string_view typed) {
   return xbase::STRTRAN(std::string(typed), ",", ".");
 }
 
+int putBandOf(table::DbServer& log, std::string_view frequency, bool typed) {
+  const int band = radio::velBands().GETBAND(xbase::TRIM(frequency));
+  if (log.used() && (typed || band != 0)) log.fieldPut(Value("BAND"), Value(double(band)));
+  return band;
+}
+
 void storeFocusedField(gui::DataWindow& page) {
   gui::Window* focus = gui::focusWindow();
   if (!focus) return;
@@ -227,12 +233,12 @@ Value LOGCELLEDIT(gui::Window& page, const Value& event, const CellEditViewers& 
           editor->setText(xbase::STRTRAN(editor->text(), ",", "."));
       }
       if (field == Symbol("FREQ") && editor && log) {
+        const bool typed = xbase::RTRIM(editor->text()) != xbase::RTRIM(fieldText(*log, "FREQ"));
         // A decimal comma, as the entry form takes it, is stored as the point every reader of
         // the log expects, and the band is looked up from that.
         if (editor->text().find(',') != std::string::npos)
           editor->setText(frequencyWithPoint(editor->text()));
-        const int band = radio::velBands().GETBAND(xbase::TRIM(editor->text()));
-        log->fieldPut(Value("BAND"), Value(double(band)));
+        putBandOf(*log, editor->text(), typed);
       }
       break;
     case grid::kEditStored: {

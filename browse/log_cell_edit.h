@@ -39,8 +39,8 @@ struct CellEditViewers {
 // CELLEDIT of a page whose grid shows the log through `page`'s own server (its SERVER). Phase 2
 // gives the cell editor the upper-case places of the field's picture; phase 5 places the caret;
 // phase 3 refuses what refuseCellText refuses (FALSE keeps the editor open), reads a decimal
-// comma of a numeric cell as its point, and of a FREQ cell writes the frequency's band (0 outside
-// every band) into BAND; phase 7 commits, updates PACKDXCC after an edit of EQSL, DXCC or MODE,
+// comma of a numeric cell as its point, and of a FREQ cell writes the frequency's band into BAND
+// (putBandOf); phase 7 commits, updates PACKDXCC after an edit of EQSL, DXCC or MODE,
 // and has `viewers` re-read the log. Otherwise returns TRUE.
 xbase::Value LOGCELLEDIT(gui::Window& page, const xbase::Value& event,
                          const CellEditViewers& viewers);
@@ -48,6 +48,12 @@ xbase::Value LOGCELLEDIT(gui::Window& page, const xbase::Value& event,
 // A frequency as typed, the decimal comma that the entry form takes turned into the point every
 // reader of the log expects: "10,136" is 10.136 MHz.
 std::string frequencyWithPoint(std::string_view typed);
+
+// Writes the band of `frequency` (the band table's number, 0 outside every band) into BAND of
+// `log`'s current record, and returns it. A frequency the operator did not change (`typed`
+// false) that lies in no band leaves BAND alone: a QSO logged by band only, or with its
+// frequency in kHz by another program, keeps its band when its field is merely passed through.
+int putBandOf(table::DbServer& log, std::string_view frequency, bool typed);
 
 // The field of the form `page` that the caret stands in is stored as if it were left: before a
 // move, a command over the records or the close of the window, none of which take the caret out

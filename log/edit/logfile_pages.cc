@@ -11,6 +11,7 @@
 #include "platform/grid/column.h"
 #include "platform/grid/edit_control.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/form_binding.h"
 #include "platform/gui/messages.h"
 #include "platform/table/dbserver.h"
 #include "platform/xbase/object_model.h"
@@ -129,6 +130,7 @@ void TABLOGFILEFORM::editFocusChange(gui::Window& edit, bool gained) {
       }
     }
   }
+  const bool typed = freq && !gained && gui::controlChanged(edit);
   TABLOGFILEFORM_VO::editFocusChange(edit, gained);
   if (gained) return;
   if (!freq && name != Symbol("MODE") && name != Symbol("EQSL") && name != Symbol("DXCC")) return;
@@ -137,8 +139,7 @@ void TABLOGFILEFORM::editFocusChange(gui::Window& edit, bool gained) {
     return c ? c->currentText() : std::string();
   };
   const int band = radio::velBands().GETBAND(xbase::TRIM(text("FREQ")));
-  if (table::DbServer* s = server(); freq && s && s->used())
-    s->fieldPut(Value("BAND"), Value(double(band)));
+  if (table::DbServer* s = server(); freq && s) browse::putBandOf(*s, text("FREQ"), typed);
   shell::UPDATEPACKETDXCC(text("DXCC"), text("EQSL"), text("MODE"), band);
 }
 

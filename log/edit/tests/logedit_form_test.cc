@@ -85,6 +85,54 @@ TEST_F(LogEditFormTest, AFrequencyWithADecimalCommaIsStoredWithThePointAndItsBan
   EXPECT_EQ(stored(40, "BAND"), "30");
 }
 
+// Old logs and logs of other programs hold QSOs by band alone, or with a frequency that lies in
+// no band of the table (in kHz): leaving FREQ of such a QSO on the form or in the grid without
+// changing it keeps its band, where 0 would have taken the QSO off that band for good. A
+// frequency the operator types is what the band follows, also to 0.
+TEST_F(LogEditFormTest, PassingThroughAFrequencyInNoBandKeepsTheQsosBand) {
+  {
+    table::WorkArea log;
+    log.use(folder / "VELMARW.DBF", "", table::OpenOptions{true, false});
+    for (std::uint32_t r : {40u, 41u}) {
+      log.goTo(r);
+      ASSERT_TRUE(log.rlock(r));
+      log.fieldPut(log.fieldPos("FREQ"), xbase::Value(r == 40 ? "" : "14074"));
+      log.fieldPut(log.fieldPos("BAND"), xbase::Value(20.0));
+      log.unlock();
+    }
+  }
+  auto w = openForm(40);
+  w->formPage()->control("FREQ")->setFocus();
+  leave(*w);
+  w->server()->goTo(41);
+  w->formPage()->control("FREQ")->setFocus();
+  leave(*w);
+  w->server()->commit();
+  EXPECT_EQ(stored(40, "BAND"), "20");
+  EXPECT_EQ(stored(41, "BAND"), "20");
+  type(*w, "FREQ", "14,074");
+  leave(*w);
+  w->server()->commit();
+  EXPECT_EQ(stored(41, "BAND"), "20");
+  EXPECT_EQ(stored(41, "FREQ"), "14.074");
+  type(*w, "FREQ", "14074");
+  leave(*w);
+  w->server()->commit();
+  EXPECT_EQ(stored(41, "BAND"), "0");
+
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB1")));
+  framework::BRWBBROWSER& g = grid(*w);
+  ASSERT_TRUE(g.goToRecord(40));
+  ASSERT_TRUE(toColumn(*w, "FREQ"));
+  g.setFocus();
+  ASSERT_TRUE(driver.pressKey(gui::VK_RETURN));
+  ASSERT_TRUE(g.editing());
+  ASSERT_TRUE(driver.pressKey(gui::VK_RETURN));
+  EXPECT_FALSE(g.editing());
+  EXPECT_EQ(stored(40, "BAND"), "20");
+  ASSERT_TRUE(driver.close(*w));
+}
+
 // A date that names no day would store the empty date, a character outside the log's code page a
 // "?": each is refused with a message when the field is left, and the QSO keeps its value.
 TEST_F(LogEditFormTest, ATextTheLogCannotTakeIsRefusedAndTheQsoKeepsItsValue) {
