@@ -12,7 +12,9 @@
 #include "platform/grid/edit_control.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/form_binding.h"
+#include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
+#include "platform/lang/texts.h"
 #include "platform/table/dbserver.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
@@ -79,7 +81,17 @@ void TABLOGFILEBROWSE::sortByCallsign(bool on) {
   table::DbServer* s = server();
   if (!s) return;
   if (on && w) w->CLEARSLE();
-  s->setOrder(on ? Value("log1") : Value(0.0));
+  // An index file without the callsign order (one another program wrote, or none at all): the
+  // log stays in record order, and the captions and the search box go on saying so.
+  if (!s->setOrder(on ? Value("log1") : Value(0.0))) {
+    gui::messageBox(this,
+                    lang::pick("Der Index des Logs hat keine Ordnung nach Rufzeichen; das Log "
+                               "bleibt in der Reihenfolge der Sätze.",
+                               "The log's index has no callsign order; the log stays in record "
+                               "order."),
+                    lang::textOr(1136, "LogEdit"), gui::MB_OK | gui::MB_ICONEXCLAMATION);
+    return;
+  }
   colourSortCaptions(on);
   if (w) on ? w->ENASLE() : w->DISSLE();
   if (framework::BRWBBROWSER* g = LOGFILEBROWSER()) {

@@ -72,6 +72,27 @@ TEST_F(LogEditWindowTest, TheSearchBoxWorksInCallsignOrderOnly) {
   EXPECT_FALSE(w->searchBox()->isEnabled());
 }
 
+// A log whose index file holds no callsign order (none at all here) cannot be sorted by
+// callsign: the operator is told, the log stays in record order, and the captions and the
+// search box do not claim otherwise.
+TEST_F(LogEditWindowTest, WithoutTheCallsignOrderTheLogStaysInRecordOrder) {
+  std::filesystem::remove(folder / "VELMARW.cdx");
+  auto w = open();
+  w->server()->goTo(700);
+  driver.expectMessageBox({.text = "no callsign order"}, gui::IDOK);
+  w->gridPage()->sortByCallsign(true);
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_FALSE(w->searchBox()->isVisible());
+  EXPECT_FALSE(w->searchBox()->isEnabled());
+  const grid::Column* date = grid(*w).findColumn(xbase::Symbol("DATUM"));
+  ASSERT_NE(date, nullptr);
+  EXPECT_EQ(date->captionForeground, gui::predefinedColor(gui::COLORRED));
+  EXPECT_EQ(w->server()->recNo(), 700u);
+  w->server()->skip(1);
+  EXPECT_EQ(w->server()->recNo(), 701u);
+  ASSERT_TRUE(driver.close(*w));
+}
+
 // Letters typed in small letters into the grid take the case the entry form gives them: the
 // search box, which turns what it is given into capitals, then finds the QSO. A power keeps
 // what was typed, as the form keeps letters there.
