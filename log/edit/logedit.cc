@@ -315,6 +315,8 @@ ColumnFind LOGEDIT::columnFind() {
 // --- Close ---
 
 bool LOGEDIT::queryClose() {
+  // The run still walks this window's log; it closes once the run is done.
+  if (replacing()) return false;
   if (closed_) return LOGEDIT_VO::queryClose();
   closed_ = true;
   table::DbServer* log = server();

@@ -186,20 +186,26 @@ void RecordEditor::UPDATEFARCAPTION(const std::string& caption, const std::strin
 
 bool RecordEditor::SRCHLOG(const std::string& text, const std::string& direction, bool matchCase,
                            bool prefix) {
-  return columnFind().walk({text, matchCase, prefix}, 1, direction);
+  return !replacing_ && columnFind().walk({text, matchCase, prefix}, 1, direction);
 }
 
 bool RecordEditor::SRCHLOGR(const std::string& text, bool matchCase, bool prefix) {
-  return columnFind().walk({text, matchCase, prefix}, -1, "N");
+  return !replacing_ && columnFind().walk({text, matchCase, prefix}, -1, "N");
 }
 
 bool RecordEditor::REPLLOG(const std::string& text, const std::string& with, bool matchCase,
                            bool prefix) {
-  return columnFind().replaceOne({text, matchCase, prefix}, with);
+  return !replacing_ && columnFind().replaceOne({text, matchCase, prefix}, with);
 }
 
 bool RecordEditor::REPLALLLOG(const std::string& text, const std::string& with, bool matchCase,
                               bool prefix) {
+  if (replacing_) return false;
+  struct Running {
+    bool& flag;
+    explicit Running(bool& f) : flag(f) { flag = true; }
+    ~Running() { flag = false; }
+  } running(replacing_);
   return columnFind().replaceAll({text, matchCase, prefix}, with);
 }
 

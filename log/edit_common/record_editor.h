@@ -78,6 +78,10 @@ class RecordEditor {
   bool SRCHLOGR(const std::string& text, bool matchCase, bool prefix);
   bool REPLLOG(const std::string& text, const std::string& with, bool matchCase, bool prefix);
   bool REPLALLLOG(const std::string& text, const std::string& with, bool matchCase, bool prefix);
+  // While a replace-all run is under way. The run lets the window messages through for its
+  // progress bar: the editor must not close under it, and the find window's other buttons do
+  // nothing meanwhile (they would move the log under the run).
+  bool replacing() const { return replacing_; }
 
   // --- The callbook window and the US-county picker ---
   // Opens the shell's only callbook window for this editor; refused with a box while the shell
@@ -153,6 +157,7 @@ class RecordEditor {
   gui::Handle findReplace_ = gui::kNoHandle;  // the find-and-replace window while open
   gui::Handle callbook_ = gui::kNoHandle;     // the callbook window this editor serves
   gui::Handle counties_ = gui::kNoHandle;     // the county picker while open
+  bool replacing_ = false;                    // a replace-all run is under way
 };
 
 // The editor a page (or any window inside it) lies in; null outside one.

@@ -405,3 +405,48 @@ TEST_F(LogFindWindowTest, AReplaceAllRunOffersNoCancelAndReplacesEveryQso) {
 
 }  // namespace
 }  // namespace logbook
+
+namespace logbook {
+namespace {
+
+// What an operator may do while the progress bar of a replace-all run lets the messages through:
+// close the log editor, or press another button of the find window.
+class MidRunProbe : public gui::Window {
+ public:
+  static constexpr std::uint32_t kLook = gui::WM_USER + 79;
+  MidRunProbe(gui::test::Driver& driver, LOGEDIT& editor) : driver_(driver), editor_(editor) {}
+  std::int64_t dispatch(const gui::Message& m) override {
+    if (m.msg != kLook) return gui::Window::dispatch(m);
+    if (!driver_.find(xbase::Symbol("DLGPROGRESS"))) return 0;
+    seen = true;
+    found = editor_.SRCHLOG("SSB", "F", true, true);
+    closed = driver_.close(editor_);
+    return 0;
+  }
+  bool seen = false, found = true, closed = true;
+
+ private:
+  gui::test::Driver& driver_;
+  LOGEDIT& editor_;
+};
+
+// Closed under its own run, the editor took its log away from the walk and the program fell
+// over; it stays open until the run is done, and a search meanwhile does not move the log.
+TEST_F(LogFindWindowTest, TheEditorStaysOpenWhileItsReplaceAllRuns) {
+  auto w = open();
+  ASSERT_TRUE(toColumn(*w, "MODE"));
+  auto probe = gui::create<MidRunProbe>(driver, *w);
+  driver.expectMessageBox({.text = "1234 QSOs"}, gui::IDYES);
+  driver.post(*probe, MidRunProbe::kLook);
+  EXPECT_TRUE(w->REPLALLLOG("SSB", "FT8", true, true));
+  EXPECT_TRUE(driver.expectationsMet());
+  ASSERT_TRUE(probe->seen);
+  EXPECT_FALSE(probe->found);
+  EXPECT_FALSE(probe->closed);
+  EXPECT_EQ(driver.messageBoxes().size(), 1u);  // nothing skipped
+  for (std::uint32_t r : {1u, 617u, testing::kQsos}) EXPECT_EQ(stored(r, "MODE"), "FT8") << r;
+  EXPECT_TRUE(driver.close(*w));
+}
+
+}  // namespace
+}  // namespace logbook
