@@ -131,8 +131,11 @@ void AWARDDIPLOM::_ALTERNATECALL() {
     if (asText(a.at(1)) != key) continue;
     // The additional code is searched in the key's width, whatever width its table gives it.
     searched = xbase::PADR(xbase::TRIM(asText(a.at(2))), int(key.size()));
+    // A row without an end date credits without end, as the evaluation counts it.
     std::optional<xbase::Date> until;
-    if (choice->rule == ListChoice::Rule::kAdditional && a.at(4).isDate()) until = a.at(4).asDate();
+    if (choice->rule == ListChoice::Rule::kAdditional && a.at(4).isDate() &&
+        !a.at(4).asDate().empty())
+      until = a.at(4).asDate();
     collectCandidates(log, *choice, searched, bands, allBands, state_.lotw, until, candidates);
     break;
   }

@@ -25,6 +25,14 @@ class AlternateCallTest : public testing::ResultWindowTest {
     return s(w)->fieldGet(xbase::Value(name)).asString();
   }
   static table::DbServer* s(AWARDDIPLOM& w) { return w.server(); }
+  // The additional-code list as the start window hands it to PUTADDDXCC.
+  static xbase::Value listValue(const std::vector<AdditionalCode>& rows) {
+    xbase::Array out;
+    for (const AdditionalCode& a : rows)
+      out.add(xbase::Value(xbase::Array{xbase::Value(a.code), xbase::Value(a.addCode),
+                                        xbase::Value(a.from), xbase::Value(a.to)}));
+    return xbase::Value(out);
+  }
 };
 
 TEST_F(AlternateCallTest, NothingFoundShowsTheAwardsTextAndWritesNothing) {
@@ -116,6 +124,30 @@ TEST_F(AlternateCallTest, AdditionalCodeFollowsUpToItsEndDateAndOnlyListedBandsA
   };
   EXPECT_EQ(offered(1), 3u);  // 160 m, 20 m, then KG4 on 40 m up to its end date
   EXPECT_EQ(offered(2), 2u);  // five bands: no 160 m
+}
+
+TEST_F(AlternateCallTest, AnAdditionalCodeWithoutEndDateOffersEveryQsoTheEvaluationCredits) {
+  // A row entered without dates: the evaluation credits its QSOs without end, so the choice
+  // offers them too.
+  writeReferences({{"VE", "Canada", 0, 1}}, {}, {{"VE", "VO", xbase::Date(), xbase::Date()}});
+  addQsos({{"VE", 20, "19890101"}, {"VO", 40, "20050601", "SSB", "E"}});
+  evaluateDxcc(1);
+  AWARDDIPLOM& w = open("DXCCDIPLOM");
+  xbase::set(w, Symbol("PUTADDDXCC"), listValue(fields_.ADDDXCCLIST));
+  w.state().selectedBand = 1;
+  goToRow(w, "VE");
+  ASSERT_EQ(field(w, "DSTATUS"), " confirmed");
+  std::vector<std::string> lines;
+  driver_->expectDialog(Symbol("ALTERNATECALL"), [&](gui::DialogWindow& d) {
+    auto* list =
+        dynamic_cast<gui::ListBox*>(gui::test::Driver::findChild(d, Symbol("ALTCALLLISTBOX")));
+    for (int i = 0; i < list->itemCount(); ++i) lines.push_back(list->itemText(i));
+    d.close();
+  });
+  w._ALTERNATECALL();
+  EXPECT_TRUE(driver_->expectationsMet());
+  ASSERT_EQ(lines.size(), 2u);  // 20 m of VE, then 40 m of VO
+  EXPECT_NE(lines[1].find(" 40m QSL:"), std::string::npos) << lines[1];
 }
 
 TEST_F(AlternateCallTest, MatrixCellChoiceRewritesItsBandAndTheRowStatus) {
