@@ -44,29 +44,26 @@ constexpr ListChoice kChoices[] = {
      false},
 };
 
-std::string raw(const table::WorkArea& log, std::string_view field) {
-  const int pos = log.fieldPos(field);
-  return pos > 0 ? log.fieldGetRaw(pos) : std::string();
-}
-
 xbase::Date date(const table::WorkArea& log) {
   const xbase::Value v = log.fieldGet("DATUM");
   return v.isDate() ? v.asDate() : xbase::Date();
 }
 
+// The line of the current QSO, its texts decoded: a callsign logged with a slashed zero shows as
+// logged.
 std::string line(const table::WorkArea& log, const ListChoice& choice, bool allBands, bool lotw) {
-  const std::string eqsl = raw(log, "EQSL");
-  const bool lotwConfirmed = lotw && xbase::TRIM(raw(log, "LOTW_STATE")) == "C";
-  const std::string qsl =
-      " QSL:" + radio::GSTAT(raw(log, "GQSL")) + " " + radio::ESTAT(lotwConfirmed ? "E" : eqsl);
+  const std::string eqsl = fieldText(log, "EQSL");
+  const bool lotwConfirmed = lotw && xbase::TRIM(fieldText(log, "LOTW_STATE")) == "C";
+  const std::string qsl = " QSL:" + radio::GSTAT(fieldText(log, "GQSL")) + " " +
+                          radio::ESTAT(lotwConfirmed ? "E" : eqsl);
   // A DOK row's QSOs have no prefix, so their lines show none.
-  const std::string prefix = choice.rule == R::kDok ? "" : raw(log, "PREFIX") + "/";
-  std::string text =
-      prefix + raw(log, "CALLSIGN") + "/" + raw(log, "SUFFIX") + " " + xbase::DTOC(date(log));
+  const std::string prefix = choice.rule == R::kDok ? "" : fieldText(log, "PREFIX") + "/";
+  std::string text = prefix + fieldText(log, "CALLSIGN") + "/" + fieldText(log, "SUFFIX") + " " +
+                     xbase::DTOC(date(log));
   if (!allBands) return text + qsl;
   const xbase::Value band = log.fieldGet("BAND");
   const long b = band.isNumber() ? long(band.asNumber()) : 0;
-  return text + " " + raw(log, "MODE") + " " + xbase::PADL(std::to_string(b), 3) + "m" + qsl;
+  return text + " " + fieldText(log, "MODE") + " " + xbase::PADL(std::to_string(b), 3) + "m" + qsl;
 }
 
 }  // namespace
@@ -97,7 +94,7 @@ void collectCandidates(table::WorkArea& log, const ListChoice& choice, const std
     if (out.size() >= kMaxCandidates) return;
     if (!log.seek(xbase::Value(keyPrefix(key, band)), false)) continue;
     for (; !log.eof(); log.skip()) {
-      std::string field = xbase::TRIM(raw(log, choice.logField));
+      std::string field = xbase::TRIM(fieldText(log, choice.logField));
       if (choice.upperLog) field = xbase::UPPER(field);
       const xbase::Value b = log.fieldGet("BAND");
       if (field != code || !b.isNumber() || long(b.asNumber()) != band) break;

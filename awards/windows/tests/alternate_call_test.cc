@@ -150,6 +150,33 @@ TEST_F(AlternateCallTest, AnAdditionalCodeWithoutEndDateOffersEveryQsoTheEvaluat
   EXPECT_NE(lines[1].find(" 40m QSL:"), std::string::npos) << lines[1];
 }
 
+TEST_F(AlternateCallTest, ACallsignBeyondAsciiIsOfferedAndWrittenAsLogged) {
+  // Some programs log a slashed zero.
+  testing::Qso worked{"K", 20, "20000101"}, confirmed{"K", 40, "20010101", "CW", "E"};
+  worked.call = "W1ÆØÅ";
+  confirmed.call = "KØAB";
+  dxccLog({worked, confirmed});
+  evaluateDxcc(1);
+  AWARDDIPLOM& w = open("DXCCDIPLOM");
+  w.state().selectedBand = 1;
+  goToRow(w, "K");
+  std::vector<std::string> lines;
+  driver_->expectDialog(Symbol("ALTERNATECALL"), [&](gui::DialogWindow& d) {
+    auto* list =
+        dynamic_cast<gui::ListBox*>(gui::test::Driver::findChild(d, Symbol("ALTCALLLISTBOX")));
+    for (int i = 0; i < list->itemCount(); ++i) lines.push_back(list->itemText(i));
+    list->selectItem(1);
+    d.listBoxSelect(*list);
+    xbase::send(d, Symbol("ALTCALLOKPB"));
+  });
+  w._ALTERNATECALL();
+  EXPECT_TRUE(driver_->expectationsMet());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].rfind("        /KØAB      /       01/01/2001 CW", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1].rfind("        /W1ÆØÅ     /       01/01/2000 SSB", 0), 0u) << lines[1];
+  EXPECT_EQ(field(w, "CALL_"), "W1ÆØÅ     ");
+}
+
 TEST_F(AlternateCallTest, MatrixCellChoiceRewritesItsBandAndTheRowStatus) {
   std::vector<testing::Qso> qsos;
   for (int band : {80, 40, 20, 15, 10}) qsos.push_back({"K", band, "20000101", "SSB", "E"});
