@@ -6,6 +6,7 @@
 #include "platform/gui/edit.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/message_box.h"
+#include "platform/xbase/date.h"
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
 #include "settings/settings.h"
@@ -34,6 +35,10 @@ void startChoices(ListDialogLayout& d) {
   const std::string last = xbase::DTOC(lastDate);
   if (gui::Window* w = d.control("GRAPHSELDATE1TEXT")) w->setCaption(first);
   if (gui::Window* w = d.control("GRAPHSELDATE2TEXT")) w->setCaption(last);
+  // The fields' separators are the date style's: the layout's fixed "." would turn month/day/year
+  // into a text that is read back as day.month.year.
+  for (const char* name : {"GRAPHSELDATE1SLE", "GRAPHSELDATE2SLE"})
+    if (auto* e = dynamic_cast<gui::Edit*>(d.control(name))) e->setPicture(xbase::datePicture());
   if (auto* e = dynamic_cast<gui::Edit*>(d.control("GRAPHSELDATE1SLE"))) e->setText(first);
   if (auto* e = dynamic_cast<gui::Edit*>(d.control("GRAPHSELDATE2SLE"))) e->setText(last);
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "awards/summaries/list_dialog_parts.h"
 #include "awards/summaries/matrix_dialogs.h"
 #include "awards/summaries/tests/summary_windows_fixture.h"
 #include "awards/summaries/veldltoplist.h"
@@ -161,6 +162,21 @@ TEST_F(DxccListTest, ModeContinentAndHomeQthNarrowTheQsos) {
       entities.push_back(list.substr(at - 5, 5));
     EXPECT_EQ(entities, c.entities);
   }
+}
+
+TEST_F(DxccListTest, AmericanDatesOfferAndSelectTheWholeLog) {
+  xbase::DateFormatGuard american{"MM/DD/YYYY"};
+  // On the last day of the log (30 June 2021), a day past the twelfth.
+  addLog({{{"DXCC", "JA"}, {"BAND", "20"}, {"EQSL", "E"}, {"DATUM", "20210630"}}});
+  open<VELDXCCLIST>("_DXCCLIST", "VELDXCCLIST", [&](VELDXCCLIST& d) {
+    EXPECT_EQ(summaries::fieldText(d, "GRAPHSELDATE1SLE"), "01/01/2020");
+    EXPECT_EQ(summaries::fieldText(d, "GRAPHSELDATE2SLE"), "06/30/2021");
+    d.VELSTATSTARTPB();
+    EXPECT_EQ(text(d, "VELSTATSTATUSTXT"), lang::text(2170));
+  });
+  const std::string list = fileBytes("DXC_LIST.TXT");
+  EXPECT_NE(list.find("01/01/2020 " + lang::text(2145) + " 06/30/2021"), std::string::npos);
+  EXPECT_NE(list.find("\r\nJA        w:"), std::string::npos) << list;
 }
 
 TEST_F(DxccListTest, ANewListIsAppendedOrReplacesTheOldInBothLanguages) {
@@ -391,6 +407,19 @@ TEST_F(TopListTest, ASquareImportedInSmallLettersCountsOnceWithItsCapitals) {
   EXPECT_NE(list.find("\r\njo40cd  DL1ZZX"), std::string::npos);
   EXPECT_NE(list.find(xbase::utf8ToCp1252("Anzahl der Großfelder:        2\r\n")),
             std::string::npos);
+}
+
+TEST_F(TopListTest, AmericanDatesSelectTheWholeLog) {
+  xbase::DateFormatGuard american{"MM/DD/YYYY"};
+  std::vector<LogRow> rows = squares(2);
+  rows[1]["DATUM"] = "20210630";
+  addLog(rows);
+  run();
+  const std::string list = fileBytes("TOP_LIST.TXT");
+  EXPECT_NE(list.find("In der Zeit vom 01/01/2020 bis 06/30/2021\r\n"), std::string::npos);
+  EXPECT_NE(list.find(xbase::utf8ToCp1252("Anzahl der Großfelder:        2\r\n")),
+            std::string::npos)
+      << list;
 }
 
 TEST_F(TopListTest, The2190MetreBandIsPreselectedWhenTheTableHasIt) {
