@@ -1,8 +1,11 @@
 #include "awards/windows/mode_editor.h"
 
 #include "platform/gui/edit.h"
+#include "platform/gui/message_box.h"
 #include "platform/xbase/strings.h"
+#include "radio/messages.h"
 #include "radio/modes.h"
+#include "settings/config_file.h"
 
 namespace awards {
 
@@ -78,7 +81,12 @@ void ALLDIPLOMMODE::SAVEMODESPB() {
       auto* f = dynamic_cast<gui::Edit*>(control(fieldName(int(i / 6) + 1, int(i % 6) + 1)));
       modes.push_back(f ? xbase::ALLTRIM(f->currentText()) : std::string());
     }
-    writeAwardModes(*a, modes);
+    // A set the configuration file did not take is told; the editor keeps what was typed.
+    if (const std::error_code failed = writeAwardModes(*a, modes)) {
+      gui::messageBox(this, radio::ERR_MSG(3882, settings::configurationPath(), failed.message()),
+                      caption(), gui::MB_OK | gui::MB_ICONEXCLAMATION);
+      return;
+    }
     radio::velModes().CREATEMODESARRAY();
   }
   endDialog(0);

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "awards/windows/tests/start_window_fixture.h"
+#include "platform/os/paths.h"
 #include "radio/modes.h"
+#include "settings/config_file.h"
 
 namespace awards {
 namespace {
@@ -98,6 +102,23 @@ TEST_F(ModeEditorTest, SavingDxccRebuildsTheModeGroupsAndAnEmptiedFirstFieldGive
   edit("DXCCDIPLOMPRO", [&](ALLDIPLOMMODE& e) {
     EXPECT_EQ(xbase::TRIM(field(e, 1, 1).currentText()), "SSB") << "the defaults again";
   });
+}
+
+// The configuration file cannot be written: the box names it, the editor stays open with what was
+// typed, and the mode groups stay as they were.
+TEST_F(ModeEditorTest, AWriteFailureIsToldAndKeepsTheEditorOpen) {
+  edit("DXCCDIPLOMPRO", [&](ALLDIPLOMMODE& e) {
+    field(e, 1, 1).setText("PHX");
+    const std::string file = settings::configurationPath();
+    std::filesystem::remove(os::resolvePath(file));
+    std::filesystem::create_directory(os::resolvePath(file));
+    driver_->expectMessageBox(gui::test::BoxMatch{"", file});
+    e.SAVEMODESPB();
+    EXPECT_TRUE(driver_->expectationsMet());
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(xbase::TRIM(field(e, 1, 1).currentText()), "PHX");
+  });
+  EXPECT_FALSE(radio::velModes().ISSSB("PHX"));
 }
 
 }  // namespace
