@@ -82,7 +82,7 @@ class Display:
             self.xdo("key", "--clearmodifiers", k)
 
     def type(self, text):
-        self.xdo("type", "--delay", "20", text)
+        self.xdo("type", "--delay", "20", "--", text)
 
     def click(self, x, y, button=1):
         """Moves the pointer to x, y and, once the program has taken the move as a user's hand

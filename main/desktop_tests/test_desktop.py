@@ -1206,7 +1206,7 @@ class ExportOutgoingQsls(EntryCase):
                 name="QSLOUTSENDRB", lines=ls)) and b.get("checked"))
             run.click_on(run.wait_window(name="QSLEINGANGBROWSER"))
             run.wait_focus("QSLEINGANGBROWSER")
-        run.click_on(run.wait_menu("Data Export"))
+        run.click_on(run.wait_menu("Data export"))
         run.click_on(run.wait_menu("All outgoing QSLs"))
         run.wait_window("EDIT_MARK")
         run.click_on(run.wait_window(name="LE_MARK_DB_RB"))
@@ -2379,14 +2379,15 @@ def start_rig(case, hz=14074000, mode="USB"):
 
 
 class StationCase(EntryCase):
-    def station(self):
+    def station(self, hz=14074000, mode="USB", cat=None):
         """The fresh program given the own locator through its general dialog and the dummy rig
-        through the configuration, then started again; the running program and the rig."""
+        (and the further CAT keys `cat`) through the configuration, then started again; the
+        running program and the rig."""
         run = self.started()
         set_own_locator(self, run)
         self.exit_program(run)
-        rig = start_rig(self)
-        set_keys(self.folder, "velmar_cat", rig_keys(rig))
+        rig = start_rig(self, hz, mode)
+        set_keys(self.folder, "velmar_cat", {**rig_keys(rig), **(cat or {})})
         return self.started(), rig
 
 
@@ -2505,6 +2506,71 @@ class RigEntry(StationCase):
         self.assertEqual(float(qso["FREQ"].replace(",", ".")), 14.074)
         self.assertEqual(qso["MODE"].strip(), "USB")
         self.assertEqual(int(qso["POINTS"]), 287)
+        self.exit_program(run)
+
+
+def adif_tags(record):
+    """The tags of one ADIF record as a dict of upper-case names to values."""
+    tags = {}
+    for m in re.finditer(r"<([A-Za-z_0-9]+):(\d+)(?::[A-Za-z])?>", record):
+        tags[m.group(1).upper()] = record[m.end():m.end() + int(m.group(2))]
+    return tags
+
+
+class RigAdifExport(StationCase):
+    def test_an_ft4_qso_on_60m_from_the_rig_is_exported_in_utc_with_its_band_mode_and_reports(self):
+        # The operator names the rig's data mode FT4 in the CAT settings.
+        run, rig = self.station(5357000, "PKTUSB", {"CatXltPKT": "FT4"})
+        self.open_entry_by_keyboard(run)
+        run.wait_for("the rig's 60 m frequency in the entry window",
+                     lambda ls: (q := field(run, "QSO_QRG_VAR", ls)) and
+                     float(q.replace(",", ".")) == 5.357)
+        self.display.type("DL1ABC")
+        self.display.key("Tab")
+        run.wait_focus("QSO_DATUM_VAR")
+        run.wait_for("the rig's data mode as FT4", lambda ls: field(run, "QSO_MODE_VAR", ls) == "FT4")
+        # Typed over while the rig is polled every second: a reading between two keys takes
+        # neither the selection nor the keys typed.
+        retype(self, run, "QSO_MODE_VAR", "FT4")
+        retype(self, run, "QSO_ERPT_VAR", "-08")
+        retype(self, run, "QSO_GRPT_VAR", "-12")
+        self.display.key("F4")
+        saved_at = utc_now()
+        self.saved(run)
+        (qso,) = log_records(self.folder)
+        self.assertEqual(qso["MODE"].strip(), "FT4")
+
+        self.display.key("ctrl+F4")
+        run.wait_gone("the entry window", lambda ls: run.window("CALLINPUT", lines=ls))
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Edit"))
+        run.wait_window("LOGEDIT")
+        run.click_on(run.wait_menu("Data export"))
+        run.wait_window("EDIT_MARK")
+        run.click_on(run.wait_window(name="LE_MARK_ADIF_RB"))
+        run.wait_for("ADIF chosen", lambda ls: run.window(name="LE_MARK_ADIF_RB",
+                                                          lines=ls)["checked"])
+        retype(self, run, "LE_MARK_FILENAME", "RIGQSOS")
+        run.click_on(run.wait_window(name="LE_MARK_START_PB"))
+        run.wait_gone("the export dialog", lambda ls: run.window("EDIT_MARK", lines=ls))
+        path = find_file(self.folder, "RIGQSOS.ADI")
+        self.assertTrue(path, "RIGQSOS.ADI was not written")
+        with open(path, "rb") as f:
+            text = f.read().decode("cp1252")
+        records = [r for r in re.split(r"<EOR>", text, flags=re.I) if "<CALL:" in r.upper()]
+        self.assertEqual(len(records), 1, text)
+        tags = adif_tags(records[0])
+        self.assertEqual(tags.get("CALL"), "DL1ABC")
+        self.assertEqual((tags.get("BAND"), tags.get("MODE"), tags.get("SUBMODE")),
+                         ("60m", "MFSK", "FT4"))
+        self.assertEqual(float(tags.get("FREQ", "0")), 5.357)
+        self.assertEqual((tags.get("RST_SENT"), tags.get("RST_RCVD")), ("-12", "-08"))
+        self.assertEqual(tags.get("QSO_DATE"), f"{saved_at:%Y%m%d}")
+        on = tags.get("TIME_ON", "")
+        self.assertLessEqual(minutes_apart(f"{on[:2]}:{on[2:]}", saved_at), 1.5,
+                             f"TIME_ON {on} is not the UTC {saved_at:%H%M}")
+        self.display.key("ctrl+F4")
+        run.wait_gone("the editor", lambda ls: run.window("LOGEDIT", lines=ls))
         self.exit_program(run)
 
 
