@@ -74,6 +74,7 @@ class QsoDataPage {
   virtual std::string ORTS_ZEIT() const = 0;
   // Power and station from the frequency; the power of station `id`, 4 blanks when none.
   virtual void CALC_PWR() = 0;
+  virtual bool POWERTYPED() const = 0;
   virtual std::string GET_RIG_PWR(const std::string& id) const = 0;
   // The callsign split into its parts, and the analysis when the callsign field is left.
   virtual void SEPARATE_CALL(const std::string& text) = 0;

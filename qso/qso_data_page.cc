@@ -143,6 +143,7 @@ void definePageMembers(xbase::ClassDef<TABQSOIN>& def) {
       .method("GETQSODATEN", [](T& p) { return xbase::Value(p.GETQSODATEN()); })
       .method("QSOZEIT", &T::QSOZEIT)
       .method("CALC_PWR", &T::CALC_PWR)
+      .method("POWERTYPED", [](T& p) { return xbase::Value(p.POWERTYPED()); })
       .method("GET_RIG_PWR", &T::GET_RIG_PWR)
       .method("FILL_VAR", &T::FILL_VAR)
       .method("SEPARATE_CALL", &T::SEPARATE_CALL)

@@ -155,6 +155,9 @@ class TABQSOIN : public QSOIN_VO, public QsoDataPage {
   std::string QSOZEIT() const override;
   // Power and station, transceiver or antenna from the frequency and the station lists.
   void CALC_PWR() override;
+  // Whether the power shown is not the one the page put there itself (the operator typed it):
+  // a rig's reading then leaves power and station alone, as a typed frequency does.
+  bool POWERTYPED() const override;
   // The power of the station (or transceiver) `id`, exactly matched; 4 blanks when none.
   std::string GET_RIG_PWR(const std::string& id) const override;
   // Copies the fields of the earlier QSO `log` stands on into the empty-or-not entry controls.

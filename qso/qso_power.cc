@@ -40,6 +40,10 @@ void warn() {
 
 }  // namespace
 
+bool TABQSOIN::POWERTYPED() const {
+  return xbase::RTRIM(textOf(QSO_PWR_VAR)) != xbase::RTRIM(qsoValues.SMPWR);
+}
+
 std::string TABQSOIN::GET_RIG_PWR(const std::string& id) const {
   return powerOf(settings::definitions().DEF_TX_ANT_SEL ? refs.TX_LIST : refs.RIG_LIST, id);
 }

@@ -356,7 +356,7 @@ void leaveFrequency(CALLINPUT& w) {
     w.UPDATE_QSL_FIELDS();
   }
   QsoDataPage* page = w.dataPage();
-  if (page && d.DEF_SPWR > 0 && page->GET_SMPWR() == fieldText(w.QSO_PWR_VAR)) page->CALC_PWR();
+  if (page && d.DEF_SPWR > 0 && !page->POWERTYPED()) page->CALC_PWR();
 }
 
 void leaveQsl(CALLINPUT& w, bool outgoing) {

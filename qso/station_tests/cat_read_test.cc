@@ -101,6 +101,35 @@ TEST_F(CatReadTest, CatReadFillsTheEntryWindowAndTheManualWindowFromAnIcom) {
   EXPECT_EQ(other.log.await(2), (Lines{"MODE=USB", "FREQUENCY=14.074"}));
 }
 
+// The operator logs another power than the station's (QRP for one contact): the rig's further
+// readings keep it, as a frequency typed does; the station's power came with the first.
+TEST_F(CatReadTest, APowerTypedByTheOperatorStaysAtTheRigsReadings) {
+  settings::definitions().DEF_COMRIG = true;
+  shell->STARTCAT();
+  ASSERT_TRUE(shell->ISCATACTIVE());
+  CALLINPUT& w = open();
+  auto* page = dynamic_cast<TABQSOIN*>(w.tabPage(1));
+  ASSERT_NE(page, nullptr);
+  page->refs.RIG_LIST = xbase::Array{
+      xbase::Value(xbase::Array{Value("HF  "), Value("1.8"), Value("30"), Value("100 ")})};
+  if (auto* link = shell::catLinkOf(shell->OCAT())) link->putCallInput(&w);
+  w.QSO_NAME_VAR->setFocus();
+  auto read = [&] {
+    onTestClock([&] { ASSERT_TRUE(driver_.click(*w.QSOREADCAT, {4, 4})); });
+    driver_.drain();
+  };
+  read();
+  EXPECT_EQ(text(w.QSO_PWR_VAR), "100");
+  w.QSO_PWR_VAR->setFocus();
+  w.QSO_PWR_VAR->setSelection({0, w.QSO_PWR_VAR->textLength()});
+  ASSERT_TRUE(driver_.typeKeys("5"));
+  w.QSO_NAME_VAR->setFocus();
+  driver_.drain();
+  read();
+  EXPECT_EQ(text(w.QSO_PWR_VAR), "5");
+  EXPECT_EQ(text(w.QSO_QRG_VAR), "14.074");
+}
+
 TEST_F(CatReadTest, ATransceiverTurnedByHandReachesTheEntryWindowWithReadAutoOn) {
   settings::definitions().DEF_RVALUE = true;
   settings::definitions().DEF_COMRIG = true;

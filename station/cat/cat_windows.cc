@@ -64,8 +64,13 @@ void CatWindows::deliver(const CatReading& reading) const {
       const Symbol tabPages("GETTABPAGES");
       const Value pages = xbase::hasAccess(*w, tabPages) ? xbase::get(*w, tabPages) : Value();
       if (pages.isArray() && !pages.asArray().empty())
-        if (auto* page = pages.asArray().at(1).objectAs<xbase::Object>())
-          xbase::sendIfPresent(*page, Symbol("CALC_PWR"));
+        if (auto* page = pages.asArray().at(1).objectAs<xbase::Object>()) {
+          // A power the operator typed stays at every reading, as it does when a frequency is
+          // typed; the rig polled each second would put the station's power back.
+          const Symbol typed("POWERTYPED");
+          if (!xbase::hasMethod(*page, typed) || !xbase::send(*page, typed).asLogic())
+            xbase::sendIfPresent(*page, Symbol("CALC_PWR"));
+        }
     }
   };
 

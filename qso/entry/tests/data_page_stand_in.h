@@ -40,6 +40,7 @@ class DataPageStandIn : public QsoDataPage {
   std::string QSOZEIT() const override { return {}; }
   std::string ORTS_ZEIT() const override { return {}; }
   void CALC_PWR() override {}
+  bool POWERTYPED() const override { return false; }
   std::string GET_RIG_PWR(const std::string&) const override { return {}; }
   void SEPARATE_CALL(const std::string&) override {}
   void CALL_CHECK(bool) override {}
