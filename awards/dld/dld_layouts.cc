@@ -3,8 +3,10 @@
 #include "awards/layouts/start_layouts.h"
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/layout_registry.h"
 #include "platform/lang/texts.h"
+#include "platform/xbase/date.h"
 
 namespace awards {
 
@@ -66,6 +68,10 @@ const gui::LayoutSpec& dldStartLayout() {
 
 DLDDIPLOMPRO_VO::DLDDIPLOMPRO_VO(gui::Window* owner) : DTAWINDOW(owner, &kLayout) {
   bindRunKinds(layout());
+  // The layout's picture is the European one; the fields hold the date format in force.
+  for (const char* name : {"DIPLSTARTDATESLE", "DIPLENDDATESLE"})
+    if (auto* field = dynamic_cast<gui::Edit*>(control(name)))
+      field->setPicture(xbase::datePicture());
   setCaption(lang::textOr(1764, "DLD Diplomeigenschaften"));
   setIcon(framework::VELAICON());
   setFormKeys(FormKeys::kEnterAndArrows);

@@ -11,6 +11,7 @@
 #include "awards/windows/result_texts.h"
 #include "platform/gui/test/driver.h"
 #include "platform/lang/texts.h"
+#include "platform/xbase/settings.h"
 #include "radio/messages.h"
 
 namespace awards {
@@ -30,8 +31,10 @@ TEST_F(DldStartTest, StartWaitsForAllThreeListsAndOpensTheResultWindow) {
   EXPECT_FALSE(startEnabled(w));
   pick(w, "DIPLDXCCLB", "DL");
   ASSERT_TRUE(startEnabled(w));
-  dynamic_cast<gui::Edit*>(w.control("DIPLSTARTDATESLE"))->setText("01.01.2020");
-  dynamic_cast<gui::Edit*>(w.control("DIPLENDDATESLE"))->setText("31.12.2020");
+  dynamic_cast<gui::Edit*>(w.control("DIPLSTARTDATESLE"))
+      ->setText(xbase::DTOC(xbase::STOD("20200101")));
+  dynamic_cast<gui::Edit*>(w.control("DIPLENDDATESLE"))
+      ->setText(xbase::DTOC(xbase::STOD("20201231")));
   dynamic_cast<gui::Button*>(w.control("DIPLSTARTPB"))->click();
 
   gui::Window* result = driver_->find(Symbol("DLDDIPLOM"));
@@ -106,6 +109,7 @@ TEST_F(DldStartTest, ASavedResultIsReopenedWithItsCountsAndCannotBeSavedAgain) {
 // Started by its letter with the cursor still in a date that names no day: the date is refused
 // as on leaving, nothing is evaluated (it would have counted as no limit) and Start stays usable.
 TEST_F(DldStartTest, StartByItsLetterRefusesTheDateStillInTheField) {
+  xbase::DateFormatGuard dates{"DD.MM.YYYY"};
   DLDDIPLOMPRO& w = open();
   pick(w, "DIPLBANDLB", "80m");
   pick(w, "DIPLMODELB", "CW");
@@ -124,6 +128,47 @@ TEST_F(DldStartTest, StartByItsLetterRefusesTheDateStillInTheField) {
   EXPECT_TRUE(driver_->pressKey('S', {.alt = true}));
   EXPECT_NE(driver_->find(Symbol("DLDDIPLOM")), nullptr);
   driver_->close(w);
+}
+
+// The log's range is offered, and a date typed is read, in the date format in force: with
+// American dates the fields held dots, so "06.30.2020" named no day and the run had no end date.
+TEST_F(DldStartTest, TheDatesFollowTheDateFormatInForce) {
+  addQsos({{"C03", "E", "CW", "20200630"}});  // a day past the twelfth confirms C03
+  const struct {
+    const char *format, *first, *last, *typed, *shown;
+  } cases[] = {
+      {"DD.MM.YYYY", "01.01.2020", "30.06.2020", "29062020", "29.06.2020"},
+      {"MM/DD/YYYY", "01/01/2020", "06/30/2020", "06292020", "06/29/2020"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    xbase::DateFormatGuard dates{c.format};
+    DLDDIPLOMPRO& w = open();
+    auto& from = *dynamic_cast<gui::Edit*>(w.control("DIPLSTARTDATESLE"));
+    auto& to = *dynamic_cast<gui::Edit*>(w.control("DIPLENDDATESLE"));
+    EXPECT_EQ(from.currentText(), c.first);
+    EXPECT_EQ(to.currentText(), c.last);
+    pick(w, "DIPLBANDLB", "80m");
+    pick(w, "DIPLMODELB", "CW");
+    pick(w, "DIPLDXCCLB", "DL");
+    const auto counts = [&] {
+      dynamic_cast<gui::Button*>(w.control("DIPLSTARTPB"))->click();
+      auto* r = dynamic_cast<AWARDDIPLOM*>(driver_->find(Symbol("DLDDIPLOM")));
+      if (!r) return std::string("no window");
+      const std::string shown = r->counter("DIPLALLCOUNT") + r->counter("DIPLCFMDACTCOUNT") +
+                                r->counter("DIPLWRKDACTCOUNT") + r->counter("DIPLWRKDMISSEDCOUNT");
+      driver_->close(*r);
+      return shown;
+    };
+    EXPECT_EQ(counts(), "3210");
+    // The day before ends the run before C03's QSO.
+    to.setFocus();
+    to.setSelection({0, 16});
+    ASSERT_TRUE(driver_->typeKeys(c.typed));
+    EXPECT_EQ(to.currentText(), c.shown);
+    EXPECT_EQ(counts(), "3111");
+    driver_->close(w);
+  }
 }
 
 TEST_F(DldStartTest, AnEntityWithoutDoksOffersTheImportOfADokList) {

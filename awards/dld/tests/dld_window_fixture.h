@@ -8,6 +8,7 @@
 #include "awards/dld/dld_start.h"
 #include "awards/windows/tests/start_window_fixture.h"
 #include "data/ref_lists.h"
+#include "platform/xbase/date.h"
 
 namespace awards::testing {
 
@@ -75,8 +76,10 @@ class DldStartTest : public StartWindowTest {
     pick(w, "DIPLBANDLB", "80m");
     pick(w, "DIPLMODELB", mode);
     pick(w, "DIPLDXCCLB", "DL");
-    dynamic_cast<gui::Edit*>(w.control("DIPLSTARTDATESLE"))->setText("01.01.2018");
-    dynamic_cast<gui::Edit*>(w.control("DIPLENDDATESLE"))->setText("31.12.2020");
+    dynamic_cast<gui::Edit*>(w.control("DIPLSTARTDATESLE"))
+        ->setText(xbase::DTOC(xbase::STOD("20180101")));
+    dynamic_cast<gui::Edit*>(w.control("DIPLENDDATESLE"))
+        ->setText(xbase::DTOC(xbase::STOD("20201231")));
     dynamic_cast<gui::RadioButtonGroup*>(w.control("DIPLRBGROUP"))->setValue(xbase::Value(kind));
     dynamic_cast<gui::Button*>(w.control("DIPLSTARTPB"))->click();
     return dynamic_cast<AWARDDIPLOM*>(driver_->find(xbase::Symbol("DLDDIPLOM")));
