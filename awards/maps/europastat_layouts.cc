@@ -2,7 +2,9 @@
 
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/xbase/date.h"
 
 namespace awards::maps {
 namespace {
@@ -140,7 +142,12 @@ EuroStatLayout::EuroStatLayout(gui::Window* owner, const gui::LayoutSpec* layout
 
 EUROPASTATSELECT_VO::EUROPASTATSELECT_VO(gui::Window* owner, int, table::DbServer* server,
                                          xbase::Value)
-    : EuroStatLayout(owner, &europastat_layouts::kSelectLayout, server) {}
+    : EuroStatLayout(owner, &europastat_layouts::kSelectLayout, server) {
+  // The layout's picture is the European one; the fields hold the date format in force.
+  for (const char* name : {"EL_SEL_DATE1SLE", "EL_SEL_DATE2SLE"})
+    if (auto* field = dynamic_cast<gui::Edit*>(control(name)))
+      field->setPicture(xbase::datePicture());
+}
 
 xbase::Symbol EUROPASTATSELECT_VO::className() const {
   static const xbase::Symbol name("EUROPASTATSELECT_VO");

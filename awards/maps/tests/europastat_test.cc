@@ -120,6 +120,49 @@ TEST_F(EuroStatTest, AnUnreadableDateStopsStart) {
   EXPECT_FALSE(commands().empty());
 }
 
+// The log's range is offered, and a date typed is read, in the date format in force: with
+// American dates the fields held dots, so "06.30.2004" named no day and Start refused it.
+TEST_F(EuroStatTest, TheDatesFollowTheDateFormatInForce) {
+  std::vector<awards::testing::Qso> qsos;
+  for (auto [loc, date] : {std::pair{"JO31AB", "20030315"}, {"JO40", "20040630"}}) {
+    awards::testing::Qso q(loc, 20, date, "SSB", "N", "", "", "1 ");
+    q.keyField = "LOCATOR";
+    qsos.push_back(q);
+  }
+  addQsos(qsos);
+  const struct {
+    const char *format, *first, *last, *typed, *shown;
+  } cases[] = {
+      {"DD.MM.YYYY", "15.03.2003", "30.06.2004", "29062004", "29.06.2004"},
+      {"MM/DD/YYYY", "03/15/2003", "06/30/2004", "06292004", "06/29/2004"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    xbase::DateFormatGuard dates{c.format};
+    EUROPASTATSELECT& w = open();
+    EXPECT_EQ(text(w, "EL_SEL_DATE1SLE"), c.first);
+    EXPECT_EQ(text(w, "EL_SEL_DATE2SLE"), c.last);
+    clickItem(w, "ELBANDLB", 0);
+    clickItem(w, "ELMODELB", 0);
+    const auto worked = [&] {
+      serveMap("10.2");
+      click(w, "ELSTARTPB");
+      for (const std::string& s : commands())
+        if (s.find("Worked Locators: ") != std::string::npos) return s.substr(s.rfind(' ') + 1);
+      return std::string("none");
+    };
+    EXPECT_EQ(worked(), "2");
+    // The day before ends the range before the second QSO.
+    auto& to = *dynamic_cast<gui::Edit*>(w.control("EL_SEL_DATE2SLE"));
+    to.setFocus();
+    to.setSelection({0, 16});
+    ASSERT_TRUE(driver_->typeKeys(c.typed));
+    EXPECT_EQ(to.currentText(), c.shown);
+    EXPECT_EQ(worked(), "1");
+    driver_->close(w);
+  }
+}
+
 TEST_F(EuroStatTest, HomeQthChoices) {
   std::vector<awards::testing::Qso> qsos;
   for (auto [loc, qth] : {std::pair{"JO31AB", "1 "}, {"JO40", "2 "}}) {
