@@ -171,8 +171,10 @@ std::string frequencyWithPoint(std::string_view typed) {
 }
 
 int putBandOf(table::DbServer& log, std::string_view frequency, bool typed) {
-  const int band = radio::velBands().GETBAND(xbase::TRIM(frequency));
-  if (log.used() && (typed || band != 0)) log.fieldPut(Value("BAND"), Value(double(band)));
+  const std::string freq = xbase::TRIM(frequency);
+  const int band = radio::velBands().GETBAND(freq);
+  if (log.used() && !freq.empty() && (typed || band != 0))
+    log.fieldPut(Value("BAND"), Value(double(band)));
   return band;
 }
 

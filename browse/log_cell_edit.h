@@ -50,9 +50,10 @@ xbase::Value LOGCELLEDIT(gui::Window& page, const xbase::Value& event,
 std::string frequencyWithPoint(std::string_view typed);
 
 // Writes the band of `frequency` (the band table's number, 0 outside every band) into BAND of
-// `log`'s current record, and returns it. A frequency the operator did not change (`typed`
-// false) that lies in no band leaves BAND alone: a QSO logged by band only, or with its
-// frequency in kHz by another program, keeps its band when its field is merely passed through.
+// `log`'s current record, and returns it. A blank frequency leaves BAND alone, as does one the
+// operator did not change (`typed` false) that lies in no band: a QSO logged by band only, or
+// with its frequency in kHz by another program, keeps its band when its field is passed through
+// or emptied, as there is no frequency to take another band from.
 int putBandOf(table::DbServer& log, std::string_view frequency, bool typed);
 
 // The field of the form `page` that the caret stands in is stored as if it were left: before a

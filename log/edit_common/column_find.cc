@@ -13,7 +13,6 @@
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
-#include "radio/bands.h"
 
 namespace logbook {
 
@@ -119,10 +118,11 @@ ColumnFind::Outcome ColumnFind::replaceCurrent(const Column& c, const FindReques
   const std::uint32_t record = s->recNo();
   if (!t_.beforeChange() || !s->rlock(record)) return Outcome::kRefused;
   s->fieldPut(Value(c.field), *result);
-  // The band of the frequency now stored: a part replacement keeps the rest of the old one.
+  // The band of the frequency now stored: a part replacement keeps the rest of the old one. A
+  // replacement that leaves the frequency as it was is no change of the operator's.
   if (c.field == "FREQ")
-    s->fieldPut(Value("BAND"),
-                Value(double(radio::velBands().GETBAND(xbase::ALLTRIM(result->asString())))));
+    browse::putBandOf(*s, result->asString(),
+                      xbase::ALLTRIM(result->asString()) != xbase::ALLTRIM(value.asString()));
   if (commitNow) s->commit();
   s->unlock(record);
   t_.afterChange(c.field, !commitNow);

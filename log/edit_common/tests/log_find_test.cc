@@ -132,6 +132,48 @@ TEST_F(LogFindWindowTest, BandFollowsTheWrittenFrequencyAfterAPartReplacement) {
   EXPECT_EQ(stored(8, "BAND"), "20");  // not replaced
 }
 
+// A QSO logged by band only, or with a frequency in kHz by another program: a replacement that
+// empties its frequency, or writes it back as it was, leaves no frequency to take another band
+// from and keeps the band; one that writes a frequency in no band sets 0, as typed in the grid.
+TEST_F(LogFindWindowTest, AReplacementThatEmptiesTheFrequencyOrKeepsItKeepsTheBand) {
+  {
+    table::WorkArea log;
+    log.use(folder / "VELMARW.DBF", "", table::OpenOptions{true, false});
+    log.goTo(4);
+    ASSERT_TRUE(log.rlock(4));
+    log.fieldPut(log.fieldPos("FREQ"), Value("14074"));
+    log.unlock();
+  }
+  struct Case {
+    std::uint32_t record;
+    const char *find, *with;
+    bool prefix;
+    const char *freq, *band;
+  };
+  const Case cases[] = {
+      {2, "14.070", "", true, "", "20"},
+      {4, "14074", "14074", true, "14074", "20"},
+      {4, "74", "74", false, "14074", "20"},
+      {4, "074", "070", false, "14070", "0"},
+  };
+  auto w = open();
+  ASSERT_TRUE(toColumn(*w, "FREQ"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.record) + " " + c.find + " -> " + c.with);
+    w->server()->goTo(c.record);
+    EXPECT_TRUE(w->REPLLOG(c.find, c.with, true, c.prefix));
+    EXPECT_EQ(stored(c.record, "FREQ"), c.freq);
+    EXPECT_EQ(stored(c.record, "BAND"), c.band);
+  }
+  driver.expectMessageBox(gui::test::BoxMatch{}, gui::IDYES);
+  EXPECT_TRUE(w->REPLALLLOG("7.050", "", true, true));
+  EXPECT_TRUE(driver.expectationsMet());
+  for (std::uint32_t r : {1u, 3u}) {
+    EXPECT_EQ(stored(r, "FREQ"), "") << r;
+    EXPECT_EQ(stored(r, "BAND"), "40") << r;
+  }
+}
+
 TEST_F(LogFindWindowTest, ReplaceWritesOnlyTheCurrentMatchAndAnInvalidDateIsKept) {
   auto w = open();
   ASSERT_TRUE(toColumn(*w, "BEM"));
