@@ -178,6 +178,13 @@ int putBandOf(table::DbServer& log, std::string_view frequency, bool typed) {
   return band;
 }
 
+int bandOfQso(table::DbServer& log) {
+  if (!log.used()) return 0;
+  if (const int band = radio::velBands().GETBAND(xbase::TRIM(fieldText(log, "FREQ")))) return band;
+  const Value stored = log.fieldGet(Value("BAND"));
+  return stored.isNumber() ? int(stored.asNumber()) : 0;
+}
+
 void storeFocusedField(gui::DataWindow& page) {
   gui::Window* focus = gui::focusWindow();
   if (!focus) return;

@@ -56,6 +56,10 @@ std::string frequencyWithPoint(std::string_view typed);
 // or emptied, as there is no frequency to take another band from.
 int putBandOf(table::DbServer& log, std::string_view frequency, bool typed);
 
+// The band `log`'s current QSO counts on (for the spot windows' status): the one its FREQ lies
+// in, else the one its BAND holds, which putBandOf keeps for a QSO logged by band only.
+int bandOfQso(table::DbServer& log);
+
 // The field of the form `page` that the caret stands in is stored as if it were left: before a
 // move, a command over the records or the close of the window, none of which take the caret out
 // of it. Nothing when the caret lies elsewhere.

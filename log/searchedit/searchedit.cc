@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "browse/log_cell_edit.h"
 #include "browse/shell_child.h"
 #include "browse/window_menus.h"
 #include "data/log_location.h"
@@ -24,7 +25,6 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
-#include "radio/bands.h"
 #include "settings/window_pos.h"
 #include "shell/packet_dxcc.h"
 #include "shell/winshell_reports.h"
@@ -215,13 +215,7 @@ void SEARCHEDIT::updatePacketDxcc() {
   table::DbServer* result = server();
   if (!result) return;
   auto text = [result](const char* f) { return result->fieldGet(Value(f)).asString(); };
-  // A QSO logged by its band alone has no frequency to find the band from.
-  const std::string freq = xbase::TRIM(text("FREQ"));
-  const Value stored = result->fieldGet(Value("BAND"));
-  const int band = !freq.empty()       ? radio::velBands().GETBAND(freq)
-                   : stored.isNumber() ? int(stored.asNumber())
-                                       : 0;
-  shell::UPDATEPACKETDXCC(text("DXCC"), text("EQSL"), text("MODE"), band);
+  shell::UPDATEPACKETDXCC(text("DXCC"), text("EQSL"), text("MODE"), browse::bandOfQso(*result));
 }
 
 void SEARCHEDIT::UPDATELOGFILEALL() {

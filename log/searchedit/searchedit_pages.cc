@@ -9,11 +9,10 @@
 #include "platform/grid/column.h"
 #include "platform/grid/edit_control.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/form_binding.h"
 #include "platform/gui/messages.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/notifications.h"
-#include "platform/xbase/strings.h"
-#include "radio/bands.h"
 
 namespace logbook {
 
@@ -96,6 +95,7 @@ void TABSEARCHEDITFORM::editFocusChange(gui::Window& edit, bool gained) {
   // Stored, such a text would put the empty date over the QSO's own, or "?" in place of a
   // character, in the log as well.
   if (!gained && refuseTypedText(edit)) return;
+  const bool changed = !gained && gui::controlChanged(edit);
   TABSEARCHEDITFORM_VO::editFocusChange(edit, gained);
   table::DbServer* s = server();
   if (gained || !s || !s->used()) return;
@@ -109,10 +109,7 @@ void TABSEARCHEDITFORM::editFocusChange(gui::Window& edit, bool gained) {
       freq->setTextValue(text);
       s->fieldPut(Value("FREQ"), Value(text));
     }
-    // Without a frequency there is nothing to find the band from: a QSO logged by its band
-    // alone keeps it.
-    if (!xbase::TRIM(text).empty())
-      s->fieldPut(Value("BAND"), Value(double(radio::velBands().GETBAND(xbase::TRIM(text)))));
+    browse::putBandOf(*s, text, changed);
   }
   s->notify(table::kNotifyFieldChange, Value(std::string(name.name())));
 }

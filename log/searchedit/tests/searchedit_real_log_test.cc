@@ -185,8 +185,9 @@ TEST_F(SearchEditRealLogTest, TheFormPageTakesAFrequencyWithADecimalComma) {
 }
 
 // A QSO that another program logged with its band but no frequency (ADIF BAND alone, as paper
-// logs are typed in) keeps its band when the caret passes through the blank frequency on the form
-// page or the frequency is erased; a frequency typed there still brings its own band.
+// logs are typed in) or with its frequency in kHz keeps its band when the caret passes through
+// the frequency on the form page or the frequency is erased; a frequency typed there still brings
+// its own band, also 0 outside every band.
 TEST_F(SearchEditRealLogTest, ABlankFrequencyOnTheFormPageKeepsTheQsosBand) {
   {
     table::WorkArea log;
@@ -198,6 +199,10 @@ TEST_F(SearchEditRealLogTest, ABlankFrequencyOnTheFormPageKeepsTheQsosBand) {
     ASSERT_TRUE(log.rlock(211));
     log.fieldPut("BAND", Value(20.0));
     log.fieldPut("FREQ", Value("14.074"));
+    log.goTo(212);
+    ASSERT_TRUE(log.rlock(212));
+    log.fieldPut("BAND", Value(20.0));
+    log.fieldPut("FREQ", Value("14074"));
     log.commit();
     log.unlock();
   }
@@ -212,8 +217,9 @@ TEST_F(SearchEditRealLogTest, ABlankFrequencyOnTheFormPageKeepsTheQsosBand) {
     const char* typed;  // null: only passed through
     const char *freq, *band;
   };
-  const Case cases[] = {
-      {210, nullptr, "", "20"}, {211, "", "", "20"}, {210, "7.050", "7.050", "40"}};
+  const Case cases[] = {{210, nullptr, "", "20"},        {211, "", "", "20"},
+                        {212, nullptr, "14074", "20"},   {210, "7.050", "7.050", "40"},
+                        {212, "14.074", "14.074", "20"}, {211, "14074", "14074", "0"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.record) + " " + (c.typed ? c.typed : "passed"));
     const std::uint32_t n = resultOf(*w, c.record);

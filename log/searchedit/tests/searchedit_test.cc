@@ -268,48 +268,59 @@ TEST_F(SearchEditWindowTest, AnExportsLotwMarkKeptFromTheLogByALockFollowsAtTheC
   EXPECT_EQ(stored(4, "LOTW_STATE"), "U");
 }
 
-// A card received for a QSO logged by its band alone (no frequency), entered on the form page,
-// counts on that band in the spot windows' worked and confirmed status.
+// A card received for a QSO logged by its band alone (no frequency) or with its frequency in kHz
+// by another program, entered on the form page, counts on the QSO's band in the spot windows'
+// worked and confirmed status.
 TEST_F(SearchEditWindowTest, AQsoWithoutFrequencyIsConfirmedOnItsBandForTheSpots) {
+  struct Case {
+    std::uint32_t record;
+    const char *freq, *dxcc;
+  };
+  const Case cases[] = {{2, "", "ZZ9"}, {3, "14074", "ZZ8"}};
   {
     table::WorkArea log;
     log.use(folder / "VELMARW.DBF", "", table::OpenOptions{true, false});
-    log.goTo(2);
-    ASSERT_TRUE(log.rlock(2));
-    log.fieldPut("FREQ", Value(""));
-    log.fieldPut("BAND", Value(20.0));
-    log.fieldPut("DXCC", Value("ZZ9"));
-    log.fieldPut("EQSL", Value(" "));
-    log.commit();
-    log.unlock();
+    for (const Case& c : cases) {
+      log.goTo(c.record);
+      ASSERT_TRUE(log.rlock(c.record));
+      log.fieldPut("FREQ", Value(c.freq));
+      log.fieldPut("BAND", Value(20.0));
+      log.fieldPut("DXCC", Value(c.dxcc));
+      log.fieldPut("EQSL", Value(" "));
+      log.commit();
+      log.unlock();
+    }
   }
   ASSERT_TRUE(shell::CREATEPACKETDXCC(shell.get(), true));
-  auto status = [&] {
+  auto status = [&](const char* dxcc) {
     table::WorkArea pack;
     pack.use(folder / "PACKDXCC.DBF", "", table::OpenOptions{true, true});
     for (std::uint32_t r = 1; r <= pack.lastRec(); ++r) {
       pack.goTo(r);
-      if (xbase::TRIM(pack.fieldGet("DXCC").asString()) == "ZZ9")
+      if (xbase::TRIM(pack.fieldGet("DXCC").asString()) == dxcc)
         return pack.fieldGet("B20").asString();
     }
     return std::string();
   };
-  const std::string worked = status();
-  ASSERT_EQ(worked.size(), 2u);
-  EXPECT_EQ(worked[0], '0');  // nothing confirmed
   SEARCHEDIT* w = search(1, 6);
   ASSERT_NE(w, nullptr);
-  w->server()->goTo(2);
   ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB2")));
   auto* eqsl = dynamic_cast<gui::Edit*>(w->formPage()->control("EQSL"));
   ASSERT_TRUE(eqsl);
-  eqsl->setFocus();
-  eqsl->setText("R");
-  eqsl->setValueChanged(true);
-  w->formPage()->control("BEM")->setFocus();
-  EXPECT_EQ(stored(2, "EQSL"), "R");
-  EXPECT_EQ(stored(2, "BAND"), "20");
-  EXPECT_EQ(status(), std::string(1, worked[1]) + worked[1]);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dxcc);
+    const std::string worked = status(c.dxcc);
+    ASSERT_EQ(worked.size(), 2u);
+    EXPECT_EQ(worked[0], '0');  // nothing confirmed
+    w->server()->goTo(c.record);
+    eqsl->setFocus();
+    eqsl->setText("R");
+    eqsl->setValueChanged(true);
+    w->formPage()->control("BEM")->setFocus();
+    EXPECT_EQ(stored(c.record, "EQSL"), "R");
+    EXPECT_EQ(stored(c.record, "BAND"), "20");
+    EXPECT_EQ(status(c.dxcc), std::string(1, worked[1]) + worked[1]);
+  }
 }
 
 TEST_F(SearchEditWindowTest, DeleteAllTogglesEveryRecordAndWritesTheQslLetters) {
