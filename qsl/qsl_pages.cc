@@ -30,7 +30,6 @@
 #include "qsl/layouts/qsl_windows_vo.h"
 #include "qsl/qsl_eingang.h"
 #include "qsl/qsl_window.h"
-#include "radio/bands.h"
 #include "settings/settings.h"
 #include "shell/packet_dxcc.h"
 
@@ -259,6 +258,7 @@ void TABQSLEINGANGFORM::editFocusChange(gui::Window& edit, bool gained) {
       e->setText(text);
       e->setValueChanged(true);
     }
+  const bool typed = !gained && gui::controlChanged(edit);
   TABQSLEINGANGFORM_VO::editFocusChange(edit, gained);
   if (gained) return;
   const auto text = [this](const char* field) {
@@ -267,18 +267,15 @@ void TABQSLEINGANGFORM::editFocusChange(gui::Window& edit, bool gained) {
   };
   bool update = name == Symbol("EQSL") || name == Symbol("MODE") || name == Symbol("DXCC");
   if (name == Symbol("FREQ")) {
-    const int band = radio::velBands().GETBAND(xbase::TRIM(text("FREQ")));
-    if (table::DbServer* s = server(); s && s->used())
-      s->fieldPut(Value("BAND"), Value(double(band)));
+    if (table::DbServer* s = server()) browse::putBandOf(*s, text("FREQ"), typed);
     update = true;
   }
   // A field left is stored: the grid and the view's order see it at once.
   commit();
   if (name == Symbol("EQSL") || name == Symbol("GQSL"))
     if (QslWindow* w = qslWindowOf(*this)) w->recordNotice(table::kNotifyFieldChange);
-  if (update)
-    shell::UPDATEPACKETDXCC(text("DXCC"), text("EQSL"), text("MODE"),
-                            radio::velBands().GETBAND(xbase::TRIM(text("FREQ"))));
+  if (table::DbServer* s = server(); update && s)
+    shell::UPDATEPACKETDXCC(text("DXCC"), text("EQSL"), text("MODE"), browse::bandOfQso(*s));
 }
 
 // --- Registration ---

@@ -155,6 +155,63 @@ TEST_F(QslPagesTest, LeavingTheFormsFrequencyStoresItWithItsBand) {
   }
 }
 
+// A QSO logged by band only, or with its frequency in kHz by another program: its frequency
+// passed through on the form or erased there leaves no band to take, and the QSO keeps its own,
+// on which a card entered on the form then counts in the spot windows' status. A frequency typed
+// in no band sets 0, as in the grid.
+TEST_F(QslPagesTest, AFrequencyInNoBandPassedThroughOnTheFormKeepsTheQsosBand) {
+  radio::velBands().CREATESTANDARDBANDSARRAY();
+  ASSERT_TRUE(table::createTable(folder / "PACKDXCC.DBF",
+                                 {{"DXCC", 'C', 5}, {"B20", 'C', 2}, {"B40", 'C', 2}}));
+  auto status = [&] {
+    table::WorkArea pack;
+    pack.use(folder / "PACKDXCC.DBF", "", table::OpenOptions{true, true});
+    for (pack.goTop(); !pack.eof(); pack.skip())
+      if (xbase::TRIM(pack.fieldGet("DXCC").asString()) == "DL")
+        return pack.fieldGet("B20").asString();
+    return std::string();
+  };
+  {
+    table::WorkArea log;
+    log.use(data::logTablePath(), {}, {.shared = true, .readOnly = false});
+    log.goTo(3);
+    ASSERT_TRUE(log.rlock(3));
+    log.fieldPut("FREQ", Value("14074"));
+    log.fieldPut("BAND", Value(20.0));
+    log.fieldPut("EQSL", Value(" "));
+    log.unlock();
+  }
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB2")));
+  auto* freq = dynamic_cast<gui::Edit*>(formPage(*w).fieldEdit("FREQ"));
+  auto* eqsl = dynamic_cast<gui::Edit*>(formPage(*w).fieldEdit("EQSL"));
+  ASSERT_TRUE(freq && eqsl);
+  freq->setFocus();
+  ASSERT_TRUE(driver.pressKey(gui::VK_TAB));
+  EXPECT_EQ(stored(3, "FREQ"), "14074");
+  EXPECT_EQ(stored(3, "BAND"), "20");
+  eqsl->setFocus();
+  eqsl->setText("E");
+  eqsl->setValueChanged(true);
+  ASSERT_TRUE(driver.pressKey(gui::VK_TAB));
+  EXPECT_EQ(stored(3, "EQSL"), "E");
+  EXPECT_NE(status(), "00");
+  EXPECT_NE(status(), "");
+  struct Case {
+    const char *typed, *band;
+  };
+  for (const Case& c : {Case{"", "20"}, Case{"14074", "0"}}) {
+    SCOPED_TRACE(c.typed);
+    freq->setFocus();
+    freq->setText(c.typed);
+    freq->setValueChanged(true);
+    ASSERT_TRUE(driver.pressKey(gui::VK_TAB));
+    EXPECT_EQ(stored(3, "FREQ"), c.typed);
+    EXPECT_EQ(stored(3, "BAND"), c.band);
+  }
+}
+
 // Typed on the form and not yet left: a move by menu stores it into the QSO it was typed for.
 TEST_F(QslPagesTest, AMoveStoresWhatIsTypedIntoItsOwnQsoFirst) {
   QSL_EINGANG* w = open();
