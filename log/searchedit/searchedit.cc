@@ -460,6 +460,9 @@ ColumnFind SEARCHEDIT::columnFind() {
 // --- Close ---
 
 bool SEARCHEDIT::queryClose() {
+  // The run still walks this window's result and writes to the log; it closes once the run is
+  // done.
+  if (replacing()) return false;
   if (closed_) return SEARCHEDIT_VO::queryClose();
   closed_ = true;
   if (RecordGridPage* page = recordGridPage()) page->SAVEBROWSERSETTINGS();

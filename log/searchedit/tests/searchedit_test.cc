@@ -426,6 +426,48 @@ TEST_F(SearchEditWindowTest, FindAndReplaceWorkOnTheColumnAndReachTheLog) {
   EXPECT_EQ(stored(7, "DATUM").substr(0, 4), "2004");
 }
 
+// What an operator may do while the progress bar of a replace-all run lets the messages through:
+// close the result editor, or press another button of the find window.
+class MidRunProbe : public gui::Window {
+ public:
+  static constexpr std::uint32_t kLook = gui::WM_USER + 79;
+  MidRunProbe(gui::test::Driver& driver, SEARCHEDIT& editor) : driver_(driver), editor_(editor) {}
+  std::int64_t dispatch(const gui::Message& m) override {
+    if (m.msg != kLook) return gui::Window::dispatch(m);
+    if (!driver_.find(Symbol("DLGPROGRESS"))) return 0;
+    seen = true;
+    found = editor_.SRCHLOG("2004", "F", false, true);
+    closed = driver_.close(editor_);
+    return 0;
+  }
+  bool seen = false, found = true, closed = true;
+
+ private:
+  gui::test::Driver& driver_;
+  SEARCHEDIT& editor_;
+};
+
+// Closed under its own run, the editor took its result and its link to the log away from the
+// walk and the program fell over; it stays open until the run is done, every QSO of the result
+// is replaced in the log, and a search meanwhile does not move the result.
+TEST_F(SearchEditWindowTest, TheEditorStaysOpenWhileItsReplaceAllRuns) {
+  SEARCHEDIT* w = search(1, 6);
+  ASSERT_NE(w, nullptr);
+  framework::BRWBBROWSER& g = *w->grid();
+  ASSERT_TRUE(g.setCurrentColumn(g.positionOf(*g.findColumn(Symbol("DATUM")))));
+  auto probe = gui::create<MidRunProbe>(driver, *w);
+  driver.expectMessageBox({.text = "6"}, gui::IDYES);
+  driver.post(*probe, MidRunProbe::kLook);
+  EXPECT_TRUE(w->REPLALLLOG("2004", "2005", false, true));
+  EXPECT_TRUE(driver.expectationsMet());
+  ASSERT_TRUE(probe->seen);
+  EXPECT_FALSE(probe->found);
+  EXPECT_FALSE(probe->closed);
+  EXPECT_EQ(driver.messageBoxes().size(), 1u);  // nothing skipped, nothing moved
+  for (std::uint32_t r = 1; r <= 6; ++r) EXPECT_EQ(stored(r, "DATUM").substr(0, 4), "2005") << r;
+  EXPECT_TRUE(driver.close(*w));
+}
+
 TEST_F(SearchEditWindowTest, TheFormPageWritesTheBandOfALeftFrequencyToTheLog) {
   SEARCHEDIT* w = search(1, 6);
   ASSERT_NE(w, nullptr);
