@@ -150,8 +150,11 @@ void TABLOGFILEFORM::editFocusChange(gui::Window& edit, bool gained) {
     auto* c = dynamic_cast<gui::Edit*>(control(field));
     return c ? c->currentText() : std::string();
   };
-  const int band = radio::velBands().GETBAND(xbase::TRIM(text("FREQ")));
-  if (table::DbServer* s = server(); freq && s) browse::putBandOf(*s, text("FREQ"), typed);
+  table::DbServer* s = server();
+  if (freq && s) browse::putBandOf(*s, text("FREQ"), typed);
+  // A QSO logged by band alone (or its frequency in kHz) counts on the band it keeps.
+  int band = radio::velBands().GETBAND(xbase::TRIM(text("FREQ")));
+  if (!band && s) band = browse::bandOfQso(*s);
   shell::UPDATEPACKETDXCC(text("DXCC"), text("EQSL"), text("MODE"), band);
 }
 

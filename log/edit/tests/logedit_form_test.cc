@@ -11,6 +11,8 @@
 #include "platform/gui/edit.h"
 #include "platform/gui/test/driver.h"
 #include "platform/xbase/date.h"
+#include "platform/xbase/strings.h"
+#include "shell/packet_dxcc.h"
 
 namespace logbook {
 namespace {
@@ -89,6 +91,51 @@ TEST_F(LogEditFormTest, AFrequencyWithADecimalCommaIsStoredWithThePointAndItsBan
 // no band of the table (in kHz): leaving FREQ of such a QSO on the form or in the grid without
 // changing it keeps its band, where 0 would have taken the QSO off that band for good. A
 // frequency the operator types is what the band follows, also to 0.
+// A card entered on the form for a QSO logged by band alone, or with its frequency in kHz, counts
+// on that band in the spot windows' worked and confirmed status, not on no band.
+TEST_F(LogEditFormTest, ACardOfAQsoWithoutABandFrequencyCountsOnItsBandForTheSpots) {
+  struct Case {
+    std::uint32_t record;
+    const char *freq, *dxcc;
+  };
+  const Case cases[] = {{40, "", "ZZ9"}, {41, "14074", "ZZ8"}};
+  {
+    table::WorkArea log;
+    log.use(folder / "VELMARW.DBF", "", table::OpenOptions{true, false});
+    for (const Case& c : cases) {
+      log.goTo(c.record);
+      ASSERT_TRUE(log.rlock(c.record));
+      log.fieldPut(log.fieldPos("FREQ"), xbase::Value(c.freq));
+      log.fieldPut(log.fieldPos("BAND"), xbase::Value(20.0));
+      log.fieldPut(log.fieldPos("DXCC"), xbase::Value(c.dxcc));
+      log.fieldPut(log.fieldPos("EQSL"), xbase::Value(" "));
+      log.unlock();
+    }
+  }
+  ASSERT_TRUE(shell::CREATEPACKETDXCC(shell.get(), true));
+  auto status = [&](const char* dxcc) {
+    table::WorkArea pack;
+    pack.use(folder / "PACKDXCC.DBF", "", table::OpenOptions{true, true});
+    for (std::uint32_t r = 1; r <= pack.lastRec(); ++r) {
+      pack.goTo(r);
+      if (xbase::TRIM(pack.fieldGet(pack.fieldPos("DXCC")).asString()) == dxcc)
+        return pack.fieldGet(pack.fieldPos("B20")).asString();
+    }
+    return std::string();
+  };
+  auto w = openForm(cases[0].record);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dxcc);
+    const std::string worked = status(c.dxcc);
+    ASSERT_EQ(worked.size(), 2u);
+    EXPECT_EQ(worked[0], '0');  // nothing confirmed
+    w->server()->goTo(c.record);
+    type(*w, "EQSL", "R");
+    leave(*w);
+    EXPECT_EQ(status(c.dxcc), std::string(1, worked[1]) + worked[1]);
+  }
+}
+
 TEST_F(LogEditFormTest, PassingThroughAFrequencyInNoBandKeepsTheQsosBand) {
   {
     table::WorkArea log;
