@@ -259,6 +259,28 @@ TEST_F(LogFindWindowTest, ARepaintUnderTheExportDialogLeavesTheFocusInItsFileNam
   EXPECT_TRUE(gui::focusWindow()->isWithin(*w));
 }
 
+// The toolbar's search box lies beside the grid page in the editor: typing into it seeks and
+// repaints the grid, and the page's repaint must leave the keys in the box.
+TEST_F(LogFindWindowTest, ARepaintOfTheGridPageLeavesTheFocusInTheSearchBox) {
+  auto w = open();
+  w->ENASLE();
+  w->DATENSATZSUCHE();
+  auto* box = dynamic_cast<gui::Edit*>(gui::focusWindow());
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->nameSymbol(), xbase::Symbol("SLESUCHE"));
+  gui::RecordingCanvas canvas;
+  for (const char* key : {"D", "L", "2"}) {
+    ASSERT_TRUE(driver.typeKeys(key));
+    w->gridPage()->paintTo(canvas);
+    EXPECT_EQ(gui::focusWindow(), box) << key;
+  }
+  EXPECT_EQ(xbase::ALLTRIM(box->currentText()), "DL2");
+  // The editor itself activated again still hands its grid the focus at the repaint.
+  w->setFocus();
+  w->gridPage()->paintTo(canvas);
+  EXPECT_EQ(gui::focusWindow(), &grid(*w));
+}
+
 }  // namespace
 }  // namespace logbook
 namespace logbook {
