@@ -877,6 +877,34 @@ class SearchEdit(ProgramCase):
         run.assert_running()
 
 
+class LogEditSearchBox(ProgramCase):
+    def test_a_click_into_the_search_box_keeps_the_callsign_typed_there(self):
+        run = self.started()
+        merge_qsos(self, run, [{"CALLSIGN": "DL1ABC", "DATUM": "20240315", "AZEIT": "12:00"},
+                               {"CALLSIGN": "K1ZZ", "DATUM": "20240316", "AZEIT": "08:30"},
+                               {"CALLSIGN": "DL2XYZ", "DATUM": "20240317", "AZEIT": "09:45"}])
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Edit"))
+        run.wait_window("LOGEDIT")
+        grid = run.wait_window(name="LOGFILEBROWSER")
+        # The callsign order (a double click on the caption of the second column, after the
+        # prefix) brings the toolbar's search box.
+        double_click(self.display, grid["x"] + 75, grid["y"] + 9)
+        run.click_on(run.wait_usable("SLESUCHE"))
+        run.wait_focus("SLESUCHE")
+        # Each key seeks and repaints the grid beside the box: the keys stay in the box.
+        self.display.type("dl2")
+        run.wait_for("the search box holding DL2",
+                     lambda ls: (f := run.window(name="SLESUCHE", lines=ls)) and
+                     "DL2" in f.get("shown", ""))
+        run.wait_focus("SLESUCHE")
+        self.display.key("Return")
+        run.wait_focus("LOGFILEBROWSER")
+        self.display.key("ctrl+F4")
+        run.wait_gone("the editor", lambda ls: run.window("LOGEDIT", lines=ls))
+        run.assert_running()
+
+
 class MenuBackup(ProgramCase):
     def test_the_log_saved_from_the_menu_to_a_new_folder(self):
         run = self.started()
