@@ -200,5 +200,30 @@ TEST_F(RigFollowTest, AModeClickedInTheTransceiverWindowSetsTheRig) {
   }
 }
 
+// Both windows open while the rig is polled: each reading leaves the focus where the operator
+// types, in the entry window as in the transceiver window, and neither window's field loses a key.
+TEST_F(RigFollowTest, ThePollLeavesTheFocusInTheWindowTheOperatorTypesIn) {
+  ASSERT_EQ(ask("F 14074000"), "RPRT 0");
+  ASSERT_EQ(ask("M USB 0"), "RPRT 0");
+  CALLINPUT& entry = openEntry();
+  station::transceiver::TRANSCEIVER& manual = openTransceiver();
+
+  entry.QSO_CALL_VAR->setFocus();
+  ASSERT_TRUE(driver_.typeKeys("DL1"));
+  poll();
+  EXPECT_EQ(focused(), entry.QSO_CALL_VAR);
+  ASSERT_TRUE(driver_.typeKeys("ABC"));
+  EXPECT_EQ(text(entry.QSO_CALL_VAR), "DL1ABC");
+
+  manual.QRG_SLE->setFocus();
+  manual.QRG_SLE->setSelection({0, 0});
+  ASSERT_TRUE(driver_.typeKeys("0007"));
+  poll();
+  EXPECT_EQ(focused(), manual.QRG_SLE);
+  ASSERT_TRUE(driver_.typeKeys("030"));
+  EXPECT_EQ(manual.QRG_SLE->currentText(), "0007.03000");
+  EXPECT_EQ(text(entry.QSO_CALL_VAR), "DL1ABC");
+}
+
 }  // namespace
 }  // namespace qso::testing

@@ -1,5 +1,6 @@
 #include "station/cat/cat_windows.h"
 
+#include "platform/gui/desktop.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 
@@ -75,6 +76,10 @@ void CatWindows::deliver(const CatReading& reading) const {
   };
 
   if (reading.order == DeliveryOrder::kManualFirst) {
+    // The focus goes back to the entry window only when the delivery took it from there: the
+    // operator may be typing in the transceiver window or in any other.
+    gui::Window* focused = gui::focusWindow();
+    const bool inEntry = focused && callInput() && focused->isWithin(*callInput());
     manualMode();
     manualQrg();
     const Symbol current("GETCUREDITFIELD");
@@ -83,7 +88,8 @@ void CatWindows::deliver(const CatReading& reading) const {
       field = xbase::get(*w, current);
     entryMode();
     entryQrg();
-    if (gui::Window* w = callInput(); w && transceiver())
+    if (gui::Window* w = callInput();
+        w && transceiver() && inEntry && gui::focusWindow() != focused)
       xbase::sendIfPresent(*w, Symbol("SELTABCI"), {field});
   } else {
     entryMode();

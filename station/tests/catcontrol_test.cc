@@ -230,10 +230,9 @@ TEST_F(CatControlTest, TheManualWindowFirstForTheFamiliesThatAskAndNoModeTransfe
                               "CATTESTENTRY PUTMODEVALUE \"CW      \"",
                               "CATTESTENTRY PUTQRGVALUE \"7.035           \" .F.",
                               "page CALC_PWR",
-                              "CATTESTENTRY SELTABCI \"field\"",
                           }));
-  // Without the manual window the focus is left alone; with CatNoModeXfer the entry window
-  // gets no mode.
+  // The focus was in neither window, so nothing gives it back to the entry window; with
+  // CatNoModeXfer the entry window gets no mode.
   deliveries().clear();
   settings::definitions().DEF_CAT_NO_MODE_XFER = true;
   c->removeTransceiver();

@@ -128,7 +128,7 @@ TEST_F(YaesuCatTest, APolledByteTransceiverSwitchedOffGivesOneBoxAndStopsThePoll
   c->PUTINTERVAL(2000);
   ASSERT_TRUE(c->STARTTIMER());
   served(rig, [&] { driver.advance(2000); });
-  EXPECT_EQ(deliveries().size(), 7u);  // both windows, the focus given back
+  EXPECT_EQ(deliveries().size(), 6u);  // both windows; the focus was in neither
   EXPECT_TRUE(c->timer()->running());
   rig.answers = false;
   driver.expectMessageBox(kYaesuNoResponse);
@@ -159,7 +159,6 @@ TEST_F(YaesuCatTest, The817StatusBlockReachesTheManualWindowFirst) {
                               "CATTESTENTRY PUTMODEVALUE \"USB     \"",
                               "CATTESTENTRY PUTQRGVALUE \"14.0740         \" .F.",
                               "page CALC_PWR",
-                              "CATTESTENTRY SELTABCI \"field\"",
                               "CATTESTENTRY PUTSMETERVALUE \"57     \"",
                           }));
   rig.clearCommands();

@@ -92,7 +92,9 @@ void TRANSCEIVER::PUTMODEVALUE() {
     RBGROUP->setValue(Value(std::to_string(code)));
     MODETEXT->setCaption(modeTextOf(code));
   }
-  FOCUS2QRGSLE();
+  // Only within this window: the rig is polled every second, and taking the focus from another
+  // window would run its fields' leave checks and drop what the operator is typing there.
+  if (gui::Window* focus = gui::focusWindow(); focus && focus->isWithin(*this)) FOCUS2QRGSLE();
 }
 
 void TRANSCEIVER::FOCUS2QRGSLE() {

@@ -21,7 +21,7 @@ class TRANSCEIVER : public TRANSCEIVER_VO {
   // passed by while the field holds digits typed and not yet sent. Sends nothing.
   void PUTQRGVALUE(const std::string& qrg);
   // Shows the mode of DEF_VMODE 1 to 6 (any other value changes nothing), then the focus goes
-  // to the frequency field. Sends nothing.
+  // to the frequency field when it is in this window. Sends nothing.
   void PUTMODEVALUE();
   void FOCUS2QRGSLE();
   // Sends the text in the field (typed or not), then the focus goes back to it.

@@ -135,8 +135,7 @@ TEST_F(HrdLinkTest, ValuesSentByTheProgramReachTheWindowsAndCommandsReachIt) {
 
   EXPECT_EQ(sent(*link, "HRD_HERTZ", "14074000"),
             (Lines{"CATTESTMANUAL PUTQRGVALUE \"0014.07400\"", "CATTESTENTRY GETCUREDITFIELD",
-                   "CATTESTENTRY PUTQRGVALUE \"14.074          \" .F.", "page CALC_PWR",
-                   "CATTESTENTRY SELTABCI \"field\""}));
+                   "CATTESTENTRY PUTQRGVALUE \"14.074          \" .F.", "page CALC_PWR"}));
   EXPECT_EQ(sent(*link, "HRD_HERTZ", "0"), Lines{});
   EXPECT_EQ(sent(*link, "HRD_HERTZ", ""), Lines{});
   sent(*link, "HRD_MODE", "CW-R");

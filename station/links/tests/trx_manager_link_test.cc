@@ -98,14 +98,11 @@ TEST_F(TrxManagerLinkTest, AReadingReachesTheManualWindowFirstThenTheEntryWindow
                               "CATTESTMANUAL PUTMODEVALUE 2",
                               "CATTESTENTRY GETCUREDITFIELD",
                               "CATTESTENTRY PUTMODEVALUE \"USB     \"",
-                              "CATTESTENTRY SELTABCI \"field\"",
                               "CATTESTMANUAL PUTQRGVALUE \"0014.07457\"",
                               "CATTESTENTRY GETCUREDITFIELD",
                               "CATTESTENTRY PUTQRGVALUE \"14.074          \" .F.",
                               "page CALC_PWR",
-                              "CATTESTENTRY SELTABCI \"field\"",
                               "CATTESTENTRY GETCUREDITFIELD",
-                              "CATTESTENTRY SELTABCI \"field\"",
                               "CATTESTENTRY PUTSMETERVALUE \"59     \"",
                           }));
   EXPECT_EQ(rigCalls(), (Lines{"get CAT", "get Mode", "get Freq", "get SMeter"}));
@@ -143,9 +140,8 @@ TEST_F(TrxManagerLinkTest, AnUnknownModeCodeGivesAnEmptyTextAndKeepsTheCode) {
   deliveries().clear();
   link.READMODEFROMRIG();
   EXPECT_EQ(settings::definitions().DEF_VMODE, 5);
-  EXPECT_EQ(deliveries(),
-            (Lines{"CATTESTMANUAL PUTMODEVALUE 5", "CATTESTENTRY GETCUREDITFIELD",
-                   "CATTESTENTRY PUTMODEVALUE \"\"", "CATTESTENTRY SELTABCI \"field\""}));
+  EXPECT_EQ(deliveries(), (Lines{"CATTESTMANUAL PUTMODEVALUE 5", "CATTESTENTRY GETCUREDITFIELD",
+                                 "CATTESTENTRY PUTMODEVALUE \"\""}));
 }
 
 TEST_F(TrxManagerLinkTest, ModeTextsBecomeTheProgramsCodesAndUnknownTextsSendNothing) {
