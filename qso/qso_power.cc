@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "data/ref_lists.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/os/sound.h"
 #include "platform/table/dbserver.h"
@@ -34,6 +35,16 @@ std::string powerOf(const xbase::Array& list, std::string_view id) {
   return "    ";
 }
 
+// A field in the operator's hands keeps its text: the rig polled every second calls CALC_PWR,
+// and writing would drop the selection Tab made or what is being typed. True when written.
+bool putUnlessInHands(gui::Edit* field, const std::string& text) {
+  if (field && gui::focusWindow() == field &&
+      (field->modified() || xbase::RTRIM(field->currentText()) == xbase::RTRIM(text)))
+    return false;
+  setText(field, text);
+  return true;
+}
+
 void warn() {
   if (settings::definitions().DEF_RIG_TONE) os::messageBeep(os::kBeepExclamation);
 }
@@ -54,23 +65,19 @@ void TABQSOIN::CALC_PWR() {
     const double mhz = numberOf(textOf(QSO_QRG_VAR));
     // The power follows the station (or transceiver) entry; the antenna has none.
     auto station = [&](const xbase::Array& list, gui::Edit* idControl) {
-      if (const xbase::Array* e = fitting(list, mhz)) {
-        setText(QSO_PWR_VAR, elementText(*e, 4));
-        qsoValues.SMPWR = elementText(*e, 4);
-        setText(idControl, elementText(*e, 1));
-      } else {
-        setText(QSO_PWR_VAR, d.DEF_VPWR);
+      const xbase::Array* e = fitting(list, mhz);
+      // SMPWR follows only a power put in, so a typed one is still told from it.
+      if (putUnlessInHands(QSO_PWR_VAR, e ? elementText(*e, 4) : d.DEF_VPWR))
         qsoValues.SMPWR = textOf(QSO_PWR_VAR);
-        setText(idControl, d.DEF_VRIG);
-        warn();
-      }
+      putUnlessInHands(idControl, e ? elementText(*e, 1) : d.DEF_VRIG);
+      if (!e) warn();
     };
     if (d.DEF_TX_ANT_SEL) {
       station(refs.TX_LIST, QSO_TX_VAR);
       if (const xbase::Array* e = fitting(refs.ANT_LIST, mhz)) {
-        setText(QSO_ANT_VAR, elementText(*e, 1));
+        putUnlessInHands(QSO_ANT_VAR, elementText(*e, 1));
       } else {
-        setText(QSO_ANT_VAR, d.DEF_VRIG);
+        putUnlessInHands(QSO_ANT_VAR, d.DEF_VRIG);
         warn();
       }
     } else {
@@ -82,10 +89,10 @@ void TABQSOIN::CALC_PWR() {
   const xbase::Array& list = d.DEF_TX_ANT_SEL ? refs.TX_LIST : refs.RIG_LIST;
   for (const xbase::Value& v : list.items())
     if (v.isArray() && elementText(v.asArray(), 1) == id) {
-      setText(QSO_PWR_VAR, elementText(v.asArray(), 4));
+      putUnlessInHands(QSO_PWR_VAR, elementText(v.asArray(), 4));
       break;
     }
-  if (textOf(QSO_PWR_VAR) == "    ") setText(QSO_PWR_VAR, d.DEF_VPWR);
+  if (textOf(QSO_PWR_VAR) == "    ") putUnlessInHands(QSO_PWR_VAR, d.DEF_VPWR);
 }
 
 void TABQSOIN::FILL_VAR(table::DbServer* log, bool copyAll) {

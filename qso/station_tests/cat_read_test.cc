@@ -62,6 +62,20 @@ class CatReadTest : public EntryWindowTest {
         shell->OCAT(), [&] { driver_.drain(); },
         os::testing::deadlineIn(std::chrono::seconds(20))));
   }
+  // CAT running with the entry window attached, whose station list holds one entry "HF" for
+  // 1.8 to 30 MHz at 100 W; null when CAT did not start or the page is missing.
+  CALLINPUT* openWithHfStation() {
+    settings::definitions().DEF_COMRIG = true;
+    shell->STARTCAT();
+    if (!shell->ISCATACTIVE()) return nullptr;
+    CALLINPUT& w = open();
+    auto* page = dynamic_cast<TABQSOIN*>(w.tabPage(1));
+    if (!page) return nullptr;
+    page->refs.RIG_LIST = xbase::Array{
+        xbase::Value(xbase::Array{Value("HF  "), Value("1.8"), Value("30"), Value("100 ")})};
+    if (auto* link = shell::catLinkOf(shell->OCAT())) link->putCallInput(&w);
+    return &w;
+  }
   static std::string text(const gui::Edit* field) {
     std::string t = field->currentText();
     return t.substr(0, t.find_last_not_of(' ') + 1);
@@ -104,15 +118,9 @@ TEST_F(CatReadTest, CatReadFillsTheEntryWindowAndTheManualWindowFromAnIcom) {
 // The operator logs another power than the station's (QRP for one contact): the rig's further
 // readings keep it, as a frequency typed does; the station's power came with the first.
 TEST_F(CatReadTest, APowerTypedByTheOperatorStaysAtTheRigsReadings) {
-  settings::definitions().DEF_COMRIG = true;
-  shell->STARTCAT();
-  ASSERT_TRUE(shell->ISCATACTIVE());
-  CALLINPUT& w = open();
-  auto* page = dynamic_cast<TABQSOIN*>(w.tabPage(1));
-  ASSERT_NE(page, nullptr);
-  page->refs.RIG_LIST = xbase::Array{
-      xbase::Value(xbase::Array{Value("HF  "), Value("1.8"), Value("30"), Value("100 ")})};
-  if (auto* link = shell::catLinkOf(shell->OCAT())) link->putCallInput(&w);
+  CALLINPUT* opened = openWithHfStation();
+  ASSERT_NE(opened, nullptr);
+  CALLINPUT& w = *opened;
   w.QSO_NAME_VAR->setFocus();
   auto read = [&] {
     onTestClock([&] { ASSERT_TRUE(driver_.click(*w.QSOREADCAT, {4, 4})); });
@@ -128,6 +136,43 @@ TEST_F(CatReadTest, APowerTypedByTheOperatorStaysAtTheRigsReadings) {
   read();
   EXPECT_EQ(text(w.QSO_PWR_VAR), "5");
   EXPECT_EQ(text(w.QSO_QRG_VAR), "14.074");
+}
+
+// The rig keeps sending while the operator picks another station for this contact or replaces
+// the power Tab selected: the station and power the readings bring pass the field in the
+// operator's hands, which a field not being edited still takes.
+TEST_F(CatReadTest, TheStationAndPowerBeingEditedKeepTheirTypingAtTheRigsReadings) {
+  settings::definitions().DEF_RVALUE = true;
+  CALLINPUT* opened = openWithHfStation();
+  ASSERT_NE(opened, nullptr);
+  CALLINPUT& w = *opened;
+  using station::testing::SimulatedIcom;
+  int khz = 7030;
+  auto reading = [&] {
+    ++khz;
+    rig.send(rig.frame(std::string(1, '\0') + SimulatedIcom::bcd(khz * 1000), 0x00));
+    const std::string shown = "7.0" + std::to_string(khz % 100);
+    driver_.waitUntil([&] { return text(w.QSO_QRG_VAR) == shown; }, std::chrono::seconds(2));
+    ASSERT_EQ(text(w.QSO_QRG_VAR), shown);
+  };
+  w.QSO_NAME_VAR->setFocus();
+  reading();
+  EXPECT_EQ(text(w.QSO_RIG_VAR), "HF");
+
+  for (gui::Edit* field : {w.QSO_RIG_VAR, w.QSO_PWR_VAR}) {
+    SCOPED_TRACE(field == w.QSO_RIG_VAR ? "station" : "power");
+    field->setFocus();
+    field->setSelection({0, field->textLength()});  // as Tab leaves it
+    reading();
+    ASSERT_TRUE(driver_.typeKeys("5"));
+    reading();
+    ASSERT_TRUE(driver_.typeKeys("0"));
+    EXPECT_EQ(text(field), "50");
+    EXPECT_EQ(focused(), field);
+  }
+  w.QSO_NAME_VAR->setFocus();
+  reading();
+  EXPECT_EQ(text(w.QSO_PWR_VAR), "50");  // a typed power stays
 }
 
 TEST_F(CatReadTest, ATransceiverTurnedByHandReachesTheEntryWindowWithReadAutoOn) {
