@@ -64,6 +64,8 @@ void CALLINPUT::PUTSMETERVALUE(const std::string& report) {
   // With contest serial numbers the sent report carries the number given out; a signal report
   // over it would lose the number for the contact and reset the counter from it.
   if (settings::definitions().DEF_QSONR) return;
+  // The S-meter comes with every poll: a report being typed is kept, as mode and frequency are.
+  if (typedInto(QSO_GRPT_VAR) || showsInFocus(QSO_GRPT_VAR, report)) return;
   setText(QSO_GRPT_VAR, report);
 }
 
@@ -71,7 +73,8 @@ void CALLINPUT::readRig() {
   // Asked for: the readings replace the fields even where the operator was typing, also when
   // they come after the call (a link that answers later); what is typed after it is kept.
   for (gui::Edit* field :
-       {static_cast<gui::Edit*>(QSO_QRG_VAR), static_cast<gui::Edit*>(QSO_MODE_VAR)})
+       {static_cast<gui::Edit*>(QSO_QRG_VAR), static_cast<gui::Edit*>(QSO_MODE_VAR),
+        static_cast<gui::Edit*>(QSO_GRPT_VAR)})
     if (field) field->setModified(false);
   if (gui::Window* shell = ownerWith(this, "PUTCATREADCMD"))
     callIfPresent(shell, "PUTCATREADCMD", {Value(fieldText(QSO_MODE_VAR))});

@@ -305,6 +305,30 @@ TEST_F(EntryCatTest, ReadingsBetweenTheKeysOfAReplacedFieldKeepItsSelectionAndTy
   EXPECT_EQ(text(w.QSO_QRG_VAR), "5.3665");
 }
 
+// The S-meter is read at every poll while the operator gives another report: the readings pass
+// the field being typed in, and replace the report once the operator has left it.
+TEST_F(EntryCatTest, SMeterReadingsBetweenTheKeysOfTheSentReportKeepItsTyping) {
+  CALLINPUT& w = open();
+  auto reading = [&] {
+    driver_.run([&] { xbase::send(w, Symbol("PUTSMETERVALUE"), {Value("57     ")}); });
+  };
+  w.QSO_GRPT_VAR->setFocus();
+  reading();
+  EXPECT_EQ(text(w.QSO_GRPT_VAR), "57");
+  w.QSO_GRPT_VAR->setSelection({0, w.QSO_GRPT_VAR->textLength()});  // as Tab leaves it
+  reading();
+  std::fprintf(stderr, "DBG focus ok %d qsonr %d text '%s'\n", gui::focusWindow() == w.QSO_GRPT_VAR, int(settings::definitions().DEF_QSONR), w.QSO_GRPT_VAR->currentText().c_str());
+  for (const char* key : {"5", "9", "9"}) {
+    ASSERT_TRUE(driver_.typeKeys(key));
+    std::fprintf(stderr, "DBG '%s'\n", w.QSO_GRPT_VAR->currentText().c_str());
+    reading();
+  }
+  EXPECT_EQ(text(w.QSO_GRPT_VAR), "599");
+  w.QSO_NAME_VAR->setFocus();
+  reading();
+  EXPECT_EQ(text(w.QSO_GRPT_VAR), "57");
+}
+
 TEST_F(EntryCatTest,
        EveryPublicationReachesAnAdviseClientTrimmedAndClosingEmptiesModeThenFrequency) {
   settings::VEL_DEFINITIONS& d = settings::definitions();
