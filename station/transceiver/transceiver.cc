@@ -127,7 +127,11 @@ void TRANSCEIVER::verticalSpin(gui::Window& spinner) {
   if (step.tenHzSpin) VS_10HZ->setPosition(*step.tenHzSpin);
   qrg_ = step.text;
   showFrequency(qrg_);
-  if (step.send(UPDATEXMTR->checked())) toShell("PUTCATSENDQRG", {Value(qrg_)});
+  const bool sent = step.send(UPDATEXMTR->checked());
+  if (sent) toShell("PUTCATSENDQRG", {Value(qrg_)});
+  // A frequency tuned here and not sent is kept from the link's readings as typed digits are;
+  // the rig polled every second would otherwise turn it back before "&Set QRG".
+  if (step.text != text) QRG_SLE->setModified(!sent);
 }
 
 void TRANSCEIVER::editChange(gui::Window& edit) {

@@ -18,7 +18,8 @@ class TRANSCEIVER : public TRANSCEIVER_VO {
   xbase::Symbol className() const override;
 
   // The link's reading: shown and taken as the current text, both spin controls follow it;
-  // passed by while the field holds digits typed and not yet sent. Sends nothing.
+  // passed by while the field holds digits typed or a frequency spun and not yet sent. Sends
+  // nothing.
   void PUTQRGVALUE(const std::string& qrg);
   // Shows the mode of DEF_VMODE 1 to 6 (any other value changes nothing), then the focus goes
   // to the frequency field when it is in this window. Sends nothing.

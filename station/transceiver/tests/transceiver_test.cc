@@ -88,6 +88,31 @@ TEST_F(TransceiverTest, SpinningSendsOnEveryHundredHertzWithAutomaticUpdateOnly)
   EXPECT_EQ(calls(), (Calls{"CATCONTROL sendQrg   14.10000", "CATCONTROL sendQrg   15.10000"}));
 }
 
+// The rig is polled while the operator spins a frequency to send with "&Set QRG": the readings
+// keep it until it is sent, by the button or by a step automatic update sends.
+TEST_F(TransceiverTest, ASpunFrequencyStaysAtTheReadingsUntilItIsSent) {
+  TRANSCEIVER& w = open();
+  const Value reading("0014.07400");
+  xbase::send(w, Symbol("PUTQRGVALUE"), {reading});
+  w.VS_10HZ->spin(1);
+  w.VS_MHZ->spin(1);
+  const std::string spun = text(w);
+  xbase::send(w, Symbol("PUTQRGVALUE"), {reading});
+  EXPECT_EQ(text(w), spun);
+  EXPECT_EQ(w.VS_MHZ->position(), 15);
+  EXPECT_TRUE(driver.click(*w.PB_SETQRG_BUTTON, {4, 4}));
+  xbase::send(w, Symbol("PUTQRGVALUE"), {reading});
+  EXPECT_EQ(text(w), "0014.07400");
+
+  driver.click(*w.UPDATEXMTR, {4, 4});
+  w.VS_10HZ->spin(1);  // 7401: not sent
+  xbase::send(w, Symbol("PUTQRGVALUE"), {reading});
+  EXPECT_NE(text(w), "0014.07400");
+  for (int n = 0; n < 9; ++n) w.VS_10HZ->spin(1);  // 7410: sent
+  xbase::send(w, Symbol("PUTQRGVALUE"), {reading});
+  EXPECT_EQ(text(w), "0014.07400");
+}
+
 TEST_F(TransceiverTest, TypingDigitsMovesTheControlsAndSendsNothing) {
   TRANSCEIVER& w = open();
   w.UPDATEXMTR->setValue(Value(true));
