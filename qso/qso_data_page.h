@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,7 +154,9 @@ class TABQSOIN : public QSOIN_VO, public QsoDataPage {
   std::shared_ptr<QSOEINGABE> GETQSODATEN() override;
   // The current UTC time "HH:MM" by the system clock, whatever the time zone.
   std::string QSOZEIT() const override;
-  // Power and station, transceiver or antenna from the frequency and the station lists.
+  // Power and station, transceiver or antenna from the frequency and the station lists. The
+  // warning beep for a frequency no entry covers sounds once for that frequency: a polled rig
+  // brings the same one every second.
   void CALC_PWR() override;
   // Whether the power shown is not the one the page put there itself (the operator typed it):
   // a rig's reading then leaves power and station alone, as a typed frequency does.
@@ -258,6 +261,8 @@ class TABQSOIN : public QSOIN_VO, public QsoDataPage {
 
  private:
   gui::Handle cellListHandle_ = gui::kNoHandle;  // of the cell list CELLDOUBLECLICK opened
+  // The frequency (MHz) CALC_PWR last found no station for and warned of; none once one fitted.
+  std::optional<double> warnedMhz_;
   void fillRow(std::string_view label);
   void fillRowOfKind(std::uint32_t kind);
   void scopePreviousQsos(const std::string& key, bool toLast);

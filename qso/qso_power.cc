@@ -63,6 +63,12 @@ void TABQSOIN::CALC_PWR() {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   if (d.DEF_STN) {
     const double mhz = numberOf(textOf(QSO_QRG_VAR));
+    const bool warnedBefore = warnedMhz_ == mhz;
+    warnedMhz_.reset();
+    auto warnOnce = [&] {
+      if (!warnedBefore) warn();
+      warnedMhz_ = mhz;
+    };
     // The power follows the station (or transceiver) entry; the antenna has none.
     auto station = [&](const xbase::Array& list, gui::Edit* idControl) {
       const xbase::Array* e = fitting(list, mhz);
@@ -70,7 +76,7 @@ void TABQSOIN::CALC_PWR() {
       if (putUnlessInHands(QSO_PWR_VAR, e ? elementText(*e, 4) : d.DEF_VPWR))
         qsoValues.SMPWR = textOf(QSO_PWR_VAR);
       putUnlessInHands(idControl, e ? elementText(*e, 1) : d.DEF_VRIG);
-      if (!e) warn();
+      if (!e) warnOnce();
     };
     if (d.DEF_TX_ANT_SEL) {
       station(refs.TX_LIST, QSO_TX_VAR);
@@ -78,7 +84,7 @@ void TABQSOIN::CALC_PWR() {
         putUnlessInHands(QSO_ANT_VAR, elementText(*e, 1));
       } else {
         putUnlessInHands(QSO_ANT_VAR, d.DEF_VRIG);
-        warn();
+        warnOnce();
       }
     } else {
       station(refs.RIG_LIST, QSO_RIG_VAR);

@@ -55,6 +55,21 @@ TEST_F(PowerTest, AutomaticStationByFrequency) {
   }
 }
 
+// A rig polled every second brings the same frequency each time: a frequency no station covers
+// is warned of once, and again only after another frequency.
+TEST_F(PowerTest, TheSameUncoveredFrequencyAgainGivesNoFurtherBeep) {
+  settings::definitions().DEF_STN = true;
+  TABQSOIN& page = makePage();
+  page.refs.RIG_LIST = xbase::Array{xbase::Value(entry("HF  ", "1.8", "30", "100 "))};
+  os::defaultSoundSink().clear();
+  for (const char* qrg : {"144.300", "144.300", "144.300", "14.074", "144.300", "50.313"}) {
+    host().type("QSO_QRG_VAR", qrg);
+    page.CALC_PWR();
+  }
+  EXPECT_EQ(beeps().size(), 3u);  // 144.300, again after 14.074, and 50.313
+  EXPECT_EQ(host().text("QSO_RIG_VAR"), "DEF ");
+}
+
 TEST_F(PowerTest, TransceiverWithoutAntennaBeepsOnce) {
   settings::definitions().DEF_STN = true;
   settings::definitions().DEF_TX_ANT_SEL = true;
