@@ -62,6 +62,9 @@ std::string TABQSOIN::GET_RIG_PWR(const std::string& id) const {
 void TABQSOIN::CALC_PWR() {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   if (d.DEF_STN) {
+    // A frequency being typed is none yet: a polled rig's reading between the keys would choose
+    // the station for "1" of "14.074" and warn of it. Leaving the field chooses again.
+    if (QSO_QRG_VAR && gui::focusWindow() == QSO_QRG_VAR && QSO_QRG_VAR->modified()) return;
     const double mhz = numberOf(textOf(QSO_QRG_VAR));
     const bool warnedBefore = warnedMhz_ == mhz;
     warnedMhz_.reset();

@@ -70,6 +70,26 @@ TEST_F(PowerTest, TheSameUncoveredFrequencyAgainGivesNoFurtherBeep) {
   EXPECT_EQ(host().text("QSO_RIG_VAR"), "DEF ");
 }
 
+// The rig is polled while the operator types another frequency: its half, "1" of "14.074",
+// chooses no station and sounds no warning.
+TEST_F(PowerTest, AFrequencyBeingTypedChoosesNothingYet) {
+  settings::definitions().DEF_STN = true;
+  TABQSOIN& page = makePage();
+  page.refs.RIG_LIST = xbase::Array{xbase::Value(entry("20M ", "14", "14.35", "50  "))};
+  host().type("QSO_QRG_VAR", "14.074");
+  page.CALC_PWR();
+  gui::Edit* qrg = host().control("QSO_QRG_VAR");
+  qrg->setFocus();
+  ASSERT_EQ(gui::focusWindow(), qrg);
+  qrg->setText("1");
+  qrg->setModified(true);  // as typing leaves it
+  os::defaultSoundSink().clear();
+  page.CALC_PWR();
+  EXPECT_EQ(host().text("QSO_RIG_VAR"), "20M ");
+  EXPECT_EQ(host().text("QSO_PWR_VAR"), "50  ");
+  EXPECT_TRUE(beeps().empty());
+}
+
 TEST_F(PowerTest, TransceiverWithoutAntennaBeepsOnce) {
   settings::definitions().DEF_STN = true;
   settings::definitions().DEF_TX_ANT_SEL = true;
