@@ -317,10 +317,8 @@ TEST_F(EntryCatTest, SMeterReadingsBetweenTheKeysOfTheSentReportKeepItsTyping) {
   EXPECT_EQ(text(w.QSO_GRPT_VAR), "57");
   w.QSO_GRPT_VAR->setSelection({0, w.QSO_GRPT_VAR->textLength()});  // as Tab leaves it
   reading();
-  std::fprintf(stderr, "DBG focus ok %d qsonr %d text '%s'\n", gui::focusWindow() == w.QSO_GRPT_VAR, int(settings::definitions().DEF_QSONR), w.QSO_GRPT_VAR->currentText().c_str());
   for (const char* key : {"5", "9", "9"}) {
     ASSERT_TRUE(driver_.typeKeys(key));
-    std::fprintf(stderr, "DBG '%s'\n", w.QSO_GRPT_VAR->currentText().c_str());
     reading();
   }
   EXPECT_EQ(text(w.QSO_GRPT_VAR), "599");
