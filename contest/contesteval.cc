@@ -185,6 +185,10 @@ void CONTESTEVAL::WRITEDATEI(int handle, std::string_view text) {
   if (it != files_.end() && !it->second->write(text)) incomplete_.insert(fileNames_[handle]);
 }
 
+bool CONTESTEVAL::queryClose() {
+  return files_.empty() && CONTESTEVAL_VO::queryClose();
+}
+
 void CONTESTEVAL::CLOSEDATEI(int handle) {
   auto it = files_.find(handle);
   if (it == files_.end()) return;

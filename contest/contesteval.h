@@ -57,6 +57,9 @@ class CONTESTEVAL : public CONTESTEVAL_VO, public ContestEvalServices {
 
   // A typed path is checked when the field loses the focus.
   void editFocusChange(gui::Window& edit, bool gained) override;
+  // Not while a page writes a file: the WPX log sheet runs the waiting messages under its
+  // progress bar, and a close then would take the window from under the page's run.
+  bool queryClose() override;
 
  private:
   // The check of a candidate contest log; a refusal is told in a box.

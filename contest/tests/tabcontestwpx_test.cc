@@ -44,6 +44,24 @@ class ProgressProbe : public gui::Window {
   gui::test::Driver& driver_;
 };
 
+// Tries to close the evaluation window when a posted message reaches it under the progress bar.
+class CloseProbe : public gui::Window {
+ public:
+  static constexpr std::uint32_t kLook = gui::WM_USER + 78;
+  CloseProbe(gui::test::Driver& driver, gui::Window& window) : driver_(driver), window_(window) {}
+  std::int64_t dispatch(const gui::Message& m) override {
+    if (m.msg != kLook) return gui::Window::dispatch(m);
+    seen = driver_.find(Symbol("DLGPROGRESS")) != nullptr;
+    closed = driver_.close(window_);
+    return 0;
+  }
+  bool seen = false, closed = true;
+
+ private:
+  gui::test::Driver& driver_;
+  gui::Window& window_;
+};
+
 class WpxPageTest : public testing::ContestEvalTest {
  protected:
   void SetUp() override {
@@ -138,6 +156,22 @@ TEST_F(WpxPageTest, BothFilesComeFromTheLogWhateverTheOperatorMode) {
   EXPECT_EQ(start(*p, "WPXCHECK.txt"), check);
   EXPECT_EQ(read(folder / "contest.cdx"), index);
   EXPECT_EQ(table::findArea("fd_log"), nullptr);
+}
+
+// Closed while its WPX log sheet is written, the window took itself from under the page's run;
+// it stays open until the file is written, and closes afterwards.
+TEST_F(WpxPageTest, TheWindowStaysOpenWhileTheLogSheetIsWritten) {
+  CONTESTEVAL* w = open();
+  ASSERT_NE(w, nullptr);
+  testing::writeContestLog(folder / "contest.dbf", {{"10:00", "F5AB", 40, "F", "EU"}});
+  accept(*w, folder / "contest.dbf");
+  TABCONTESTWPX* p = page(*w);
+  auto probe = gui::create<CloseProbe>(driver, *w);
+  driver.post(*probe, CloseProbe::kLook);
+  EXPECT_NE(start(*p, "WPXLOG.txt").find("F5AB"), std::string::npos);
+  EXPECT_TRUE(probe->seen);
+  EXPECT_FALSE(probe->closed);
+  EXPECT_TRUE(driver.close(*w));
 }
 
 }  // namespace
