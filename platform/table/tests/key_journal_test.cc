@@ -90,9 +90,10 @@ TEST(KeyJournal, TheLastHolderToLetGoRemovesItsSharedMemory) {
                 static_cast<unsigned>(::getuid()), static_cast<unsigned long long>(st.st_dev),
                 static_cast<unsigned long long>(st.st_ino));
   auto exists = [&] { return ::access(path, F_OK) == 0; };
-  // Another test program still holding the journal of a removed file whose inode the new file
-  // took keeps that memory: nothing this test could see removed.
-  if (exists()) GTEST_SKIP() << path << " is held by another process";
+  // A holder of the journal of a removed file whose inode the new file took (another test
+  // program, or an index an earlier test of this one left open) keeps that memory: nothing this
+  // test could see removed.
+  if (exists()) GTEST_SKIP() << path << " is held already";
   auto a = KeyJournal::open(fd.get());
   auto b = KeyJournal::open(fd.get());
   ASSERT_TRUE(a && b && exists());
