@@ -1,14 +1,21 @@
 #include "qso/qso_page_helpers.h"
 
+#include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
 #include "qso/entry_pages.h"
 
 namespace qso {
 
 std::string textOf(const gui::Edit* edit) {
   return edit ? edit->textValue() : std::string();
+}
+
+bool inOperatorsHands(const gui::Edit* field, std::string_view text) {
+  return field && gui::focusWindow() == field &&
+         (field->modified() || xbase::ALLTRIM(field->currentText()) == xbase::ALLTRIM(text));
 }
 
 std::string displayedText(const gui::Edit* edit) {

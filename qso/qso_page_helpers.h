@@ -20,6 +20,10 @@ std::string textOf(const gui::Edit* edit);
 // The text as it stands, typing not yet taken over included.
 std::string displayedText(const gui::Edit* edit);
 void setText(gui::Edit* edit, std::string_view text);
+// Whether a value from outside (a polled rig's reading) must leave `field` alone: it has the
+// focus and is typed into, or shows `text` already. Writing it would drop the keys typed, the
+// selection Tab made or the caret.
+bool inOperatorsHands(const gui::Edit* field, std::string_view text);
 // The number a text holds, as the runtime reads it (not a number: 0).
 double numberOf(std::string_view text);
 // The entry control a window's getter returns; null when none.

@@ -35,12 +35,10 @@ std::string powerOf(const xbase::Array& list, std::string_view id) {
   return "    ";
 }
 
-// A field in the operator's hands keeps its text: the rig polled every second calls CALC_PWR,
-// and writing would drop the selection Tab made or what is being typed. True when written.
+// Written unless the field is in the operator's hands: the rig polled every second calls
+// CALC_PWR. True when written.
 bool putUnlessInHands(gui::Edit* field, const std::string& text) {
-  if (field && gui::focusWindow() == field &&
-      (field->modified() || xbase::RTRIM(field->currentText()) == xbase::RTRIM(text)))
-    return false;
+  if (inOperatorsHands(field, text)) return false;
   setText(field, text);
   return true;
 }

@@ -25,14 +25,6 @@ void enableBoth(gui::Window* a, gui::Window* b, bool on) {
     if (button) button->enable(on);
 }
 
-// A reading that brings what the field in the operator's hands already shows is not written
-// again: writing it would move the caret to the end and drop the selection Tab or a click made,
-// and the mode typed over it would be cut off at the field's width.
-bool showsInFocus(const gui::Edit* field, const std::string& text) {
-  return field && gui::focusWindow() == field &&
-         xbase::ALLTRIM(field->currentText()) == xbase::ALLTRIM(text);
-}
-
 // The field that had the focus last gets it back after a button took it.
 void refocus(gui::Window* field) {
   if (field && field->alive()) field->setFocus();
@@ -47,7 +39,7 @@ bool CALLINPUT::typedInto(const gui::Edit* field) const {
 void CALLINPUT::PUTQRGVALUE(const std::string& qrg, bool setMode) {
   // A reading of the rig never overwrites what the operator is typing; a spot taken on purpose
   // does.
-  if (!setMode && (typedInto(QSO_QRG_VAR) || showsInFocus(QSO_QRG_VAR, qrg))) return;
+  if (!setMode && inOperatorsHands(QSO_QRG_VAR, qrg)) return;
   PUTFREQVAR(qrg);
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   if (!setMode || !d.DEF_CATMODE || radio::velBands().GETBAND(qrg) <= 0) return;
@@ -55,7 +47,7 @@ void CALLINPUT::PUTQRGVALUE(const std::string& qrg, bool setMode) {
 }
 
 void CALLINPUT::PUTMODEVALUE(const std::string& mode) {
-  if (typedInto(QSO_MODE_VAR) || showsInFocus(QSO_MODE_VAR, mode)) return;
+  if (inOperatorsHands(QSO_MODE_VAR, mode)) return;
   setText(QSO_MODE_VAR, mode);
   publishMode(*this);
 }
@@ -65,7 +57,7 @@ void CALLINPUT::PUTSMETERVALUE(const std::string& report) {
   // over it would lose the number for the contact and reset the counter from it.
   if (settings::definitions().DEF_QSONR) return;
   // The S-meter comes with every poll: a report being typed is kept, as mode and frequency are.
-  if (typedInto(QSO_GRPT_VAR) || showsInFocus(QSO_GRPT_VAR, report)) return;
+  if (inOperatorsHands(QSO_GRPT_VAR, report)) return;
   setText(QSO_GRPT_VAR, report);
 }
 
