@@ -9,9 +9,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "platform/os/testing/scratch_folder.h"
+#include "platform/os/testing/time_scale.h"
 #include "platform/os/unique_fd.h"
 
 namespace table::cdx {
@@ -148,7 +151,15 @@ TEST(KeyJournal, JournalsLeftByKilledHoldersAreRemovedAndHeldOnesKept) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_EQ(status, 0);
   ASSERT_TRUE(held && exists(killed, "keys") && exists(killed, "pages") && exists(kept, "pages"));
-  EXPECT_GE(KeyJournal::removeUnheld(), 2u);  // other runs' leftovers may go too
+  // Another program's sweep may hold one of them locked while it removes it: swept again until
+  // both are gone, or the deadline.
+  const auto deadline = os::testing::deadlineIn(std::chrono::seconds(10));
+  KeyJournal::removeUnheld();
+  while ((exists(killed, "keys") || exists(killed, "pages")) &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    KeyJournal::removeUnheld();
+  }
   EXPECT_FALSE(exists(killed, "keys"));
   EXPECT_FALSE(exists(killed, "pages"));
   EXPECT_TRUE(exists(kept, "pages"));
