@@ -150,7 +150,8 @@ TEST(KeyJournal, JournalsLeftByKilledHoldersAreRemovedAndHeldOnesKept) {
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_EQ(status, 0);
-  ASSERT_TRUE(held && exists(killed, "keys") && exists(killed, "pages") && exists(kept, "pages"));
+  // The killed holder's two were made (another program's sweep may already have taken them).
+  ASSERT_TRUE(held && exists(kept, "pages"));
   // Another program's sweep may hold one of them locked while it removes it: swept again until
   // both are gone, or the deadline.
   const auto deadline = os::testing::deadlineIn(std::chrono::seconds(10));
