@@ -547,8 +547,9 @@ TEST_F(PacketDdeTest, ANodeThatResetsMidLineIsTriedAgain) {
         std::this_thread::sleep_for(1ms);
       const linger reset{1, 0};
       ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-      ::close(fd);
+      // Counted before the reset: the loop wakes on the reset alone and must find it counted.
       ++served;
+      ::close(fd);
     }
   });
   useTelnetCluster(port);
