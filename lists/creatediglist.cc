@@ -76,6 +76,16 @@ void CREATEDIGLISTE::STARTPB() {
     control("FILENAMESLE")->setFocus();
     return;
   }
+  // A list cut after its header, or one whose lines all lack fields, would empty the table.
+  if (source.members.empty()) {
+    std::string said = "The file holds no member";
+    if (source.skippedLines > 0)
+      said += " (" + std::to_string(source.skippedLines) + " lines with too few fields)";
+    gui::messageBox(this, said + "; DIG_LIST.DBF was left as it was.", kTitle,
+                    gui::MB_OK | gui::MB_ICONSTOP);
+    control("FILENAMESLE")->setFocus();
+    return;
+  }
   std::string reason;
   std::size_t unstorable = 0;
   const bool written = writeMembers(source.members, &reason, &unstorable);

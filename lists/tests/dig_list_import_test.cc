@@ -180,6 +180,30 @@ TEST_F(DigListImportTest, LinesWithTooFewFieldsAreCountedInAMessage) {
   EXPECT_EQ(calls(), std::vector<std::string>{"DL2BB"});
 }
 
+// A file that yields no member, cut after its header or with every line short of fields (data
+// written with commas under a semicolon header), is refused and the old list kept.
+TEST_F(DigListImportTest, AFileWithoutAMemberLeavesTheListAlone) {
+  const std::string header = "\"LFDNR\";\"DIG_NR\";\"CALL\";\"VORNAME\";\"NAME\";\"DOK\";\"SIL\"";
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"header only", header + "\r\n", "The file holds no member; DIG_LIST.DBF was left"},
+      {"header and empty rows", header + "\r\n\r\n;;;;;;\r\n", "The file holds no member;"},
+      {"every line short", header + "\r\n1,12,DL1AA,Jo,X,D01,\r\n2,13,DL2BB,Ed,Y,D02,\r\n",
+       "The file holds no member (2 lines with too few fields)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.write("empty.csv", c.text);
+    EXPECT_FALSE(import(folder / "empty.csv", BoxMatch{"", c.said}));
+    EXPECT_EQ(calls(), std::vector<std::string>{"OLD1"});
+  }
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
 // A list written with blanks around its separators and its callsigns in small letters: the
 // callbook look-up finds the member after the import.
 TEST_F(DigListImportTest, MembersOfAListWithBlanksAndSmallLettersAreFound) {
