@@ -94,6 +94,10 @@ MGDFILEUPDATE::MGDFILEUPDATE(gui::Window* owner, std::unique_ptr<table::DbServer
                        columns.empty() ? std::vector<xbase::Rgb>(colours.begin(), colours.end())
                                        : std::vector<xbase::Rgb>{}});
   framework::CREATEBBROWSER(*g, columns, {}, 0);
+  // The look-ups seek the QSO's callsign, in capitals: one typed in small letters is kept in
+  // capitals, or the member would never be found.
+  for (const xbase::Symbol field : {kCall, kCallsign})
+    if (grid::Column* column = g->findColumn(field)) column->picture = "@!";
   g->currentMode = 1;
   // The caret goes after the text whatever the selection setting says.
   g->selectionMode = 3;

@@ -425,6 +425,27 @@ TEST_F(MemberFileEditorTest, TheCaretGoesAfterTheTextWhateverTheSelectionSetting
   settings::definitions().DEF_BRW_SEL_MODE = "1";
 }
 
+// The look-ups seek the QSO's callsign in capitals: a callsign typed in small letters is kept in
+// capitals, the other fields as typed.
+TEST_F(MemberFileEditorTest, ACallsignTypedInSmallLettersIsFound) {
+  auto w = edit();
+  grid::Grid& g = *w->grid();
+  driver.expectMessageBox(BoxMatch{"Membership file", ""}, gui::IDYES);
+  w->PUSH_NEW();
+  for (const auto& [column, typed] : {std::pair{2, "db5aa/p"}, std::pair{3, "Otto"}}) {
+    ASSERT_TRUE(g.setCurrentColumn(column));
+    ASSERT_TRUE(g.beginEdit());
+    for (const char* c = typed; *c; ++c) g.editor()->insert(char32_t(*c));
+    ASSERT_TRUE(g.commitEdit());
+  }
+  ASSERT_TRUE(driver.close(*w));
+  std::unique_ptr<table::DbServer> members = openMemberFile(folder / "MemberFiles/CLUB.DBF");
+  ASSERT_TRUE(members);
+  ASSERT_TRUE(members->seek(Value(xbase::PADR("DB5AA/P", 10))));
+  EXPECT_EQ(text(*members, "NAME"), "Otto");
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
 TEST_F(MemberFileEditorTest, ACellStillOpenAtTheCloseKeepsWhatWasTyped) {
   auto w = edit();
   grid::Grid& g = *w->grid();
