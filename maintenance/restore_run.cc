@@ -302,15 +302,20 @@ RestoreResult restoreTables(const RestoreJob& job, const RestorePrompts& prompts
   for (const auto& t : targets)
     if (t.size == 0) return {RestoreOutcome::kDamaged, {}};
   std::string table = fs::path(targets.front().fileName).stem().string();
-  if (present(findNoCase(job.destination, targets.front().fileName))) {
+  // A new name is asked about again while a table of that name exists too: the operator gave it
+  // to keep one table, and another must not be replaced unasked. Keeping the name offered
+  // replaces that table.
+  for (std::string offered; present(findNoCase(job.destination, table + ".DBF")) &&
+                            (offered.empty() || !os::sameName(table, offered));) {
+    offered = table;
     auto chosen = prompts.resolveConflict ? prompts.resolveConflict(table) : std::optional(table);
     if (!chosen) return {RestoreOutcome::kCancelled, {}};
     if (!os::isSafeFileName(*chosen)) return {RestoreOutcome::kBadNewName, {}};
     table = *chosen;
-    targets.front().fileName = table + ".DBF";
-    if (targets.size() > 1)
-      targets[1].fileName = table + fs::path(targets[1].fileName).extension().string();
   }
+  targets.front().fileName = table + ".DBF";
+  if (targets.size() > 1)
+    targets[1].fileName = table + fs::path(targets[1].fileName).extension().string();
   std::vector<fs::path> dests;
   for (const auto& t : targets) dests.push_back(findNoCase(job.destination, t.fileName));
   if (held(dests)) return {RestoreOutcome::kInUse, table};

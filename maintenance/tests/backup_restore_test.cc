@@ -288,6 +288,61 @@ TEST(Restore, ConflictKeepsRenamesOrCancels) {
   EXPECT_FALSE(fs::exists(t.back / "VELMARW.CDX"));
 }
 
+// A new name given in the conflict dialog that another table has is asked about again: that
+// table is replaced only when the operator keeps its name, and closing the second question keeps
+// both tables.
+TEST(Restore, ANewNameOfAnotherExistingTableIsAskedAboutAgain) {
+  struct Case {
+    const char* what;
+    std::vector<std::optional<std::string>> answers;  // to the questions in turn
+    RestoreOutcome outcome;
+    const char* otherAfter;  // back/OTHER.DBF afterwards
+    const char* restoredAs;  // the file holding the restored log; nullptr: none
+  };
+  const std::string restored = tableBytes(5000, 6);
+  const Case cases[] = {
+      {"closed at the second question",
+       {"OTHER", std::nullopt},
+       RestoreOutcome::kCancelled,
+       "other log",
+       nullptr},
+      {"the second name kept",
+       {"OTHER", "OTHER"},
+       RestoreOutcome::kSucceeded,
+       nullptr,
+       "back/OTHER.DBF"},
+      {"a third name that is free",
+       {"other", "FRESH"},
+       RestoreOutcome::kSucceeded,
+       "other log",
+       "back/FRESH.DBF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RoundTrip t;
+    ASSERT_EQ(runBackup(t.job(BackupKind::kLog), {}), BackupOutcome::kFinished);
+    t.dir.write("back/VELMARW.DBF", "old log");
+    t.dir.write("back/OTHER.DBF", "other log");
+    t.dir.write("back/OTHER.CDX", "other index");
+    std::vector<std::string> offered;
+    RestorePrompts prompts;
+    prompts.resolveConflict = [&](const std::string& n) {
+      offered.push_back(n);
+      return offered.size() <= c.answers.size() ? c.answers[offered.size() - 1] : std::nullopt;
+    };
+    const RestoreResult r = runRestore(t.restore(BackupKind::kLog), prompts);
+    EXPECT_EQ(r.outcome, c.outcome);
+    EXPECT_EQ(offered.size(), 2u);
+    if (offered.size() == 2) EXPECT_EQ(offered[1], *c.answers[0]);
+    EXPECT_EQ(t.dir.read("back/VELMARW.DBF"), "old log");
+    if (c.otherAfter) {
+      EXPECT_TRUE(t.dir.read("back/OTHER.DBF") == c.otherAfter) << "OTHER.DBF was replaced";
+      EXPECT_TRUE(fs::exists(t.back / "OTHER.CDX"));
+    }
+    if (c.restoredAs) EXPECT_TRUE(t.dir.read(c.restoredAs) == restored) << c.restoredAs;
+  }
+}
+
 // A folder medium that lacks bytes the marker counts holds no whole backup: that is what the run
 // tells (not a full destination), and the old log and index stay.
 TEST(Restore, AnIncompleteJoinLeavesTheOldFileAndIndex) {
