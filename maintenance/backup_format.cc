@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/xbase/codepage.h"
+
 namespace maintenance {
 namespace {
 
@@ -27,10 +29,40 @@ std::optional<std::uint64_t> readSize(std::string_view field) {
   return value;
 }
 
+bool wellFormedUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const std::size_t n = b < 0x80                 ? 1
+                          : b >= 0xC2 && b <= 0xDF ? 2
+                          : (b & 0xF0) == 0xE0     ? 3
+                          : b >= 0xF0 && b <= 0xF4 ? 4
+                                                   : 0;
+    if (n == 0 || i + n > text.size()) return false;
+    for (std::size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    i += n;
+  }
+  return true;
+}
+
+// A name as a marker holds it: single-byte Windows-1252, as earlier versions wrote and read it. A
+// name the code page cannot hold keeps its UTF-8 bytes, so that the restore still finds its pieces.
+std::string markerName(std::string_view name) {
+  bool lossy = false;
+  std::string bytes = xbase::utf8ToCp1252(name, &lossy);
+  return lossy ? std::string(name) : bytes;
+}
+
+// A name read from a marker: Windows-1252, or UTF-8 where a marker holds it so (written by this
+// program before, or a name outside the code page).
+std::string nameOfMarker(std::string_view bytes) {
+  return wellFormedUtf8(bytes) ? std::string(bytes) : xbase::cp1252ToUtf8(bytes);
+}
+
 std::optional<MarkerEntry> readRecord(std::string_view record, std::size_t nameWidth) {
   auto size = readSize(record.substr(nameWidth, 10));
   if (!size) return std::nullopt;
-  return MarkerEntry{std::string(trimmed(record.substr(0, nameWidth))), *size};
+  return MarkerEntry{nameOfMarker(trimmed(record.substr(0, nameWidth))), *size};
 }
 
 }  // namespace
@@ -42,7 +74,7 @@ std::string sizeField(std::uint64_t size) {
 }
 
 std::string markerRecord(std::string_view name, std::uint64_t size) {
-  return padded(name, kNameWidth) + sizeField(size);
+  return padded(markerName(name), kNameWidth) + sizeField(size);
 }
 
 std::string notesMarker(std::uint64_t tableSize, std::uint64_t memoSize) {

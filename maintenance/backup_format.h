@@ -37,6 +37,8 @@ struct MarkerEntry {
 std::string sizeField(std::uint64_t size);
 
 // One 256-byte record: `name` left-aligned and blank-padded (cut) to 246, then the size field.
+// Names are held in Windows-1252 (UTF-8 only for a name the code page cannot hold); the readers
+// below give them back in UTF-8.
 std::string markerRecord(std::string_view name, std::uint64_t size);
 
 // The 36-byte notes marker.

@@ -56,6 +56,27 @@ TEST(BackupFormat, ReadingLogMarkers) {
   EXPECT_FALSE(readNotesMarker(notesMarker(7, 0) + " "));
 }
 
+// Names with letters beyond ASCII are held in Windows-1252, one byte a letter, as earlier
+// versions wrote them; a marker this program wrote in UTF-8 before reads as it was written.
+TEST(BackupFormat, NamesBeyondAsciiAreHeldInWindows1252) {
+  const std::string r = markerRecord("L\u00d6G\u00e4", 7);
+  EXPECT_EQ(r.substr(0, 5), "L\xd6G\xe4 ");
+  EXPECT_EQ(r.size(), 256u);
+  const struct {
+    std::string bytes;
+    const char* name;
+  } cases[] = {
+      {r, "L\u00d6G\u00e4"},
+      {"L\xd6G     " + sizeField(7), "L\u00d6G"},  // the 18-byte form
+      {std::string("L\xc3\x96G") + std::string(242, ' ') + sizeField(7), "L\u00d6G"},  // UTF-8
+      {markerRecord("\u041b\u041e\u0413", 7), "\u041b\u041e\u0413"},  // outside the code page
+  };
+  for (const auto& c : cases) EXPECT_EQ(readLogMarker(c.bytes), (MarkerEntry{c.name, 7})) << c.name;
+  const std::string config = configMarker({{"\u00d6sterreich.cfg", 3}});
+  EXPECT_EQ(config.substr(256, 15), "\xd6sterreich.cfg ");
+  EXPECT_EQ(readConfigMarker(config)->back(), (MarkerEntry{"\u00d6sterreich.cfg", 3}));
+}
+
 TEST(BackupFormat, NamesAndCounts) {
   EXPECT_EQ(pieceName("VELMARW", 1), "VELMARW.001");
   EXPECT_EQ(pieceName("qso_fpt", 12), "qso_fpt.012");

@@ -288,6 +288,35 @@ TEST(Restore, ConflictKeepsRenamesOrCancels) {
   EXPECT_FALSE(fs::exists(t.back / "VELMARW.CDX"));
 }
 
+// A log named with an umlaut: the marker holds its name in Windows-1252 as earlier versions wrote
+// it, and the restore names the file as the system names files, whether the medium came from this
+// program or from an earlier version (whose pieces a mounted medium shows in UTF-8).
+TEST(RoundTrip, ALogNamedWithAnUmlautComesBackUnderItsName) {
+  const std::string umlaut = "M\u00d6W";
+  RoundTrip t;
+  t.dir.write("log/" + umlaut + ".dbf", tableBytes(5000, 6));
+  BackupJob job = t.job(BackupKind::kLog);
+  job.logFile = t.dir.path() / "log" / (umlaut + ".dbf");
+  ASSERT_EQ(runBackup(job, {}), BackupOutcome::kFinished);
+  EXPECT_EQ(t.dir.read("save/velsave.txt").substr(0, 4), "M\xd6W ");
+
+  ScratchFolder earlier;  // a medium the earlier version wrote
+  earlier.write("L\u00d6G.001", tableBytes(5000, 6));
+  earlier.write("velsave.txt", "L\xd6G" + std::string(243, ' ') +
+                                   sizeField(fs::file_size(earlier.path() / "L\u00d6G.001")));
+  for (const auto& [medium, name] :
+       {std::pair{t.save, umlaut}, std::pair{earlier.path(), std::string("L\u00d6G")}}) {
+    SCOPED_TRACE(name);
+    const RestoreResult r = runRestore({BackupKind::kLog, medium, false, t.back}, {});
+    EXPECT_EQ(r.outcome, RestoreOutcome::kSucceeded);
+    EXPECT_EQ(r.tableName, name);
+    EXPECT_EQ(namesIn(t.back), std::vector<std::string>{name + ".DBF"});
+    EXPECT_TRUE(t.dir.read("back/" + name + ".DBF") == tableBytes(5000, 6));
+    fs::remove_all(t.back);
+    fs::create_directories(t.back);
+  }
+}
+
 // A new name given in the conflict dialog that another table has is asked about again: that
 // table is replaced only when the operator keeps its name, and closing the second question keeps
 // both tables.
