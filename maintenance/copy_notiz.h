@@ -7,8 +7,14 @@
 
 namespace maintenance {
 
+enum class NotesConversion {
+  kConverted,
+  kNothingToConvert,  // the folder does not hold both files
+  kFailed,  // the new table could not be made or filled: the old files are back under their names
+};
+
 // Converts the notes in `folder` (native) when it holds both "qsonotiz.dbf" and "qsonotiz.dbt"
-// (names without regard to case). TRUE when notes were converted.
-bool copyNotiz(const std::string& folder);
+// (names without regard to case).
+NotesConversion copyNotiz(const std::string& folder);
 
 }  // namespace maintenance

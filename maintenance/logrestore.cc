@@ -223,7 +223,10 @@ void LOGRESTORE::LOGRESTSTARTPB() {
           os::sameName(os::resolvePath(destination.typed),
                        os::resolvePath(framework::CHECKPATH(os::programFolder())))) {
         info(t.converting);
-        COPY_NOTIZ();
+        if (!COPY_NOTIZ()) {
+          info(t.failed);
+          break;
+        }
       }
       if (job.kind == BackupKind::kLog && os::sameName(result.tableName, data::GCLOGNAME()) &&
           os::sameName(os::resolvePath(destination.typed), os::resolvePath(logFolder()))) {
@@ -239,9 +242,10 @@ void LOGRESTORE::LOGRESTSTARTPB() {
   control("LOGRESTSRCLWSLE")->setFocus();
 }
 
-void LOGRESTORE::COPY_NOTIZ() {
-  copyNotiz(os::programFolder());
+bool LOGRESTORE::COPY_NOTIZ() {
+  const bool converted = copyNotiz(os::programFolder()) != NotesConversion::kFailed;
   if (auto* shell = dynamic_cast<shell::WINSHELL*>(owner())) shell->CREATEINDEX();
+  return converted;
 }
 
 LOGRESTCF::LOGRESTCF(gui::Window* owner) : LOGRESTCF_VO(owner) {}

@@ -24,8 +24,8 @@ class LOGRESTORE : public LOGRESTORE_VO {
   void PUTLOGFILENAME(const std::string& name) { tableName_ = name; }
   void PUTLCANCEL(bool cancel) { cancel_ = cancel; }
   // Converts old DBT notes in the program folder (maintenance/copy_notiz.h), then has the
-  // shell rebuild the side-file indexes.
-  void COPY_NOTIZ();
+  // shell rebuild the side-file indexes. False when old notes could not be converted.
+  bool COPY_NOTIZ();
 
  private:
   void info(const std::string& text);

@@ -29,7 +29,7 @@ void registerMaintenanceClasses() {
       .method("LOGRESTBRWSRCPB", &LOGRESTORE::LOGRESTBRWSRCPB)
       .method("LOGRESTBRWDESTPB", &LOGRESTORE::LOGRESTBRWDESTPB)
       .method("LOGRESTSTARTPB", &LOGRESTORE::LOGRESTSTARTPB)
-      .method("COPY_NOTIZ", &LOGRESTORE::COPY_NOTIZ);
+      .method("COPY_NOTIZ", [](LOGRESTORE& w) { w.COPY_NOTIZ(); });
   xbase::defineClass<LOGRESTCF_VO>("LOGRESTCF_VO").inherits("DATADIALOG");
   xbase::defineClass<LOGRESTCF>("LOGRESTCF")
       .inherits("LOGRESTCF_VO")

@@ -1,6 +1,9 @@
 #include "maintenance/copy_notiz.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdint>
@@ -63,7 +66,7 @@ TEST(CopyNotiz, OldDbtNotesBecomeFptNotesAndTheOldFilesStay) {
   os::testing::ScratchFolder dir;
   writeOldNotes(dir, {{"DL1ABC", "met at Ham Radio"}, {"K1ZZ", "QSL via bureau"}});
   dir.write("qsonotiz.cdx", "stale");
-  ASSERT_TRUE(copyNotiz(dir.str()));
+  ASSERT_EQ(copyNotiz(dir.str()), NotesConversion::kConverted);
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "__note__.dbf"));
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "__note__.dbt"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "qsonotiz.cdx"));
@@ -78,13 +81,13 @@ TEST(CopyNotiz, OldDbtNotesBecomeFptNotesAndTheOldFilesStay) {
   EXPECT_EQ(read, (std::vector<std::pair<std::string, std::string>>{{"DL1ABC", "met at Ham Radio"},
                                                                     {"K1ZZ", "QSL via bureau"}}));
   // Without a DBT file there is nothing to convert.
-  EXPECT_FALSE(copyNotiz(dir.str()));
+  EXPECT_EQ(copyNotiz(dir.str()), NotesConversion::kNothingToConvert);
 }
 
 TEST(CopyNotiz, ANoteMarkedDeletedStaysDeletedWithItsText) {
   os::testing::ScratchFolder dir;
   writeOldNotes(dir, {{"DL1ZZX", "kept"}, {"W9ZZQ", "deleted"}, {"JA1ZZV", "kept too"}}, {2});
-  ASSERT_TRUE(copyNotiz(dir.str()));
+  ASSERT_EQ(copyNotiz(dir.str()), NotesConversion::kConverted);
   table::WorkArea notes;
   notes.use(dir / "qsonotiz.dbf", "", {true, true});
   std::vector<std::tuple<std::string, std::string, bool>> read;
@@ -95,6 +98,35 @@ TEST(CopyNotiz, ANoteMarkedDeletedStaysDeletedWithItsText) {
       read,
       (std::vector<std::tuple<std::string, std::string, bool>>{
           {"DL1ZZX", "kept", false}, {"W9ZZQ", "deleted", true}, {"JA1ZZV", "kept too", false}}));
+}
+
+// A disk too full for the new table: the old notes go back under their names, readable as before,
+// and the conversion says it failed, instead of leaving an empty notes table in their place.
+TEST(CopyNotiz, ANewTableThatCannotBeWrittenGivesTheOldNotesBack) {
+  os::testing::ScratchFolder dir;
+  writeOldNotes(dir, {{"DL1ABC", "met at Ham Radio"}});
+  const std::string table = dir.read("qsonotiz.dbf"), memo = dir.read("QSONOTIZ.DBT");
+  dir.write("__note__.dbf", "an earlier conversion's old table");
+  NotesConversion result;
+  {
+    // Files may not grow beyond 64 bytes: the new table's header does not fit.
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{64, saved.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    result = copyNotiz(dir.str());
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+  }
+  EXPECT_EQ(result, NotesConversion::kFailed);
+  EXPECT_TRUE(dir.read("qsonotiz.dbf") == table);
+  EXPECT_TRUE(dir.read("QSONOTIZ.DBT") == memo);
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"QSONOTIZ.DBT", "qsonotiz.dbf"}));
 }
 
 }  // namespace
