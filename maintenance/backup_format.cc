@@ -29,22 +29,6 @@ std::optional<std::uint64_t> readSize(std::string_view field) {
   return value;
 }
 
-bool wellFormedUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    const std::size_t n = b < 0x80                 ? 1
-                          : b >= 0xC2 && b <= 0xDF ? 2
-                          : (b & 0xF0) == 0xE0     ? 3
-                          : b >= 0xF0 && b <= 0xF4 ? 4
-                                                   : 0;
-    if (n == 0 || i + n > text.size()) return false;
-    for (std::size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    i += n;
-  }
-  return true;
-}
-
 // A name as a marker holds it: single-byte Windows-1252, as earlier versions wrote and read it. A
 // name the code page cannot hold keeps its UTF-8 bytes, so that the restore still finds its pieces.
 std::string markerName(std::string_view name) {
@@ -56,7 +40,7 @@ std::string markerName(std::string_view name) {
 // A name read from a marker: Windows-1252, or UTF-8 where a marker holds it so (written by this
 // program before, or a name outside the code page).
 std::string nameOfMarker(std::string_view bytes) {
-  return wellFormedUtf8(bytes) ? std::string(bytes) : xbase::cp1252ToUtf8(bytes);
+  return xbase::isUtf8BeyondAscii(bytes) ? std::string(bytes) : xbase::cp1252ToUtf8(bytes);
 }
 
 std::optional<MarkerEntry> readRecord(std::string_view record, std::size_t nameWidth) {

@@ -60,35 +60,6 @@ Line parseLine(std::string_view text) {
 
 namespace {
 
-// Whether the bytes hold at least one character beyond ASCII and are well-formed UTF-8 all
-// through. Windows-1252 text with letters such as "\xE4" next to ASCII is never well-formed, so
-// this tells a file an editor saved as UTF-8 without a byte-order mark from one in the code page.
-bool isUtf8BeyondAscii(std::string_view bytes) {
-  bool beyondAscii = false;
-  for (std::size_t i = 0; i < bytes.size();) {
-    auto b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t length = b >= 0xC2 && b <= 0xDF   ? 2
-                         : b >= 0xE0 && b <= 0xEF ? 3
-                         : b >= 0xF0 && b <= 0xF4 ? 4
-                                                  : 0;
-    if (length == 0 || i + length > bytes.size()) return false;
-    auto second = static_cast<unsigned char>(bytes[i + 1]);
-    // The second byte's range excludes overlong forms, surrogates and code points past U+10FFFF.
-    unsigned char low = b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
-    unsigned char high = b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
-    if (second < low || second > high) return false;
-    for (std::size_t k = 2; k < length; ++k)
-      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
-    beyondAscii = true;
-    i += length;
-  }
-  return beyondAscii;
-}
-
 // Little-endian UTF-16 (what Notepad saves as "Unicode") as UTF-8; nullopt when it is broken
 // (an odd length, a lone surrogate).
 std::optional<std::string> fromUtf16(std::string_view bytes) {
@@ -129,7 +100,7 @@ std::string fromFileBytes(std::string bytes) {
     text = *decoded;
   } else if (text.starts_with(kMark)) {
     text.remove_prefix(kMark.size());
-  } else if (!isUtf8BeyondAscii(text)) {
+  } else if (!xbase::isUtf8BeyondAscii(text)) {
     return bytes;
   }
   bool lossy = false;

@@ -26,6 +26,11 @@ enum class OemPage { kCp437, kCp850 };
 std::string oemToUtf8(std::string_view bytes, OemPage page = OemPage::kCp850);
 std::string utf8ToOem(std::string_view text, OemPage page = OemPage::kCp850, bool* lossy = nullptr);
 
+// Whether the bytes hold at least one character beyond ASCII and are well-formed UTF-8 all
+// through. Windows-1252 text with letters such as "\xE4" next to ASCII is never well-formed, so
+// this tells text saved as UTF-8 from text in the code page.
+bool isUtf8BeyondAscii(std::string_view bytes);
+
 // Reads one character at byte offset pos and advances pos. A byte that does not start a valid
 // UTF-8 sequence is read as the Windows-1252 character of that byte.
 char32_t nextChar(std::string_view s, std::size_t& pos);
