@@ -301,7 +301,8 @@ RestoreResult restoreTables(const RestoreJob& job, const RestorePrompts& prompts
   // A table of no bytes is no table: restoring it would leave an empty file in place of the log.
   for (const auto& t : targets)
     if (t.size == 0) return {RestoreOutcome::kDamaged, {}};
-  std::string table = fs::path(targets.front().fileName).stem().string();
+  const std::string original = fs::path(targets.front().fileName).stem().string();
+  std::string table = original;
   // A new name is asked about again while a table of that name exists too: the operator gave it
   // to keep one table, and another must not be replaced unasked. Keeping the name offered
   // replaces that table.
@@ -313,9 +314,11 @@ RestoreResult restoreTables(const RestoreJob& job, const RestorePrompts& prompts
     if (!os::isSafeFileName(*chosen)) return {RestoreOutcome::kBadNewName, {}};
     table = *chosen;
   }
-  targets.front().fileName = table + ".DBF";
-  if (targets.size() > 1)
-    targets[1].fileName = table + fs::path(targets[1].fileName).extension().string();
+  if (table != original) {  // the names on the medium are kept as they are otherwise
+    targets.front().fileName = table + ".DBF";
+    if (targets.size() > 1)
+      targets[1].fileName = table + fs::path(targets[1].fileName).extension().string();
+  }
   std::vector<fs::path> dests;
   for (const auto& t : targets) dests.push_back(findNoCase(job.destination, t.fileName));
   if (held(dests)) return {RestoreOutcome::kInUse, table};
