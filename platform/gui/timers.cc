@@ -31,6 +31,14 @@ auto find(Handle h, std::uint32_t id) {
                       [&](const Timer& t) { return t.window == h && t.id == id; });
 }
 
+// The model clock is the wall clock, which the user or a time server may set back: a timer
+// would then wait out the whole step. As a tick count keeps it, no timer is due more than its
+// interval from now.
+void rearmAfterClockSetBack(TimePoint now) {
+  for (Timer& t : timers().list)
+    if (t.due - now > t.interval) t.due = now + t.interval;
+}
+
 }  // namespace
 
 bool setTimer(Handle h, std::uint32_t id, std::uint32_t intervalMs) {
@@ -62,6 +70,7 @@ bool hasTimer(Handle h, std::uint32_t id) {
 std::optional<TimePoint> nextTimerDue() {
   const auto& list = timers().list;
   if (list.empty()) return std::nullopt;
+  rearmAfterClockSetBack(xbase::clock().now());
   return std::min_element(list.begin(), list.end(),
                           [](const Timer& a, const Timer& b) { return a.due < b.due; })
       ->due;
@@ -69,6 +78,7 @@ std::optional<TimePoint> nextTimerDue() {
 
 std::optional<Tick> takeDueTimer(TimePoint now) {
   auto& list = timers().list;
+  rearmAfterClockSetBack(now);
   auto best = list.end();
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->due > now) continue;

@@ -1,7 +1,8 @@
 // Window timers on the model clock (xbase::clock()): each (window, id) pair has one timer, which
 // is due every interval from the moment it was set. Ticks reach the window as WM_TIMER with
 // wParam = id, delivered by the loops (event_loop.h) when no posted message waits; a timer
-// behind by more than one interval ticks once and is due again an interval later. GUI thread.
+// behind by more than one interval ticks once and is due again an interval later; one due more
+// than an interval ahead (the clock was set back) is due an interval from now. GUI thread.
 #pragma once
 
 #include <cstdint>

@@ -64,6 +64,29 @@ TEST_F(TimerTest, KillResetAndDestroyStopTimers) {
   EXPECT_FALSE(hasTimer(b->handle(), 3));
 }
 
+// The wall clock set back an hour (by the user or a time server) must not stop the timers for
+// that hour; set forward, a timer ticks once and goes on in its beat.
+TEST_F(TimerTest, AClockSetBackOrForwardKeepsTimersInTheirBeat) {
+  auto a = ticking("a");
+  auto b = ticking("b");
+  a->setTimer(1, 500);
+  b->setTimer(2, 2000);
+  driver_.advance(400);
+  driver_.clock().advance(-std::chrono::hours(1));
+  start_ -= std::chrono::hours(1);  // elapsed() keeps counting on
+  ASSERT_LE(nextTimerDue().value() - driver_.clock().now(), std::chrono::milliseconds(500));
+  driver_.advance(1000);
+  EXPECT_EQ(ticks_, (Log{"a 1@900", "a 1@1400"}));
+  ticks_.clear();
+  driver_.advance(1000);
+  EXPECT_EQ(ticks_, (Log{"a 1@1900", "a 1@2400", "b 2@2400"}));
+  ticks_.clear();
+  driver_.clock().advance(std::chrono::hours(1));
+  start_ += std::chrono::hours(1);
+  driver_.advance(600);
+  EXPECT_EQ(ticks_, (Log{"a 1@2400", "b 2@2400", "a 1@2900"}));
+}
+
 TEST_F(TimerTest, ATickWaitsForPostedMessagesFirst) {
   auto a = create<RecWindow>(log_, "a", nullptr);
   a->watch = {WM_USER};
