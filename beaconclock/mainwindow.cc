@@ -71,9 +71,13 @@ void MAINWINDOW::SETUTC() {
   const xbase::LocalDateTime now = os::utcNow();
   const int seconds = now.hour * 3600 + now.minute * 60 + now.second;
   if (gui::Window* clock = control("TIMEFT")) clock->setCaption(clockText(seconds));
-  if (!slotStarts(seconds) && !forceRedraw_) return;
+  // The slot decides, not its first second: a tick held up past that second, or a system clock
+  // set anew, must not leave a beacon lit that is off the air until the next slot.
+  const int slot = slotAt(seconds);
+  if (slot == shownSlot_ && !forceRedraw_) return;
   forceRedraw_ = false;
-  activeRow_ = beaconOnAir(slotAt(seconds), chosenFrequency());
+  shownSlot_ = slot;
+  activeRow_ = beaconOnAir(slot, chosenFrequency());
   gui::FixedText* first = cell(activeRow_, 0);
   gui::Window* frame = control("GROUPBOX2");
   if (!first || !frame) return;

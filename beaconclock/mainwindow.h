@@ -1,7 +1,7 @@
 // MAINWINDOW: the beacon clock's window. It fills the beacon table once from the station's
-// position, and on every tick of its 500 ms timer shows the UTC time and, at each slot start of
-// the three-minute cycle (or at once after a frequency button), highlights the beacon on the air
-// on the chosen frequency.
+// position, and on every tick of its 500 ms timer shows the UTC time and, whenever the slot of the
+// three-minute cycle is another than the one shown (or at once after a frequency button),
+// highlights the beacon on the air on the chosen frequency.
 #pragma once
 
 #include <array>
@@ -27,7 +27,7 @@ class MAINWINDOW : public MAINWINDOW_VO {
   void expose(gui::Canvas& canvas, gui::Rect area) override;
   void close() override;
 
-  // The beat: the clock text, and the highlighted beacon at a slot start or when forced.
+  // The beat: the clock text, and the highlighted beacon when the slot changed or when forced.
   void SETUTC();
 
   // The beacon whose row is highlighted (1-18); 0 before the first slot was worked out.
@@ -48,6 +48,7 @@ class MAINWINDOW : public MAINWINDOW_VO {
   std::unique_ptr<framework::VELTIMER> timer_;
   bool forceRedraw_ = true;
   int activeRow_ = 0;
+  int shownSlot_ = 0;                    // the slot (1-18) activeRow_ was worked out for; 0 none
   std::uint32_t highlight_ = 0;          // packed colour
   std::optional<std::uint32_t> normal_;  // FTCALL1's background; none: the system's
 };

@@ -253,6 +253,46 @@ TEST_F(MainWindowTest, TheScheduleFollowsUtcInAnyZoneAndAcrossClockChanges) {
   }
 }
 
+// The lit beacon is the one on the air now, also when no tick fell into the first second of its
+// slot: the system clock set forward or back (a time server's correction), a tick held up.
+TEST_F(MainWindowTest, AClockThatJumpsOrATickHeldUpMoveTheHighlightAtTheNextTick) {
+  os::testing::ZoneGuard zone("America/St_Johns");
+  os::testing::ZoneClock local(driver.clock());
+  xbase::ClockGuard guard(local);
+  writeSettings("0");
+  driver.clock().set({2024, 3, 1, 23, 59, 52});  // slot 18 of the cycle before midnight
+  MAINWINDOW& w = open();
+  driver.advance(500);
+  EXPECT_EQ(highlighted(w), std::set<int>{18});
+  struct Jump {
+    xbase::LocalDateTime utc;
+    int row;  // on 14.100
+  } jumps[] = {
+      {{2024, 3, 2, 0, 0, 4}, 1},      // over midnight, past the slot's first second
+      {{2024, 3, 2, 0, 0, 45}, 5},     // forward inside the cycle
+      {{2024, 3, 1, 23, 58, 33}, 10},  // back over midnight
+      {{2024, 3, 1, 23, 58, 38}, 10},  // on in the same slot: still the same beacon
+      {{2024, 3, 2, 12, 0, 17}, 2},    // half a day forward
+  };
+  for (const Jump& j : jumps) {
+    SCOPED_TRACE(std::to_string(j.utc.day) + " " + std::to_string(j.utc.hour) + ":" +
+                 std::to_string(j.utc.minute) + ":" + std::to_string(j.utc.second));
+    driver.clock().set(j.utc);
+    driver.advance(500);
+    EXPECT_EQ(w.control("TIMEFT")->caption().substr(6),
+              std::to_string(100 + j.utc.second).substr(1));
+    EXPECT_EQ(w.activeRow(), j.row);
+    EXPECT_EQ(highlighted(w), std::set<int>{j.row});
+  }
+  // On 28.200 four rows up; the next tick held up past the first second of the next slot.
+  ASSERT_TRUE(driver.pressKey('2', {.alt = true}));
+  EXPECT_EQ(highlighted(w), std::set<int>{16});
+  driver.clock().set({2024, 3, 2, 12, 0, 21});
+  driver.advance(500);
+  EXPECT_EQ(highlighted(w), std::set<int>{17});
+  ASSERT_TRUE(driver.close(w));
+}
+
 TEST_F(MainWindowTest, WithoutVelmarsSettingsItSaysSoOnceAndMeasuresFromZeroZero) {
   driver.expectMessageBox(BoxMatch{"Beacon Clock", "velmar.ini was not found in " + folder.str()});
   setUtc(14, 0, 0);
