@@ -116,15 +116,17 @@ bool printLabelReport(gui::Window* owner, const std::string& folder, const std::
   report::RpReport r(owner, files.fileName, os::programFolder(),
                      {report::SourceRow(source, {}, indexed ? "__SQSL__" : "",
                                         indexed ? "_SQSL_" : "", {}, &table)});
-  const bool valid = r.IsValid();
-  if (valid)
-    r.PrintPreview("VELMAR Report", "VELPRINT.PRN", caption, "Printing in progress..", true);
-  else
+  const bool opened = r.IsValid();
+  // A form that fails on the records themselves (an expression that cannot take their values)
+  // shows no preview; the error box has said why.
+  const bool shown = opened && r.PrintPreview("VELMAR Report", "VELPRINT.PRN", caption,
+                                              "Printing in progress..", true);
+  if (!opened)
     gui::messageBox(owner, "Report cannot be opened!", "Report Pro",
                     gui::MB_OK | gui::MB_ICONINFORMATION);
   r.Close();
-  // Nothing was printed from a report that could not be opened, so nothing is booked.
-  return valid;
+  // Nothing was printed from a report that could not be opened or laid out, so nothing is booked.
+  return shown;
 }
 
 bool printedCarries(table::DbServer& sorted, const std::string& callsign) {

@@ -50,7 +50,8 @@ void foldWithProgress(gui::Window* owner, table::DbServer& sorted, table::DbServ
 
 // Offers the reports `mask` of `folder` under the program folder and previews the chosen one
 // over `table` as data source `source` (its order _SQSL_ when `indexed`). Whether a report was
-// shown: false when none was chosen or it could not be opened (the operator is told).
+// shown: false when none was chosen or it could not be opened or laid out over the records (the
+// operator is told).
 bool printLabelReport(gui::Window* owner, const std::string& folder, const std::string& mask,
                       const std::string& caption, const std::string& source, table::DbServer& table,
                       bool indexed);

@@ -7,6 +7,7 @@
 
 #include "platform/gui/buttons.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/error_box.h"
 #include "platform/gui/test/driver.h"
 #include "platform/lang/texts.h"
 #include "platform/report/preview_window.h"
@@ -217,6 +218,29 @@ TEST_F(PrintRoadTest, AReportThatCannotBeOpenedBooksNothingAndNoQsoAsksNothing) 
   for (const char* command : {"_QSL_DRUCK_ELECTRONIC", "_QSL_LIST_ALL", "_QSL_ADIF_ALL"})
     run(*w, command);
   EXPECT_TRUE(driver.expectationsMet());
+}
+
+// A form that opens but fails on the records (a text added to a number) prints nothing: after
+// the error box no mark dialog asks, and every card is still to send, one QSO or several a label.
+TEST_F(PrintRoadTest, AFormThatFailsOnTheRecordsPrintsNothingAndBooksNothing) {
+  QslWindow* w = open("_QSLSELECTALL");
+  ASSERT_TRUE(w);
+  folder.write("failing.rpt",
+               "report title=\"x\"\nband detail height=5\n"
+               "  field at=0,0 size=40,5 expr=\"CALLSIGN + BAND\"\n");
+  const std::vector<std::string> before = gqsl();
+  for (const char* command : {"_QSL_DRUCK_ALL", "_QSL_MULTI_DRUCK_ALL", "_QSL_LIST_ALL"}) {
+    SCOPED_TRACE(command);
+    if (std::string_view(command) == "_QSL_MULTI_DRUCK_ALL")
+      driver.expectDialog(Symbol("QSLSELECTMULTILINE"), [&](gui::DialogWindow& d) {
+        driver.click(*child(d, "OKPB"), {3, 3});
+      });
+    driver.expectFileDialog({folder / "failing.rpt"});
+    driver.expectMessageBox({gui::kErrorBoxTitle});
+    run(*w, command);
+    EXPECT_TRUE(driver.expectationsMet());
+    EXPECT_EQ(gqsl(), before);
+  }
 }
 
 TEST_F(PrintRoadTest, ALostOrIncompleteWorkTableIsMadeAnewAndAHeldOneStopsTheCommand) {
