@@ -35,6 +35,14 @@ bool managerCall(const std::string& text) {
   return letter && digit;
 }
 
+// The manager's callsign in a QSLMGR as other programs store it: in small letters, after a
+// blank, behind the word "via" of the route ("via W1AW"); empty when the field names none.
+std::string managerOf(const std::string& text) {
+  std::string call = xbase::UPPER(xbase::ALLTRIM(text));
+  if (call.starts_with("VIA ")) call = xbase::ALLTRIM(call.substr(4));
+  return managerCall(call) ? call : std::string();
+}
+
 }  // namespace
 
 RouteDxcc::RouteDxcc()
@@ -58,9 +66,8 @@ void RouteDxcc::fill(table::DbServer& work, bool manager) {
     work.fieldPut(Value("DXCCMGR"), work.fieldGet(Value("DXCC")));
     if (!blank(work.fieldGet(Value("PREFIX")).asString()))
       findPrefix(work, work.fieldGet(Value("CALLSIGN")).asString());
-    // Imports keep the manager as the other program wrote it: in small letters, after a blank.
-    const std::string mgr = xbase::UPPER(xbase::ALLTRIM(work.fieldGet(Value("QSLMGR")).asString()));
-    if (manager && managerCall(mgr)) findPrefix(work, mgr);
+    const std::string mgr = managerOf(work.fieldGet(Value("QSLMGR")).asString());
+    if (manager && !mgr.empty()) findPrefix(work, mgr);
   }
 }
 

@@ -29,8 +29,8 @@ class RouteDxcc {
 
   // DXCCMGR of every record of the open work table `work` (the log fields and DXCCMGR): from
   // DXCC, then the home call's country when there is a prefix, then, with `manager`, the
-  // manager's when QSLMGR holds a callsign (not a way of sending such as "BURO"); a look-up that
-  // finds nothing leaves the value before it.
+  // manager's when QSLMGR holds a callsign, also as "via <callsign>" (not a way of sending such
+  // as "BURO"); a look-up that finds nothing leaves the value before it.
   void fill(table::DbServer& work, bool manager);
   // The country of `callsign` on the work table's QSO date into its DXCCMGR; nothing when none.
   void findPrefix(table::DbServer& work, const std::string& callsign);

@@ -151,13 +151,22 @@ TEST_F(LookupsTest, TheRouteCountryOfAHomeCallAndOfAManager) {
   // A German station under a Canary prefix; the same with a US manager; a plain QSO; a manager
   // no prefix knows; the ways of sending that imported logs keep as the QSL route ("BURO", "LOTW"),
   // which are no manager's call; managers as other programs store them: in small letters, after a
-  // blank, portable.
-  const Row rows[] = {{"EA8", "DL1ABC", "EA8", ""},     {"EA8", "DL1ABC", "EA8", "W1AW"},
-                      {"", "EA8XX", "EA8", ""},         {"EA8", "DL1ABC", "EA8", "0000"},
-                      {"EA8", "DL1ABC", "EA8", "BURO"}, {"", "EA8XX", "EA8", "LOTW"},
-                      {"", "EA8XX", "EA8", "DIRECT"},   {"", "EA8XX", "EA8", "w1aw"},
-                      {"", "EA8XX", "EA8", " W1AW"},    {"", "EA8XX", "EA8", "W1AW/P"},
-                      {"", "EA8XX", "EA8", "K1ZZ/5"}};
+  // blank, portable, behind the word of the route ("via W1AW" from an imported QSL_VIA).
+  const Row rows[] = {{"EA8", "DL1ABC", "EA8", ""},
+                      {"EA8", "DL1ABC", "EA8", "W1AW"},
+                      {"", "EA8XX", "EA8", ""},
+                      {"EA8", "DL1ABC", "EA8", "0000"},
+                      {"EA8", "DL1ABC", "EA8", "BURO"},
+                      {"", "EA8XX", "EA8", "LOTW"},
+                      {"", "EA8XX", "EA8", "DIRECT"},
+                      {"", "EA8XX", "EA8", "w1aw"},
+                      {"", "EA8XX", "EA8", " W1AW"},
+                      {"", "EA8XX", "EA8", "W1AW/P"},
+                      {"", "EA8XX", "EA8", "K1ZZ/5"},
+                      {"", "EA8XX", "EA8", "via W1AW"},
+                      {"EA8", "DL1ABC", "EA8", "VIA K1ZZ"},
+                      {"", "EA8XX", "EA8", "VIA BURO"},
+                      {"", "EA8XX", "EA8", "VIA"}};
   for (const Row& r : rows) {
     work.append();
     work.fieldPut(Value("PREFIX"), Value(r.prefix));
@@ -174,10 +183,10 @@ TEST_F(LookupsTest, TheRouteCountryOfAHomeCallAndOfAManager) {
   };
   w->DXCCQSLMGR(work, true);
   EXPECT_EQ(routes(), (std::vector<std::string>{"DL", "K", "EA8", "DL", "DL", "EA8", "EA8", "K",
-                                                "K", "K", "K"}));
+                                                "K", "K", "K", "K", "K", "EA8", "EA8"}));
   xbase::send(*w, Symbol("DXCCQSLMGR"), {Value::checked(work), Value(false)});
   EXPECT_EQ(routes(), (std::vector<std::string>{"DL", "DL", "EA8", "DL", "DL", "EA8", "EA8", "EA8",
-                                                "EA8", "EA8", "EA8"}));
+                                                "EA8", "EA8", "EA8", "EA8", "DL", "EA8", "EA8"}));
 }
 
 }  // namespace
