@@ -54,7 +54,15 @@ void copyForLabels(table::DbServer& copy, table::DbServer& source,
   source.suspendNotification();
   table::TransferOptions options;
   options.condition = condition;
-  table::appendFrom(copy.area(), source.area(), options);
+  try {
+    table::appendFrom(copy.area(), source.area(), options);
+  } catch (...) {
+    // A copy ended by a run-time error (a full disk) must not leave the source's windows deaf to
+    // it for good.
+    source.resetNotification();
+    source.goTo(savedRecord);
+    throw;
+  }
   source.goTo(savedRecord);
   source.resetNotification();
 }

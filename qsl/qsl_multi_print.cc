@@ -11,6 +11,7 @@
 namespace qsl {
 
 void QslWindow::printMultiLabels(QslSelection selection) {
+  const SelectionGuard guard(*this);
   QSOPERLABEL = 0;
   printAll_ = selection != QslSelection::kMarked;
   gui::create<QSLSELECTMULTILINE>(this)->show(gui::SW_SHOWNORMAL);
@@ -23,6 +24,7 @@ void QslWindow::printMultiLabels(QslSelection selection) {
 }
 
 void QslWindow::COPYQSLFORPRINT(const std::string& type) {
+  const SelectionGuard guard(*this);
   if (!selection_ || !selection_->used()) return;
   if (!holdsLabels(*selection_)) {
     closeSelection();

@@ -77,7 +77,17 @@ void QslWindow::closeSelection() {
   backToProgramFolder();
 }
 
+QslWindow::SelectionGuard::~SelectionGuard() {
+  if (std::uncaught_exceptions() == errors) return;
+  try {
+    window.closeSelection();
+  } catch (...) {
+    // The error under way is the one the operator is told of.
+  }
+}
+
 void QslWindow::printSelection(QslSelection selection, QslReport report) {
+  const SelectionGuard guard(*this);
   if (openSelection(kSortTable)) {
     selection_->pack();
     copySelection(selection);
@@ -98,6 +108,7 @@ void QslWindow::printSelection(QslSelection selection, QslReport report) {
 }
 
 void QslWindow::printBlankLabels(bool multi) {
+  const SelectionGuard guard(*this);
   auto dialog = gui::create<QSLSELECTBLANKO>(this);
   dialog->show(gui::SW_SHOWNORMAL);
   // Closed without "&OK": nothing is printed and no table is emptied.
@@ -119,6 +130,7 @@ void QslWindow::printBlankLabels(bool multi) {
 }
 
 void QslWindow::exportSelection(QslSelection selection) {
+  const SelectionGuard guard(*this);
   static const Symbol kDialog("EDIT_MARK");
   if (openSelection(kAdifTable)) {
     selection_->pack();

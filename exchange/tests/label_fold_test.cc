@@ -2,10 +2,14 @@
 // in their slots, and the progress counting every QSO once.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "data/qsl_work_tables.h"
 #include "exchange/label_fold.h"
+#include "exchange/label_run.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
+#include "platform/table/dbserver.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
 
@@ -49,6 +53,30 @@ TEST(LabelFold, SlotsTakeTheFurtherQsosAndTheProgressEndsAtEveryQso) {
   EXPECT_EQ(text("BEM1"), "");
   labels.goTo(3);
   EXPECT_EQ(text("CALLSIGN"), "B1B");
+}
+
+// A copy for labels that a run-time error ends (a full disk) gives the source back to its
+// windows where it stood: else the log's windows never followed their table again.
+TEST(LabelRun, ACopyEndedByAnErrorGivesTheSourceBackToItsWindows) {
+  os::testing::ScratchFolder folder;
+  for (const char* file : {"log.dbf", "copy.dbf"})
+    ASSERT_TRUE(table::createTable(folder / file, data::qslSortLayout()));
+  table::DbServer source, copy;
+  source.init(Value(folder / "log.dbf"), Value(false));
+  copy.init(Value(folder / "copy.dbf"), Value(false));
+  for (const char* call : {"A1A", "B1B", "C1C"}) {
+    source.append();
+    source.fieldPut(Value("CALLSIGN"), Value(call));
+  }
+  source.commit();
+  source.goTo(2);
+  const table::Condition failing = [](table::WorkArea& a) {
+    if (a.recNo() == 3) throw std::runtime_error("disk full");
+    return true;
+  };
+  EXPECT_THROW(copyForLabels(copy, source, failing, 2), std::runtime_error);
+  EXPECT_FALSE(source.clients().suspended());
+  EXPECT_EQ(source.recNo(), 2u);
 }
 
 }  // namespace

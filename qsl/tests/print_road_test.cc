@@ -5,12 +5,14 @@
 #include <map>
 #include <set>
 
+#include "data/qsl_work_tables.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/error_box.h"
 #include "platform/gui/test/driver.h"
 #include "platform/lang/texts.h"
 #include "platform/report/preview_window.h"
+#include "platform/table/create.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
@@ -241,6 +243,37 @@ TEST_F(PrintRoadTest, AFormThatFailsOnTheRecordsPrintsNothingAndBooksNothing) {
     EXPECT_TRUE(driver.expectationsMet());
     EXPECT_EQ(gqsl(), before);
   }
+}
+
+// A run ended halfway by a run-time error (here a label table of another make whose DATUM1 is a
+// number; a full disk alike) books nothing and leaves the work tables free: the window's next
+// command opens them and prints.
+TEST_F(PrintRoadTest, ARunEndedByARunTimeErrorBooksNothingAndTheNextCommandPrints) {
+  makeLog({{"", "K1ZZ", "", day(2020, 1, 6), "10:00", "J", "J", " "},
+           {"", "K1ZZ", "", day(2020, 1, 7), "11:00", "J", "J", " "}});
+  std::vector<table::FieldSpec> layout = data::qslMultiLayout();
+  for (table::FieldSpec& f : layout)
+    if (f.name == "DATUM1") f = {f.name, 'N', 8};
+  ASSERT_TRUE(table::createTable(folder / "qslMulti.dbf", layout));
+  QslWindow* w = open("_QSLSELECTALL");
+  ASSERT_TRUE(w);
+  driver.expectDialog(Symbol("QSLSELECTMULTILINE"), [&](gui::DialogWindow& d) {
+    driver.click(*child(d, "OKPB"), {3, 3});
+  });
+  driver.expectMessageBox({gui::kErrorBoxTitle});
+  EXPECT_ANY_THROW(run(*w, "_QSL_MULTI_DRUCK_ALL"));
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(gqsl()[1], "J");
+  EXPECT_EQ(w->selectionTable(), nullptr);
+
+  driver.expectFileDialog({kLabels});
+  std::string text;
+  readPreview(&text);
+  answerMark(0);
+  run(*w, "_QSL_DRUCK_ALL");
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_NE(text.find("To K1ZZ"), std::string::npos) << text;
+  EXPECT_EQ(gqsl()[1], "S");
 }
 
 TEST_F(PrintRoadTest, ALostOrIncompleteWorkTableIsMadeAnewAndAHeldOneStopsTheCommand) {
