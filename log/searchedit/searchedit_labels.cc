@@ -64,7 +64,17 @@ void SEARCHEDIT::closePrintCopy() {
   shell::resetDefaultFolder();
 }
 
+SEARCHEDIT::PrintCopyGuard::~PrintCopyGuard() {
+  if (std::uncaught_exceptions() == errors) return;
+  try {
+    window.closePrintCopy();
+  } catch (...) {
+    // The error under way is the one the operator is told of.
+  }
+}
+
 void SEARCHEDIT::printLabels(bool all) {
+  const PrintCopyGuard guard(*this);
   storePageEdits();
   if (fillPrintCopy(all) && qslSort_->lastRec() > 0) {
     DXCCQSLMGR(*qslSort_);
@@ -77,6 +87,7 @@ void SEARCHEDIT::printLabels(bool all) {
 }
 
 void SEARCHEDIT::printMultiLabels(bool all) {
+  const PrintCopyGuard guard(*this);
   storePageEdits();
   QSOPERLABEL = 0;
   lQslAllRecords_ = all;
@@ -86,6 +97,7 @@ void SEARCHEDIT::printMultiLabels(bool all) {
 }
 
 void SEARCHEDIT::COPYQSLFORPRINT() {
+  const PrintCopyGuard guard(*this);
   if (!qslSort_ || !qslSort_->used()) return;
   if (!qsl::holdsLabels(*qslSort_)) {
     closePrintCopy();

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "data/qsl_work_tables.h"
 #include "log/searchedit/tests/searchedit_fixture.h"
+#include "platform/gui/error_box.h"
 #include "platform/gui/test/driver.h"
 #include "platform/report/preview_window.h"
+#include "platform/table/create.h"
 #include "platform/table/work_area.h"
 #include "qsl/qsl_classes.h"
 #include "settings/settings.h"
@@ -166,6 +169,29 @@ TEST_F(SearchEditLabelTest, SeveralQsosALabelFoldOneStationsRunAndNoAnswerBooksN
   driver.expectMessageBox({.text = lang::text(2247)});
   EXPECT_TRUE(driver.chooseMenuItem(*w, Symbol("_QSL_MULTI_DRUCK_MARKED")));
   EXPECT_TRUE(driver.expectationsMet());
+}
+
+// A run ended halfway by a run-time error (a label table of another make, a full disk alike)
+// books nothing and leaves the print copy and the label table free for the next run.
+TEST_F(SearchEditLabelTest, ARunEndedByARunTimeErrorBooksNothingAndTheNextRunPrints) {
+  for (std::uint32_t r = 1; r <= 15; ++r) changeLog(r, "GQSL", "J");
+  std::vector<table::FieldSpec> layout = data::qslMultiLayout();
+  for (table::FieldSpec& f : layout)
+    if (f.name == "DATUM1") f = {f.name, 'N', 8};
+  ASSERT_TRUE(table::createTable(folder / "qslMulti.dbf", layout));
+  SEARCHEDIT* w = search(1, 15);
+  ASSERT_NE(w, nullptr);
+  driver.expectDialog(Symbol("QSLSELECTMULTILINE"), [this](gui::DialogWindow& d) {
+    driver.click(*child(d, "OKPB"), {3, 3});
+  });
+  driver.expectMessageBox({gui::kErrorBoxTitle});
+  driver.chooseMenuItem(*w, Symbol("_QSL_MULTI_DRUCK_ALL"));
+  EXPECT_TRUE(driver.expectationsMet());
+  for (std::uint32_t r = 1; r <= w->recordCount(); ++r) EXPECT_EQ(result(*w, r, "GQSL"), "J");
+
+  const std::string text = run(*w, "_QSL_DRUCK_ALL", kLabels, 0);
+  EXPECT_NE(text.find("DL1ABC"), std::string::npos) << text;
+  EXPECT_EQ(result(*w, 1, "GQSL"), "A");
 }
 
 }  // namespace
