@@ -222,12 +222,22 @@ void QslWindow::passOverView(const std::function<void(table::WorkArea&)>& pass, 
   s->suspendNotification();
   const bool byRecord = !viewIsItsOrder();
   if (byRecord) s->setOrder(Value(0.0));
-  pass(s->area());
-  if (byRecord && order.isString() && !order.asString().empty()) s->setOrder(order);
-  if (changed) s->commit();
-  s->goTo(changed ? backTo : at);
-  s->resetNotification();
-  if (changed) s->notify(table::kNotifyFileChange);
+  const auto giveBack = [&] {
+    if (byRecord && order.isString() && !order.asString().empty()) s->setOrder(order);
+    if (changed) s->commit();
+    s->goTo(changed ? backTo : at);
+    s->resetNotification();
+    if (changed) s->notify(table::kNotifyFileChange);
+  };
+  try {
+    pass(s->area());
+  } catch (...) {
+    // A pass ended by a run-time error (a QSO that another user holds locked) gives the view
+    // back in its order, heard again by its pages, with what it had changed.
+    giveBack();
+    throw;
+  }
+  giveBack();
 }
 
 void QslWindow::SAVEBROWSERSETTINGS() {
