@@ -308,15 +308,24 @@ void QSL_EINGANG::UPDATEGQSL(table::DbServer& sortTable) {
   log->suspendNotification();
   log->setOrder(Value(std::string("log1")));
   const std::string sent = outgoingLetter(CardState::kDone, language());
-  bookPrintedUpTo(*log, sortTable, QSLCALLSIGN, sent);
-  log->commit();
-  if (order.isString() && !order.asString().empty())
-    log->setOrder(order);
-  else
-    log->setOrder(Value(0.0));
-  log->goTo(at);
-  log->resetNotification();
-  log->notify(table::kNotifyFileChange);
+  const auto giveBack = [&] {
+    log->commit();
+    if (order.isString() && !order.asString().empty())
+      log->setOrder(order);
+    else
+      log->setOrder(Value(0.0));
+    log->goTo(at);
+    log->resetNotification();
+    log->notify(table::kNotifyFileChange);
+  };
+  try {
+    bookPrintedUpTo(*log, sortTable, QSLCALLSIGN, sent);
+  } catch (...) {
+    // A QSO that another user holds locked stops the booking: the view comes back all the same.
+    giveBack();
+    throw;
+  }
+  giveBack();
 }
 
 bool QSL_EINGANG::queryClose() {

@@ -89,17 +89,26 @@ void QSL_SELECTALL::UPDATEGQSL(table::DbServer& sortTable, bool allQsos) {
   log->suspendNotification();
   log->setOrder(Value(std::string("log1")));
   const std::string sent = sentLetter();
-  bookPrintedUpTo(*log, sortTable, QSLCALLSIGN, sent);
-  log->commit();
-  // The view's own index stays attached: back to its order rather than to a file another
-  // outgoing window may have rebuilt since.
-  if (allQsos || !view.isString() || view.asString().empty())
-    log->setOrder(Value(0.0));
-  else
-    log->setOrder(view);
-  log->goTo(at);
-  log->resetNotification();
-  log->notify(table::kNotifyFileChange);
+  const auto giveBack = [&] {
+    log->commit();
+    // The view's own index stays attached: back to its order rather than to a file another
+    // outgoing window may have rebuilt since.
+    if (allQsos || !view.isString() || view.asString().empty())
+      log->setOrder(Value(0.0));
+    else
+      log->setOrder(view);
+    log->goTo(at);
+    log->resetNotification();
+    log->notify(table::kNotifyFileChange);
+  };
+  try {
+    bookPrintedUpTo(*log, sortTable, QSLCALLSIGN, sent);
+  } catch (...) {
+    // A QSO that another user holds locked stops the booking: the view comes back all the same.
+    giveBack();
+    throw;
+  }
+  giveBack();
 }
 
 }  // namespace qsl

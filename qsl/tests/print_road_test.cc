@@ -276,31 +276,33 @@ TEST_F(PrintRoadTest, ARunEndedByARunTimeErrorBooksNothingAndTheNextCommandPrint
   EXPECT_EQ(gqsl()[1], "S");
 }
 
-// A QSO that another user holds locked stops the booking of "all printed" with the error box;
-// the window keeps its view: its order, its pages following the log, what was booked before.
+// A QSO that another user holds locked stops the booking after a print with the error box, for
+// "all printed" and for "up to a callsign"; the window keeps its view: its order, its pages
+// following the log.
 TEST_F(PrintRoadTest, ABookingStoppedByAnotherUsersLockGivesTheViewBack) {
-  for (const char* view : {"_QSLEINGANG", "_QSLSELECTALL"}) {
-    SCOPED_TRACE(view);
-    resetLog();
-    QslWindow* w = open(view);
-    ASSERT_TRUE(w);
-    const std::string order = w->server()->orderInfo(table::DBOI_NAME).asString();
-    table::WorkArea other;
-    other.use(data::logTablePath(), {}, {.shared = true});
-    ASSERT_TRUE(other.rlock(3));
-    driver.expectFileDialog({kLabels});
-    std::string text;
-    readPreview(&text);
-    answerMark(0);
-    driver.expectMessageBox({gui::kErrorBoxTitle, "locked"});
-    EXPECT_ANY_THROW(run(*w, "_QSL_DRUCK_ALL"));
-    EXPECT_TRUE(driver.expectationsMet());
-    EXPECT_EQ(gqsl()[2], "J");
-    EXPECT_EQ(w->server()->orderInfo(table::DBOI_NAME).asString(), order);
-    EXPECT_FALSE(w->server()->clients().suspended());
-    other.close();
-    driver.run([&] { w->close(); });
-  }
+  for (const char* view : {"_QSLEINGANG", "_QSLSELECTALL", "_QSLSELECTOUTQSL"})
+    for (int answer : {0, 2}) {
+      SCOPED_TRACE(view + std::string(" ") + std::to_string(answer));
+      resetLog();
+      QslWindow* w = open(view);
+      ASSERT_TRUE(w);
+      const std::string order = w->server()->orderInfo(table::DBOI_NAME).asString();
+      table::WorkArea other;
+      other.use(data::logTablePath(), {}, {.shared = true});
+      ASSERT_TRUE(other.rlock(3));  // DL1ABC
+      driver.expectFileDialog({kLabels});
+      std::string text;
+      readPreview(&text);
+      answerMark(answer, false, "DL1ABC");
+      driver.expectMessageBox({gui::kErrorBoxTitle, "locked"});
+      EXPECT_ANY_THROW(run(*w, "_QSL_DRUCK_ALL"));
+      EXPECT_TRUE(driver.expectationsMet());
+      EXPECT_EQ(gqsl()[2], "J");
+      EXPECT_EQ(w->server()->orderInfo(table::DBOI_NAME).asString(), order);
+      EXPECT_FALSE(w->server()->clients().suspended());
+      other.close();
+      driver.run([&] { w->close(); });
+    }
 }
 
 TEST_F(PrintRoadTest, ALostOrIncompleteWorkTableIsMadeAnewAndAHeldOneStopsTheCommand) {
