@@ -94,8 +94,14 @@ void foldWithProgress(gui::Window* owner, table::DbServer& sorted, table::DbServ
     progress->setCount(sorted.lastRec());
     progress->UPDATETEXT(lang::text(2245));
     progress->show(gui::SW_SHOWNORMAL);
-    foldLabels(sorted.area(), labels.area(), perLabel,
-               [&](std::uint32_t n) { progress->UPDATEBAR(n); });
+    try {
+      foldLabels(sorted.area(), labels.area(), perLabel,
+                 [&](std::uint32_t n) { progress->UPDATEBAR(n); });
+    } catch (...) {
+      // A fold that a run-time error ends (a full disk) takes its progress dialog with it.
+      progress->endDialog(gui::IDCANCEL);
+      throw;
+    }
     progress->endDialog(gui::IDOK);
   }
   labels.commit();

@@ -265,6 +265,9 @@ TEST_F(PrintRoadTest, ARunEndedByARunTimeErrorBooksNothingAndTheNextCommandPrint
   EXPECT_TRUE(driver.expectationsMet());
   EXPECT_EQ(gqsl()[1], "J");
   EXPECT_EQ(w->selectionTable(), nullptr);
+  // No progress dialog is left standing over the window.
+  for (gui::Window* left : gui::allWindows())
+    EXPECT_NE(left->className(), Symbol("DLGPROGRESS")) << left->caption();
 
   driver.expectFileDialog({kLabels});
   std::string text;
