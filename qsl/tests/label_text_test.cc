@@ -96,5 +96,38 @@ TEST_F(PrintRoadTest, EveryQsoOfALabelWithSeveralNamesItsBandAndUtc) {
         << text;
 }
 
+// A manager kept with the word of the route ("via W1AW", as an imported QSL_VIA may hold it) is
+// printed once with it, on labels of one QSO and of several.
+TEST_F(PrintRoadTest, TheManagerIsPrintedOnceBehindVia) {
+  makeLog(
+      {{"", "W9ZZQ", "", day(2024, 2, 29), "23:58", "J", "N", " ", false, "FT8", "14.074", "K", 20},
+       {"", "W9ZZQ", "", day(2024, 3, 1), "00:02", "J", "N", " ", false, "FT4", "14.080", "K",
+        20}});
+  for (const char* manager : {"via W1AW", "VIA W1AW", "W1AW"}) {
+    SCOPED_TRACE(manager);
+    setExtras({{1, {" ", manager}}, {2, {" ", manager}}});
+    QslWindow* w = open("_QSLSELECTALL");
+    ASSERT_TRUE(w);
+    driver.expectFileDialog({kLabels});
+    std::string text;
+    readPreview(&text);
+    answerMark(1);
+    run(*w, "_QSL_DRUCK_ALL");
+    driver.expectDialog(Symbol("QSLSELECTMULTILINE"), [&](gui::DialogWindow& d) {
+      driver.click(*child(d, "OKPB"), {3, 3});
+    });
+    driver.expectFileDialog({kMultiLabels});
+    readPreview(&text);
+    answerMark(1);
+    run(*w, "_QSL_MULTI_DRUCK_ALL");
+    EXPECT_TRUE(driver.expectationsMet());
+    EXPECT_NE(text.find("\nvia W1AW via W1AW\n"), std::string::npos) << text;  // two labels a row
+    EXPECT_NE(text.find("To W9ZZQ via W1AW\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("via via"), std::string::npos) << text;
+    EXPECT_EQ(text.find("via VIA"), std::string::npos) << text;
+    driver.run([&] { w->close(); });
+  }
+}
+
 }  // namespace
 }  // namespace qsl
