@@ -63,7 +63,7 @@ constexpr TagRow kTags[] = {{"CALL", LogField::kCallsign, Store::kCall},
                             {"DL_DISTRCT", LogField::kDistrict, Store::kText},
                             {"NAME", LogField::kOpName, Store::kText},
                             {"QTH", LogField::kOrt, Store::kText},
-                            {"GRIDSQUARE", LogField::kLocator, Store::kText},
+                            {"GRIDSQUARE", LogField::kLocator, Store::kCapitals},
                             {"DIG", LogField::kDig, Store::kText},
                             {"COMMENT", LogField::kBem, Store::kText},
                             {"QSL_SENT", LogField::kGqsl, Store::kSentQsl},
@@ -247,7 +247,8 @@ void QSOIMPORT::storeAdifTag(const AdifTagRow* row, const std::string& tag,
       break;
     }
     case Store::kCapitals:
-      // The awards compare continents and DOKs as the log holds them, in capitals.
+      // The awards compare continents, DOKs and squares as the log holds them, in capitals: a
+      // square written "JO31ab" or "jo31ab", as other programs write it, is JO31AB.
       putText(row->field, xbase::UPPER(value), tag);
       break;
     case Store::kBand: {

@@ -76,7 +76,8 @@ std::string dateOf(const std::string& v) {
   return v.substr(0, 4) + "-" + v.substr(4, 2) + "-" + v.substr(6, 2);
 }
 
-// Tags stored in one field as they stand (cut to the field), the field, and the test's name.
+// Tags stored in one field as they stand (cut to the field; squares in capitals), the field, and
+// the test's name.
 const std::pair<const char*, const char*> kPlainTags[] = {
     {"FREQ", "FREQ"},        {"NAME", "OP_NAME"},      {"QTH", "ORT"},    {"COMMENT", "BEM"},
     {"STATE", "USSTATE"},    {"CNTY", "USCOUNTY"},     {"TX_PWR", "PWR"}, {"SAT_NAME", "SATNAME"},
@@ -163,7 +164,9 @@ TEST_F(AdifCorpusTest, EveryTagIsStoredWholeOrNamedInTheReport) {
         if (!q.count(tag)) continue;
         const std::string& v = q.at(tag);
         const bool whole = int(xbase::charCount(v)) <= width(field);
-        EXPECT_EQ(got[9 + k], whole ? v : cutTo(v, field)) << tag;
+        const std::string stored = whole ? v : cutTo(v, field);
+        EXPECT_EQ(got[9 + k], std::string_view(tag) == "GRIDSQUARE" ? upper(stored) : stored)
+            << tag;
         if (!whole) {
           EXPECT_TRUE(cut(tag)) << tag;
         }

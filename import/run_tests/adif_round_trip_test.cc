@@ -201,7 +201,7 @@ with open(sys.argv[1], 'w', encoding='latin-1', newline='') as out:
       records("CALLSIGN,SUFFIX,DATUM,AZEIT,EZEIT,BAND,FREQ,MODE,GRPT,ERPT,OP_NAME,ORT,"
               "LOCATOR,DXCC,ZONE,ITU,CN,PWR,GQSL,EQSL,IOTA,BEM"),
       (std::vector<std::string>{
-          "G4XYZ||2021-03-15|14:02|14:05|20|14.2005|SSB|59|57|Bob <Jr>|Leeds|IO93fs|G|14|"
+          "G4XYZ||2021-03-15|14:02|14:05|20|14.2005|SSB|59|57|Bob <Jr>|Leeds|IO93FS|G|14|"
           "27|EU|400|S|N|EU005|Nicechat",
           "W1AW|4|2020-07-04|00:00|00:00|40|7.000|CW|599001|579123||||K|05|08|NA|100|N|N||"}));
   EXPECT_EQ(records("CALLSIGN,USSTATE,USCOUNTY,QSLMGR,WPX,SATNAME,SATMODE,POINTS,DXCC"),

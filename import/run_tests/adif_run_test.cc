@@ -124,6 +124,12 @@ TEST_F(AdifRunTest, TagsAreStoredByTheirRows) {
        "<CALL:6>DL1ABC<DOK:3>b01<EOR><CALL:6>DL1ABC<DOK:3>Z12<EOR>",
        "DOK",
        {"B01", "Z12"}},
+      {"squares of four, six and eight characters in small letters, as other programs write "
+       "them, in the capitals the square count compares",
+       "<CALL:6>DL1ABC<GRIDSQUARE:6>JO31ab<EOR><CALL:6>DL1ABC<gridsquare:4>fn42<EOR>"
+       "<CALL:6>DL1ABC<GRIDSQUARE:8>jo31ab12<EOR>",
+       "LOCATOR",
+       {"JO31AB", "FN42", "JO31AB"}},
       {"the first of two tags wins; a value is cut to its length; the tags of this "
        "program's own export come back",
        "<CALL:6>DL1ABC<CALL:6>DL2XYZ<NAME:3>Hansi<HOMEQTH:1>B<SPECIAL:4>TEST<QSONBR:2>77<EOR>",
