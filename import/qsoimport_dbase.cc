@@ -9,6 +9,7 @@
 #include "import/tabqsoimportfilenames.h"
 #include "import/tabqsoimportformating.h"
 #include "platform/gui/message_box.h"
+#include "platform/table/field_descriptor.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
@@ -39,6 +40,27 @@ std::string zoneText(double n) {
   const int zone = int(n);
   if (zone <= 0 || zone > 99) return {};
   return formatted("%02.0f", double(zone));
+}
+
+// The type letter the fill steps convert a field by. Other engines keep the same values under
+// letters of their own: FoxPro's float and Visual FoxPro's integer, double and currency are
+// numbers, its varchar is text and its date-time a date (the QSO date; its time of day is not
+// taken).
+std::string convertedType(const table::FieldDescriptor& f) {
+  switch (f.type) {
+    case 'F':
+    case 'I':
+    case 'Y':
+      return "N";
+    case 'B':
+      return f.width == 8 ? "N" : "B";  // dBase's ten-byte B is a memo
+    case 'V':
+      return "C";
+    case 'T':
+      return "D";
+    default:
+      return std::string(1, f.type);
+  }
 }
 
 }  // namespace
@@ -99,7 +121,7 @@ void QSOIMPORT::runDbase() {
   // from a definition file, which keeps no types.
   for (DbfMapping& m : mapping_)
     if (const int pos = input_->fieldPos(m.inputField); pos != 0)
-      m.type = std::string(1, input_->fieldInfo(pos)->type);
+      m.type = convertedType(*input_->fieldInfo(pos));
   // Pairings restored from a definition file for another table may name fields this one lacks.
   std::string missing;
   for (const DbfMapping& m : mapping_)
@@ -143,8 +165,10 @@ void QSOIMPORT::fillFromDbase(const std::string& take) {
         unconverted(m, in.fieldGet(pos));
         return Value();
       }
-      // A blank number field holds no number, not 0.
-      if (m.type == "N" && xbase::TRIM(in.fieldGetRaw(pos)).empty()) return Value();
+      // A blank number field holds no number, not 0 (binary numbers have no blank).
+      const char stored = in.fieldInfo(pos)->type;
+      if ((stored == 'N' || stored == 'F') && xbase::TRIM(in.fieldGetRaw(pos)).empty())
+        return Value();
       return in.fieldGet(pos);
     }
     return Value();

@@ -184,6 +184,37 @@ TEST_F(DbaseRunTest, WhatAnotherProgramsTableHoldsIsImportedOrNamed) {
                 "JA1ZZV|2024-05-03|23:58|23:58|5.357000|60|USB|57|59|Taro||PM95|JA"}));
 }
 
+TEST_F(DbaseRunTest, NumbersAndDatesOfOtherEnginesTypesAreImported) {
+  // FoxPro's float, Visual FoxPro's integer, double, currency and date-time fields.
+  table("vfp.dbf",
+        {{"CALL", 'C', 10},
+         {"QSO_DT", 'T', 8},
+         {"CQZ", 'I', 4},
+         {"MHZ", 'B', 8, 6},
+         {"WATTS", 'Y', 8},
+         {"PTS", 'F', 6},
+         {"DIGF", 'F', 6},
+         {"QSL_DT", 'T', 8}},
+        {{Value("DL1ZZX"), Value(xbase::Date::fromYmd(2024, 5, 1)), Value(14.0), Value(14.074),
+          Value(100.0), Value(3.0), Value(), Value(xbase::Date::fromYmd(2024, 6, 2))}});
+  map({{"CALL", "Callsign"},
+       {"QSO_DT", "Date"},
+       {"CQZ", "CQ_Zone"},
+       {"MHZ", "Frequency"},
+       {"WATTS", "Power"},
+       {"PTS", "Points"},
+       {"DIGF", "DIG"},
+       {"QSL_DT", "QSL Date"}});
+  w->formatPage()->PUTQRGVAL("MHZ");
+  expectComplete("1");
+  start();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(w->losses().text().find("could not be read"), std::string::npos) << w->losses().text();
+  // A blank float holds no number: DIG stays empty.
+  EXPECT_EQ(records("CALLSIGN,DATUM,ZONE,FREQ,BAND,PWR,POINTS,DIG,QSLRDATE"),
+            (std::vector<std::string>{"DL1ZZX|2024-05-01|14|14.074000|20|100|3||2024-06-02"}));
+}
+
 TEST_F(DbaseRunTest, ADefinitionFileReadBeforeTheTableIsChosenImportsThatTable) {
   // The saved pairings loaded first, then the table chosen, keeping them ("No").
   ASSERT_TRUE(table::createTable(
