@@ -276,6 +276,13 @@ void QSOIMPORT::storeAdifTag(const AdifTagRow* row, const std::string& tag,
       // ADIF writes its states in either case; the page's letters are tried as they stand first.
       std::string state = letter(value);
       if (state.empty()) state = letter(xbase::UPPER(value));
+      // ADIF's older "V" (verified) is its Y, a card received; a card "Q"ueued for sending is
+      // one to send, as its R is: they take the page's meaning of Y and R.
+      if (state.empty()) {
+        const std::string adif = xbase::UPPER(xbase::ALLTRIM(value));
+        if (row->store == Store::kRcvdQsl && adif == "V") state = letter("Y");
+        if (row->store == Store::kSentQsl && adif == "Q") state = letter("R");
+      }
       if (state.empty() && !xbase::ALLTRIM(value).empty())
         losses_.add(ImportLosses::kUnreadable, tag, value);
       putText(row->field, state, tag);

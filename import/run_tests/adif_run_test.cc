@@ -143,13 +143,16 @@ TEST_F(AdifRunTest, TagsAreStoredByTheirRows) {
   }
 }
 
-// ADIF's QSL states are letters in either case; a state the page has no letter for (queued,
-// verified, ignore) takes the default and is named in the run's report, never silently.
+// ADIF's QSL states are letters in either case; a card verified (V) is one received and a card
+// queued (Q) one to send; a state the page has no meaning for (ignore) takes the default and is
+// named in the run's report, never silently.
 TEST_F(AdifRunTest, QslStatesInEitherCaseAndUnknownOnesNamed) {
   import(
       "<CALL:6>DL1ABC<qsl_sent:1>y<qsl_rcvd:1>y<EOR><CALL:6>DL1ABC<QSL_SENT:1>r<QSL_RCVD:1>r<EOR>"
-      "<CALL:6>DL1ABC<QSL_SENT:1>n<QSL_RCVD:1>n<EOR><CALL:6>DL1ABC<QSL_SENT:1>Q<QSL_RCVD:1>V<EOR>");
-  EXPECT_EQ(records("GQSL,EQSL"), (std::vector<std::string>{"S|R", "Y|Y", "N|N", "N|N"}));
+      "<CALL:6>DL1ABC<QSL_SENT:1>n<QSL_RCVD:1>n<EOR><CALL:6>DL1ABC<QSL_SENT:1>Q<QSL_RCVD:1>V<EOR>"
+      "<CALL:6>DL1ABC<QSL_SENT:1>q<QSL_RCVD:1>v<EOR><CALL:6>DL1ABC<QSL_SENT:1>I<QSL_RCVD:1>I<EOR>");
+  EXPECT_EQ(records("GQSL,EQSL"),
+            (std::vector<std::string>{"S|R", "Y|Y", "N|N", "Y|R", "Y|R", "N|N"}));
   EXPECT_EQ(w->losses().count(ImportLosses::kUnreadable, "QSL_SENT"), 1);
   EXPECT_EQ(w->losses().count(ImportLosses::kUnreadable, "QSL_RCVD"), 1);
 }
