@@ -107,7 +107,8 @@ void QSOIMPORT::runDbase() {
     if (const TABQSOIMPORTFILENAMES* names = fileNamesPage()) name = names->GETINPFILENAME();
   auto in = std::make_shared<table::WorkArea>();
   xbase::Error error;
-  if (in->tryUse(name, "__il", {.shared = false}, &error)) {
+  // Read only: the run changes nothing of the table it reads.
+  if (in->tryUse(name, "__il", {.shared = false, .readOnly = true}, &error)) {
     input_ = in;
   } else {
     gui::messageBox(this, "Cannot open " + name + "\n\n" + tableErrorText(error), "Error",

@@ -87,7 +87,7 @@ void TABQSOIMPORTDBFNAMES::SETDBFFILE(const std::string& file) {
   {
     table::WorkArea area;
     xbase::Error error;
-    if (area.tryUse(file, {}, table::defaultOpenOptions(), &error))
+    if (area.tryUse(file, {}, {.shared = true, .readOnly = true}, &error))
       for (int i = 1; i <= area.fcount(); ++i) {
         const table::FieldDescriptor* d = area.fieldInfo(i);
         structure_.push_back({area.fieldName(i), d->type, int(d->width), d->decimals});

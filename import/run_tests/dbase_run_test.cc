@@ -215,6 +215,28 @@ TEST_F(DbaseRunTest, NumbersAndDatesOfOtherEnginesTypesAreImported) {
             (std::vector<std::string>{"DL1ZZX|2024-05-01|14|14.074000|20|100|3||2024-06-02"}));
 }
 
+TEST_F(DbaseRunTest, TheInputTableIsLeftAsItWas) {
+  // Another engine's table whose header counts one record fewer than the file holds.
+  table("other.dbf", {{"CALL", 'C', 10}}, {{Value("DL1ZZX")}, {Value("K1ZZV")}});
+  const auto bytes = [&] {
+    std::ifstream in(path("other.dbf"), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  {
+    std::fstream file(path("other.dbf"), std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(4);
+    file.put('\1');
+  }
+  const std::string before = bytes();
+  // Chosen on the mapping page, checked and read by the run: every record the file holds.
+  w->dbfPage()->SETDBFFILE(path("other.dbf"));
+  map({{"CALL", "Callsign"}});
+  expectComplete("2");
+  start();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(bytes(), before);
+}
+
 TEST_F(DbaseRunTest, ADefinitionFileReadBeforeTheTableIsChosenImportsThatTable) {
   // The saved pairings loaded first, then the table chosen, keeping them ("No").
   ASSERT_TRUE(table::createTable(
