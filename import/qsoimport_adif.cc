@@ -55,7 +55,7 @@ constexpr TagRow kTags[] = {{"CALL", LogField::kCallsign, Store::kCall},
                             {"QSO_DATE", LogField::kDatum, Store::kDate},
                             {"TIME_ON", LogField::kAzeit, Store::kTime},
                             {"TIME_OFF", LogField::kEzeit, Store::kTime},
-                            {"MODE", LogField::kMode, Store::kText},
+                            {"MODE", LogField::kMode, Store::kCapitals},
                             {"FREQ", LogField::kFreq, Store::kFreq},
                             {"RST_RCVD", LogField::kErpt, Store::kText},
                             {"RST_SENT", LogField::kGrpt, Store::kText},
@@ -247,8 +247,9 @@ void QSOIMPORT::storeAdifTag(const AdifTagRow* row, const std::string& tag,
       break;
     }
     case Store::kCapitals:
-      // The awards compare continents, DOKs and squares as the log holds them, in capitals: a
-      // square written "JO31ab" or "jo31ab", as other programs write it, is JO31AB.
+      // The awards compare modes, continents, DOKs and squares as the log holds them, in
+      // capitals: a square written "JO31ab" or "jo31ab", as other programs write it, is JO31AB,
+      // and a mode "ssb" is SSB, as it is with a submode.
       putText(row->field, xbase::UPPER(value), tag);
       break;
     case Store::kBand: {
@@ -348,7 +349,7 @@ void QSOIMPORT::runAdif() {
     for (std::size_t i = tags.size(); i-- > 0;) {
       // The mode of a QSO with a submode is written below, from both.
       if (submode.empty() || !rows[i] || rows[i]->field != LogField::kMode ||
-          rows[i]->store != Store::kText)
+          rows[i]->store == Store::kSubmode)
         storeAdifTag(rows[i], tags[i].name, tags[i].value);
     }
     if (!received.empty()) {
@@ -372,7 +373,7 @@ void QSOIMPORT::runAdif() {
       const std::string logMode = radio::logModeOf(modeText, submode);
       if (tooLong(outFields_.slot(out, LogField::kMode).info, logMode)) {
         losses_.add(ImportLosses::kCut, "SUBMODE", submode);
-        putValue(LogField::kMode, Value(modeText), "MODE");
+        putValue(LogField::kMode, Value(xbase::UPPER(modeText)), "MODE");
       } else {
         outPut(LogField::kMode, Value(logMode));
       }

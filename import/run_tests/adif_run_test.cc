@@ -124,6 +124,12 @@ TEST_F(AdifRunTest, TagsAreStoredByTheirRows) {
        "<CALL:6>DL1ABC<DOK:3>b01<EOR><CALL:6>DL1ABC<DOK:3>Z12<EOR>",
        "DOK",
        {"B01", "Z12"}},
+      {"modes in small letters, alone, with a submode, and with a submode too long for the log",
+       "<CALL:6>DL1ABC<MODE:3>ssb<EOR><CALL:6>DL1ABC<MODE:4>mfsk<SUBMODE:3>ft4<EOR>"
+       "<CALL:6>DL1ABC<MODE:4>mfsk<SUBMODE:12>olivia 8/250<EOR>"
+       "<CALL:6>DL1ABC<MODE:12>digitalvoice<SUBMODE:5>dstar<EOR>",
+       "MODE",
+       {"SSB", "FT4", "MFSK", "DSTAR"}},
       {"squares of four, six and eight characters in small letters, as other programs write "
        "them, in the capitals the square count compares",
        "<CALL:6>DL1ABC<GRIDSQUARE:6>JO31ab<EOR><CALL:6>DL1ABC<gridsquare:4>fn42<EOR>"
