@@ -19,8 +19,8 @@ namespace qsoimport {
 
 using xbase::Value;
 
-// How a tag is stored; the last three are read by the run itself (the serials joined to the
-// reports, the submode taken as the mode).
+// How a tag is stored; the last five are read by the run itself (the serials joined to the
+// reports, the submode taken as the mode, LoTW's two flags taken as the log's LoTW state).
 enum class Store {
   kText,
   kCall,
@@ -37,7 +37,9 @@ enum class Store {
   kRcvdQsl,
   kReceivedSerial,
   kSentSerial,
-  kSubmode
+  kSubmode,
+  kLotwReceived,
+  kLotwSent
 };
 
 struct AdifTagRow {
@@ -109,7 +111,9 @@ constexpr TagRow kTags[] = {{"CALL", LogField::kCallsign, Store::kCall},
                             {"AWARD15", awardField(15), Store::kText},
                             {"SRX", LogField::kErpt, Store::kReceivedSerial},
                             {"STX", LogField::kGrpt, Store::kSentSerial},
-                            {"SUBMODE", LogField::kMode, Store::kSubmode}};
+                            {"SUBMODE", LogField::kMode, Store::kSubmode},
+                            {"LOTW_QSL_RCVD", LogField::kLotwState, Store::kLotwReceived},
+                            {"LOTW_QSL_SENT", LogField::kLotwState, Store::kLotwSent}};
 
 // Every tag of every record is looked up: in a table of twice the rows, by a key of its length
 // and three of its characters (no loop over the name), which mostly tells the row before the
@@ -292,6 +296,8 @@ void QSOIMPORT::storeAdifTag(const AdifTagRow* row, const std::string& tag,
     case Store::kReceivedSerial:
     case Store::kSentSerial:
     case Store::kSubmode:
+    case Store::kLotwReceived:
+    case Store::kLotwSent:
       break;
     case Store::kDxcc: {
       // Entity 0 means "none" in ADIF and never stands for a country.
@@ -337,7 +343,7 @@ void QSOIMPORT::runAdif() {
     out.append();
     entity_ = {};
     rows.resize(tags.size());
-    std::string received, sent, submode;
+    std::string received, sent, submode, lotwReceived, lotwSent;
     // From the last tag to the first, so that the first of two tags of one name wins.
     for (std::size_t i = tags.size(); i-- > 0;) {
       const TagRow* row = rows[i] = tagRow(tags[i].name);
@@ -345,6 +351,9 @@ void QSOIMPORT::runAdif() {
       if (row->store == Store::kReceivedSerial) received = tags[i].value;
       if (row->store == Store::kSentSerial) sent = tags[i].value;
       if (row->store == Store::kSubmode) submode = xbase::ALLTRIM(tags[i].value);
+      if (row->store == Store::kLotwReceived)
+        lotwReceived = xbase::UPPER(xbase::ALLTRIM(tags[i].value));
+      if (row->store == Store::kLotwSent) lotwSent = xbase::UPPER(xbase::ALLTRIM(tags[i].value));
     }
     for (std::size_t i = tags.size(); i-- > 0;) {
       // The mode of a QSO with a submode is written below, from both.
@@ -377,6 +386,19 @@ void QSOIMPORT::runAdif() {
       } else {
         outPut(LogField::kMode, Value(logMode));
       }
+    }
+    // Other programs keep LoTW's answer in two flags, the log in one state: C confirmed (Y, or
+    // the older V), U uploaded. The log's own LOTWSTATE, when the record has it, is kept; a flag
+    // that gives no state (requested, queued) and is no "no" is named.
+    const bool confirmed = lotwReceived == "Y" || lotwReceived == "V", uploaded = lotwSent == "Y";
+    if (confirmed || uploaded) {
+      if (outBlank(LogField::kLotwState))
+        outPut(LogField::kLotwState, Value(std::string(confirmed ? "C" : "U")));
+    } else {
+      if (!lotwReceived.empty() && lotwReceived != "N")
+        losses_.add(ImportLosses::kDropped, "LOTW_QSL_RCVD", lotwReceived);
+      if (!lotwSent.empty() && lotwSent != "N")
+        losses_.add(ImportLosses::kDropped, "LOTW_QSL_SENT", lotwSent);
     }
     if (outBlank(LogField::kDxcc)) CALL_CHECK();
     constexpr LogField kEntityFields[] = {LogField::kItu, LogField::kWae, LogField::kCn,

@@ -130,6 +130,15 @@ TEST_F(AdifRunTest, TagsAreStoredByTheirRows) {
        "<CALL:6>DL1ABC<MODE:12>digitalvoice<SUBMODE:5>dstar<EOR>",
        "MODE",
        {"SSB", "FT4", "MFSK", "DSTAR"}},
+      {"LoTW's flags as other programs write them, in the log's one state; the log's own "
+       "LOTWSTATE wins",
+       "<CALL:6>DL1ABC<LOTW_QSL_RCVD:1>Y<LOTW_QSL_SENT:1>Y<EOR>"
+       "<CALL:6>DL1ABC<lotw_qsl_sent:1>y<LOTW_QSL_RCVD:1>N<EOR><CALL:6>DL1ABC<LOTW_QSL_RCVD:1>V<"
+       "EOR>"
+       "<CALL:6>DL1ABC<LOTW_QSL_RCVD:1>Y<LOTWSTATE:1>U<EOR>"
+       "<CALL:6>DL1ABC<LOTW_QSL_SENT:1>N<LOTW_QSL_RCVD:1>R<EOR>",
+       "LOTW_STATE",
+       {"C", "U", "C", "U", ""}},
       {"squares of four, six and eight characters in small letters, as other programs write "
        "them, in the capitals the square count compares",
        "<CALL:6>DL1ABC<GRIDSQUARE:6>JO31ab<EOR><CALL:6>DL1ABC<gridsquare:4>fn42<EOR>"
