@@ -379,15 +379,14 @@ void QSOIMPORT::processLine() {
 
   // Fields taken as the line holds them, by row.
   static constexpr std::pair<int, LogField> kPlain[] = {
-      {5, F::kMode},      {8, F::kErpt},     {9, F::kGrpt},     {10, F::kOpName},
-      {15, F::kDig},      {17, F::kSpez},    {19, F::kUsState}, {20, F::kUsCounty},
-      {21, F::kPwr},      {22, F::kRig},     {23, F::kTx},      {24, F::kAnt},
-      {28, F::kSatMode},  {29, F::kSatName}, {30, F::kQthRef},  {37, F::kQslType},
-      {39, F::kLotwState}};
+      {8, F::kErpt},     {9, F::kGrpt},     {10, F::kOpName},   {15, F::kDig},
+      {17, F::kSpez},    {19, F::kUsState}, {20, F::kUsCounty}, {21, F::kPwr},
+      {22, F::kRig},     {23, F::kTx},      {24, F::kAnt},      {28, F::kSatMode},
+      {29, F::kSatName}, {30, F::kQthRef},  {37, F::kQslType},  {39, F::kLotwState}};
   // In capitals, as the dBase import stores them: the DOK award and the district table know DOKs
-  // so, and a manager is a callsign.
+  // so, a manager is a callsign, and the awards and mode counts compare modes (ft8 is FT8).
   static constexpr std::pair<int, LogField> kCapitals[] = {
-      {12, F::kDok}, {13, F::kDistrict}, {27, F::kQslMgr}};
+      {5, F::kMode}, {12, F::kDok}, {13, F::kDistrict}, {27, F::kQslMgr}};
   const TABQSOIMPORTFORMATING* format = formatPage();
   const std::string take = format ? format->GETTAKEQRG() : std::string("QRG");
   for (const IncludedField& f : included_) {

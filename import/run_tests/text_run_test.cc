@@ -195,8 +195,8 @@ TEST_F(TextRunTest, FrequenciesInKilohertzAsSpreadsheetsWriteThem) {
 }
 
 TEST_F(TextRunTest, ReferencesAndQslStatesAsOtherProgramsWriteThem) {
-  // IOTA, locator, the received card and zones, tab-separated, as a contest logger exports them;
-  // the file's zones kept.
+  // IOTA, locator, the received card, zones and modes, tab-separated, as a contest logger exports
+  // them; the file's zones kept.
   define({{1, 1, 0},
           {16, 2, 0},
           {14, 3, 0},
@@ -204,20 +204,22 @@ TEST_F(TextRunTest, ReferencesAndQslStatesAsOtherProgramsWriteThem) {
           {34, 5, 0},
           {35, 6, 0},
           {12, 7, 0},
-          {27, 8, 0}});
+          {27, 8, 0},
+          {5, 9, 0}});
   dynamic_cast<gui::Button*>(w->fieldsPage()->control("CBDXCCOVERRIDE"))
       ->setCheckState(gui::BST_UNCHECKED);
   w->formatPage()->PUTDELIMITER("\t");
   write("in.csv",
-        "DL1ZZX\teu-005\tjo31ab\tR\t14\t28\ta01\tdl9zzz\nW9ZZQ\tNa-067\ten52\tyes\t4\t8\n"
-        "JA1ZZV\tAS-007\t\tN\t 25\t45\n");
+        "DL1ZZX\teu-005\tjo31ab\tR\t14\t28\ta01\tdl9zzz\tft8\n"
+        "W9ZZQ\tNa-067\ten52\tyes\t4\t8\t\t\tssb\nJA1ZZV\tAS-007\t\tN\t 25\t45\t\t\tCW\n");
   driver.expectMessageBox(
       {"QSO Import", "Values that could not be read, not imported:\n  EQSL: 1 (\"yes\")\n"});
   start();
   EXPECT_TRUE(driver.expectationsMet());
-  EXPECT_EQ(records("CALLSIGN,IOTA,LOCATOR,EQSL,ZONE,ITU,DOK,QSLMGR"),
-            (std::vector<std::string>{"DL1ZZX|EU005|JO31AB|R|14|28|A01|DL9ZZZ",
-                                      "W9ZZQ|NA067|EN52|N|04|08||", "JA1ZZV|AS007||N|25|45||"}));
+  EXPECT_EQ(
+      records("CALLSIGN,IOTA,LOCATOR,EQSL,ZONE,ITU,DOK,QSLMGR,MODE"),
+      (std::vector<std::string>{"DL1ZZX|EU005|JO31AB|R|14|28|A01|DL9ZZZ|FT8",
+                                "W9ZZQ|NA067|EN52|N|04|08|||SSB", "JA1ZZV|AS007||N|25|45|||CW"}));
 }
 
 TEST_F(TextRunTest, ASpreadsheetsUnicodeTextIsReadAsItsCharacters) {
