@@ -35,6 +35,7 @@ enum class Store {
   kNumber,
   kSentQsl,
   kRcvdQsl,
+  kQslRoute,
   kReceivedSerial,
   kSentSerial,
   kSubmode,
@@ -92,6 +93,7 @@ constexpr TagRow kTags[] = {{"CALL", LogField::kCallsign, Store::kCall},
                             {"HOMEQTH", LogField::kQthRef, Store::kText},
                             {"SPECIAL", LogField::kSpez, Store::kText},
                             {"QSLTYPE", LogField::kQslType, Store::kText},
+                            {"QSL_SENT_VIA", LogField::kQslType, Store::kQslRoute},
                             {"LOTWSTATE", LogField::kLotwState, Store::kText},
                             {"QSLRDATE", LogField::kQslRDate, Store::kDate},
                             {"AWARD1", awardField(1), Store::kText},
@@ -291,6 +293,16 @@ void QSOIMPORT::storeAdifTag(const AdifTagRow* row, const std::string& tag,
       if (state.empty() && !xbase::ALLTRIM(value).empty())
         losses_.add(ImportLosses::kUnreadable, tag, value);
       putText(row->field, state, tag);
+      break;
+    }
+    case Store::kQslRoute: {
+      // The route of the card sent: the log's D (direct) and E (electronic) are ADIF's; the
+      // bureau is the log's blank.
+      const std::string route = xbase::UPPER(xbase::ALLTRIM(value));
+      if (route == "D" || route == "E")
+        putText(row->field, route, tag);
+      else if (route != "B")
+        losses_.add(ImportLosses::kUnreadable, tag, value);
       break;
     }
     case Store::kReceivedSerial:

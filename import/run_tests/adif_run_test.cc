@@ -139,6 +139,11 @@ TEST_F(AdifRunTest, TagsAreStoredByTheirRows) {
        "<CALL:6>DL1ABC<LOTW_QSL_SENT:1>N<LOTW_QSL_RCVD:1>R<EOR>",
        "LOTW_STATE",
        {"C", "U", "C", "U", ""}},
+      {"the route of the card sent: direct, electronic, the bureau as the log's blank",
+       "<CALL:6>DL1ABC<QSL_SENT_VIA:1>D<EOR><CALL:6>DL1ABC<qsl_sent_via:1>e<EOR>"
+       "<CALL:6>DL1ABC<QSL_SENT_VIA:1>B<EOR>",
+       "QSLTYPE",
+       {"D", "E", ""}},
       {"squares of four, six and eight characters in small letters, as other programs write "
        "them, in the capitals the square count compares",
        "<CALL:6>DL1ABC<GRIDSQUARE:6>JO31ab<EOR><CALL:6>DL1ABC<gridsquare:4>fn42<EOR>"
