@@ -63,6 +63,7 @@ constexpr TagRow kTags[] = {{"CALL", LogField::kCallsign, Store::kCall},
                             {"RST_RCVD", LogField::kErpt, Store::kText},
                             {"RST_SENT", LogField::kGrpt, Store::kText},
                             {"DOK", LogField::kDok, Store::kCapitals},
+                            {"DARC_DOK", LogField::kDok, Store::kCapitals},  // ADIF's own name
                             {"DL_DISTRCT", LogField::kDistrict, Store::kText},
                             {"NAME", LogField::kOpName, Store::kText},
                             {"QTH", LogField::kOrt, Store::kText},

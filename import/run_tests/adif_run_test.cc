@@ -120,10 +120,12 @@ TEST_F(AdifRunTest, TagsAreStoredByTheirRows) {
        "<CALL:6>DL1ABC<QSL_SENT:1>R<QSL_RCVD:1>Y<RST_RCVD:2>57<IOTA:6>na-001<EOR>",
        "IOTA,POINTS,GQSL,EQSL,ERPT,GRPT",
        {"EU005|12|S|Y|599001|59012", "NA001||Y|R|57|"}},
-      {"a DOK in small letters, as some programs keep it, in the capitals the DOK award compares",
-       "<CALL:6>DL1ABC<DOK:3>b01<EOR><CALL:6>DL1ABC<DOK:3>Z12<EOR>",
+      {"a DOK in small letters, as some programs keep it, in the capitals the DOK award "
+       "compares; under ADIF's name for it too",
+       "<CALL:6>DL1ABC<DOK:3>b01<EOR><CALL:6>DL1ABC<DOK:3>Z12<EOR>"
+       "<CALL:6>DL1ABC<DARC_DOK:3>a01<EOR>",
        "DOK",
-       {"B01", "Z12"}},
+       {"B01", "Z12", "A01"}},
       {"modes in small letters, alone, with a submode, and with a submode too long for the log",
        "<CALL:6>DL1ABC<MODE:3>ssb<EOR><CALL:6>DL1ABC<MODE:4>mfsk<SUBMODE:3>ft4<EOR>"
        "<CALL:6>DL1ABC<MODE:4>mfsk<SUBMODE:12>olivia 8/250<EOR>"
