@@ -29,6 +29,9 @@ namespace {
 
 int activeRuns = 0;
 
+// How the list of what a run could not keep begins.
+constexpr std::string_view kLossReportHead = "QSO import into ";
+
 void closeRunHandle(int& handle) {
   if (handle != 0) ::close(handle);
   handle = 0;
@@ -286,12 +289,24 @@ void QSOIMPORT::reportComplete(int written, int skipped, bool readToEnd, std::st
   if (!losses_.empty()) {
     // The whole list goes beside the output table; the box shows it too, as far as it is read.
     std::string path = lossReportPath(outputFile_);
-    // Beside an input of the same name (log.txt imported into log.dbf) the list takes a name of
-    // its own instead of replacing it.
-    if (outputIsARunFile(path)) path.insert(path.size() - 4, "_import");
+    // Beside an input of the same name (log.txt imported into log.dbf), or a file that is no list
+    // of an earlier import (a contest log, a text export), the list takes a name of its own
+    // instead of replacing it.
+    const auto kept = [&](const std::string& name) {
+      if (outputIsARunFile(name)) return true;
+      std::ifstream earlier(name, std::ios::binary);
+      std::string head(kLossReportHead.size(), '\0');
+      earlier.read(head.data(), std::streamsize(head.size()));
+      return earlier.gcount() > 0 && head != kLossReportHead;
+    };
+    if (kept(path)) {
+      const std::string stem = path.substr(0, path.size() - 4) + "_import";
+      path = stem + ".txt";
+      for (int n = 2; kept(path) && n < 100; ++n) path = stem + std::to_string(n) + ".txt";
+    }
     const std::string list = losses_.text();
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << "QSO import into " << outputFile_ << "\n\n" << list;
+    file << kLossReportHead << outputFile_ << "\n\n" << list;
     file.close();
     text += "\n\nNot everything was imported as the input holds it.\n\n" + list;
     text += file ? "\nThis list is in " + path + "."

@@ -163,6 +163,22 @@ TEST_F(TextRunTest, TheEndBoxsListLeavesAnInputOfTheSameNameAlone) {
   std::ifstream in(path("log.txt"), std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
   EXPECT_EQ(records("CALLSIGN", "log.dbf"), (std::vector<std::string>{"DL1ZZX", "W9ZZQ"}));
+
+  // Nor another file of the output's name (a contest log beside contest.dbf); a list of an
+  // earlier import is replaced.
+  const std::string contest = "START-OF-LOG: 3.0\r\nQSO: 14000 CW 2024-05-01 0930\r\n";
+  write("contest.txt", contest);
+  input("log.txt");
+  w->fileNamesPage()->setEditText("SLEQSOIMPOUTPUTFILE", path("contest.dbf"));
+  for (int run = 0; run < 2; ++run) {
+    if (run > 0) driver.expectMessageBox({"Output File", "exists"}, gui::IDYES);
+    driver.expectMessageBox({"QSO Import", "This list is in " + path("contest_import.txt") + "."});
+    start();
+    EXPECT_TRUE(driver.expectationsMet());
+  }
+  in = std::ifstream(path("contest.txt"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), contest);
+  EXPECT_FALSE(std::ifstream(path("contest_import2.txt")));
 }
 
 TEST_F(TextRunTest, ATableChosenAsTextIsRefusedNotReadAsGarbage) {
