@@ -10,6 +10,7 @@
 #include "platform/ipc/dde_server.h"
 #include "platform/ipc/testing/advise_client.h"
 #include "platform/ipc/testing/dde_fixture.h"
+#include "platform/os/testing/time_scale.h"
 #include "platform/serial/testing/pty_pair.h"
 #include "platform/serial/velserial.h"
 #include "platform/xbase/class_registry.h"
@@ -169,7 +170,8 @@ TEST_F(SpotRotorTest, TheBearingServerTellsAListeningRotorProgram) {
   ASSERT_TRUE(winrotor.linked());
   PKTNEWDXCC& w = open(3, "  5");
   press(w, {false, true, false});
-  EXPECT_EQ(winrotor.log.await(3), (Log{"wrotor_az=5", "wrotor_az=185", "wrotor_az=5"}));
+  EXPECT_EQ(winrotor.log.await(3, os::testing::scaled(std::chrono::seconds(2))),
+            (Log{"wrotor_az=5", "wrotor_az=185", "wrotor_az=5"}));
   auto* server = shell->GETVELROTORSERVER().objectAs<BearingServer>();
   ASSERT_NE(server, nullptr);
   EXPECT_EQ(server->bearing, "5");

@@ -112,7 +112,8 @@ TEST_F(CatReadTest, CatReadFillsTheEntryWindowAndTheManualWindowFromAnIcom) {
   EXPECT_EQ(gui::focusWindow(), w.QSO_NAME_VAR);
   EXPECT_EQ(deliveries(),
             (Lines{"TRANSCEIVER PUTMODEVALUE 2", "TRANSCEIVER PUTQRGVALUE \"0014.07400\""}));
-  EXPECT_EQ(other.log.await(2), (Lines{"MODE=USB", "FREQUENCY=14.074"}));
+  EXPECT_EQ(other.log.await(2, os::testing::scaled(std::chrono::seconds(2))),
+            (Lines{"MODE=USB", "FREQUENCY=14.074"}));
 }
 
 // The operator logs another power than the station's (QRP for one contact): the rig's further

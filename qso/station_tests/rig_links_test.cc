@@ -5,6 +5,7 @@
 
 #include "platform/ipc/automation.h"
 #include "platform/ipc/testing/fake_programs.h"
+#include "platform/os/testing/time_scale.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "qso/entry/tests/entry_station_peers.h"
@@ -70,7 +71,8 @@ TEST_F(RigLinksTest, ARigctldReadingReachesTheEntryWindowAndTheServer) {
                     std::chrono::seconds(10));
   EXPECT_EQ(text(w.QSO_QRG_VAR), "145.000");
   EXPECT_EQ(text(w.QSO_MODE_VAR), "FM");
-  EXPECT_EQ(other.log.await(2), (Lines{"MODE=FM", "FREQUENCY=145.000"}));
+  EXPECT_EQ(other.log.await(2, os::testing::scaled(std::chrono::seconds(2))),
+            (Lines{"MODE=FM", "FREQUENCY=145.000"}));
 }
 
 TEST_F(RigLinksTest, ATrxManagerReadingReachesTheEntryWindowAndTheServer) {
@@ -85,7 +87,8 @@ TEST_F(RigLinksTest, ATrxManagerReadingReachesTheEntryWindowAndTheServer) {
   driver_.run([&] { shell->PUTCATREADCMD(xbase::Value("USB     ")); });
   EXPECT_EQ(text(w.QSO_QRG_VAR), "14.074");
   EXPECT_EQ(text(w.QSO_MODE_VAR), "USB");
-  EXPECT_EQ(other.log.await(2), (Lines{"MODE=USB", "FREQUENCY=14.074"}));
+  EXPECT_EQ(other.log.await(2, os::testing::scaled(std::chrono::seconds(2))),
+            (Lines{"MODE=USB", "FREQUENCY=14.074"}));
 }
 
 TEST_F(RigLinksTest, HamRadioDeluxeValuesReachTheEntryWindowAndTheServer) {
@@ -111,7 +114,8 @@ TEST_F(RigLinksTest, HamRadioDeluxeValuesReachTheEntryWindowAndTheServer) {
   });
   EXPECT_EQ(text(w.QSO_QRG_VAR), "7.030");
   EXPECT_EQ(text(w.QSO_MODE_VAR), "CW");
-  EXPECT_EQ(other.log.await(2), (Lines{"MODE=CW", "FREQUENCY=7.030"}));
+  EXPECT_EQ(other.log.await(2, os::testing::scaled(std::chrono::seconds(2))),
+            (Lines{"MODE=CW", "FREQUENCY=7.030"}));
 }
 
 }  // namespace

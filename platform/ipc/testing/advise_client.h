@@ -29,9 +29,10 @@ class SharedLog {
     std::lock_guard lock(mutex_);
     return lines_.size();
   }
-  // Waits (serving this thread's conversations) until `n` lines arrived or two seconds passed.
-  std::vector<std::string> await(std::size_t n) const {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  // Waits (serving this thread's conversations) until `n` lines arrived or `within` passed (a
+  // test gives it scaled by the test time scale, os/testing/time_scale.h).
+  std::vector<std::string> await(std::size_t n, std::chrono::milliseconds within) const {
+    const auto until = std::chrono::steady_clock::now() + within;
     while (size() < n && std::chrono::steady_clock::now() < until)
       ipc::pumpFor(std::chrono::milliseconds(5));
     return lines();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/waits.h"
+#include "platform/os/testing/time_scale.h"
 #include "platform/serial/serial.h"
 #include "platform/serial/testing/pty_pair.h"
 #include "platform/xbase/class_registry.h"
@@ -177,7 +178,8 @@ TEST_F(EntryCatTest, CatReadFillsTheFormFromTheTransceiverAndLeavesTheFocusWhere
   EXPECT_EQ(text(w.QSO_GRPT_VAR), "59");  // the typed report is replaced
   EXPECT_EQ(band(), 20);
   EXPECT_EQ(gui::focusWindow(), w.QSO_NAME_VAR);
-  EXPECT_EQ(other.log.await(2), (std::vector<std::string>{"MODE=USB", "FREQUENCY=14.074"}));
+  EXPECT_EQ(other.log.await(2, os::testing::scaled(std::chrono::seconds(2))),
+            (std::vector<std::string>{"MODE=USB", "FREQUENCY=14.074"}));
 }
 
 TEST_F(EntryCatTest, CatReadBeforeAnyFieldHadTheFocusAndWithoutALinkChangesNothing) {
@@ -357,7 +359,8 @@ TEST_F(EntryCatTest,
       "FREQUENCY=21.074", "MODE=FT8",        "FREQUENCY=14.195",
       "MODE=USB",         "FREQUENCY=7.050", "FREQUENCY=3.510",
       "FREQUENCY=18.100", "MODE=",           "FREQUENCY="};
-  EXPECT_EQ(other.log.await(expected.size()), expected);
+  EXPECT_EQ(other.log.await(expected.size(), os::testing::scaled(std::chrono::seconds(2))),
+            expected);
 }
 
 TEST_F(EntryCatTest, ASpotSetsTheBandPlanModeWhenAskedAndNeverPublishesIt) {
@@ -396,7 +399,8 @@ TEST_F(EntryCatTest, ASpotSetsTheBandPlanModeWhenAskedAndNeverPublishesIt) {
   }
   EXPECT_EQ(band(), 20);
   xbase::send(w, Symbol("PUTMODEVALUE"), {Value("FT8")});
-  EXPECT_EQ(other.log.await(1), std::vector<std::string>{"MODE=FT8"});
+  EXPECT_EQ(other.log.await(1, os::testing::scaled(std::chrono::seconds(2))),
+            std::vector<std::string>{"MODE=FT8"});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "framework/waits.h"
 #include "platform/ipc/peer.h"
 #include "platform/ipc/runtime_folder.h"
+#include "platform/os/testing/time_scale.h"
 #include "platform/serial/testing/pty_pair.h"
 #include "platform/xbase/object_model.h"
 #include "qso/entry/tests/entry_station_peers.h"
@@ -72,7 +73,8 @@ TEST_F(EntryRotorTest, AnArswinProgramGetsStopThenTheBearingInAConversationOfIts
   for (const BeamCase& c : cases) {
     SCOPED_TRACE(std::string("'") + c.beam + (c.longPath ? "' long" : "' short"));
     press(c.beam, c.longPath);
-    const std::vector<std::string> got = pokes.await(seen + 2);
+    const std::vector<std::string> got =
+        pokes.await(seen + 2, os::testing::scaled(std::chrono::seconds(2)));
     ASSERT_EQ(got.size(), seen + 2);
     EXPECT_EQ(got[seen], "AZIMUTH=ST:");
     EXPECT_EQ(got[seen + 1], std::string("AZIMUTH=GA:") + c.sent);
@@ -152,8 +154,9 @@ TEST_F(EntryRotorTest, SartekGetsATestAndHalfASecondLaterTheUnconvertedBearing) 
   waits.onWait([&](std::uint32_t ms) { pokes.add("wait " + std::to_string(ms)); });
   press(" 45°(225)", false);
   press(" 45°(225)", true);
-  EXPECT_EQ(pokes.await(6), (std::vector<std::string>{"TEST=", "wait 500", "SHORT=45",
-                                                      "TEST=", "wait 500", "LONG=45"}));
+  EXPECT_EQ(
+      pokes.await(6, os::testing::scaled(std::chrono::seconds(2))),
+      (std::vector<std::string>{"TEST=", "wait 500", "SHORT=45", "TEST=", "wait 500", "LONG=45"}));
   // The last client stays open until the window closes.
   EXPECT_TRUE(w.peers.lRotorLink);
   EXPECT_FALSE(w.peers.oRotorClient.isNil());
@@ -171,7 +174,7 @@ TEST_F(EntryRotorTest, AWinrotorTypeProgramReadsTheBearingFromTheShellsServer) {
   press(" 45°(225)", false);
   press(" 45°(225)", true);
   press("181°(  1)", true);
-  EXPECT_EQ(winrotor.log.await(3),
+  EXPECT_EQ(winrotor.log.await(3, os::testing::scaled(std::chrono::seconds(2))),
             (std::vector<std::string>{"wrotor_az=45", "wrotor_az=225", "wrotor_az=1"}));
   xbase::send(w, Symbol("RESETDDE"));
   press(" 90", false);  // no link: nothing stored or published
@@ -267,7 +270,8 @@ TEST_F(EntryRotorTest, WithoutABearingNoRotorTurns) {
     EXPECT_TRUE(w.peers.lShortPath);
   }
   press(" 45°(225)", false);  // pokes arrive in order: a blank press would have come first
-  EXPECT_EQ(pokes.await(2), (std::vector<std::string>{"AZIMUTH=ST:", "AZIMUTH=GA:45"}));
+  EXPECT_EQ(pokes.await(2, os::testing::scaled(std::chrono::seconds(2))),
+            (std::vector<std::string>{"AZIMUTH=ST:", "AZIMUTH=GA:45"}));
 
   // Nor on a serial controller: no bytes, no waits.
   settings::definitions().DEF_ROTOR_IF = 4;
