@@ -71,6 +71,14 @@ std::string written(serial::testing::PtyPair& pty) {
   return got;
 }
 
+// Until `n` bytes the transceiver wrote wait at the port: the terminal layer passes them on
+// after the write has returned, so a wait for the port to have read them starts only then.
+void awaitAtPort(const serial::testing::PtyPair& pty, std::size_t n) {
+  const auto until = os::testing::deadlineIn(10s);
+  while (pty.slavePending() < static_cast<int>(n) && Clock::now() < until)
+    std::this_thread::sleep_for(50us);
+}
+
 // Random bytes in which the answer ends of every family (0xFD, ';') and the CI-V preamble
 // come about once in `every` each.
 std::string junk(std::mt19937& random, std::size_t n, int every) {
@@ -239,7 +247,9 @@ TEST_F(CatPeerTest, JunkNeitherCrashesNorWedgesAnyFamily) {
     ASSERT_NE(c, nullptr);
     registerWindows(*c);
     // Sent by itself ...
-    f.pty.send(junk(random, 4000, 16));
+    const std::string noise = junk(random, 4000, 16);
+    f.pty.send(noise);
+    awaitAtPort(f.pty, noise.size());
     driver.waitUntil([&] { return c->port().receiverPending() == 0; }, 10s);
     driver.drain();
     EXPECT_LE(receivedCharacters().size(), kLongestKept);
