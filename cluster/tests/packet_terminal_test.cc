@@ -142,7 +142,7 @@ class PacketTerminalTest : public shell::testing::StationShellTest {
   void tncSends(PACKET& w, const std::string& bytes) {
     auto* port = dynamic_cast<PortStandIn*>(w.port());
     pty.send(bytes);
-    const auto until = std::chrono::steady_clock::now() + 1s;
+    const auto until = os::testing::deadlineIn(1s);
     while (port->port.inBufferCount() < int(bytes.size()) &&
            std::chrono::steady_clock::now() < until)
       std::this_thread::sleep_for(100us);
