@@ -737,10 +737,8 @@ TEST_F(PacketDdeTest, AQuietClusterLinkIsCheckedForLife) {
 
 TEST_F(PacketDdeTest, AClusterNobodyAnswersIsTriedAgainLater) {
   int port = 0;
-  {
-    testing::StubCluster gone({});
-    port = gone.port();
-  }
+  const int refusing = net::testing::holdRefusingPort(port);
+  ASSERT_GE(refusing, 0);
   useTelnetCluster(port);
   PACKETDDE* w = open();  // the attempt runs beside the GUI thread
   ASSERT_NE(w, nullptr);
@@ -749,6 +747,7 @@ TEST_F(PacketDdeTest, AClusterNobodyAnswersIsTriedAgainLater) {
   driver.advance(10000);  // the next attempt fails too, and waits longer
   driver.waitUntil([w] { return w->caption().find("30 s") != std::string::npos; }, 5000ms);
   ASSERT_TRUE(driver.close(*w));
+  ::close(refusing);
 }
 
 // The outside packet program of mode 2: topic "DX", whose item "DX" changes to each line sent.
