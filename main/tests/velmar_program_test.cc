@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/os/testing/scratch_folder.h"
+#include "platform/os/testing/time_scale.h"
 #include "shell/program_home.h"
 #include "shell/tests/fixture_files.h"
 
@@ -74,9 +75,10 @@ class VelmarProgramTest : public ::testing::Test {
     return pid;
   }
 
-  // The exit code, or -1 when the process has not ended within `timeout` (it is then killed).
+  // The exit code, or -1 when the process has not ended within `timeout` (scaled; it is then
+  // killed).
   static int wait(pid_t pid, std::chrono::milliseconds timeout = 30s) {
-    auto until = std::chrono::steady_clock::now() + timeout;
+    const auto until = os::testing::deadlineIn(timeout);
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
       if (std::chrono::steady_clock::now() > until) {
@@ -94,7 +96,7 @@ class VelmarProgramTest : public ::testing::Test {
   // Until a started copy holds the lock and listens for others (before its shell shows).
   void waitForTheFirstCopysSocket() const { waitForTheFirstCopysSocketIn(runtime()); }
   static void waitForTheFirstCopysSocketIn(const std::string& folder) {
-    auto until = std::chrono::steady_clock::now() + 30s;
+    const auto until = os::testing::deadlineIn(30s);
     while (!fs::exists(fs::path(folder) / "velmar.sock") &&
            std::chrono::steady_clock::now() < until)
       std::this_thread::sleep_for(20ms);
