@@ -19,6 +19,7 @@
 #include "platform/ipc/hub.h"
 #include "platform/ipc/testing/dde_fixture.h"
 #include "platform/ipc/testing/fake_programs.h"
+#include "platform/os/testing/time_scale.h"
 
 namespace {
 
@@ -51,9 +52,9 @@ class Tool {
     close(out_);
   }
 
-  // The next line of output, waiting at most five seconds; "" when none came.
+  // The next line of output, waiting at most five seconds (scaled); "" when none came.
   std::string line() {
-    auto deadline = std::chrono::steady_clock::now() + 5s;
+    const auto deadline = os::testing::deadlineIn(5s);
     for (;;) {
       if (auto nl = text_.find('\n'); nl != std::string::npos) {
         std::string l = text_.substr(0, nl);
@@ -64,10 +65,10 @@ class Tool {
     }
   }
 
-  // Serves this process's conversations until the tool ends (at most ten seconds); its exit
-  // status, -1 when it had to be killed.
+  // Serves this process's conversations until the tool ends (at most ten seconds, scaled); its
+  // exit status, -1 when it had to be killed.
   int finish() {
-    auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto deadline = os::testing::deadlineIn(10s);
     int status = 0;
     while (waitpid(pid_, &status, WNOHANG) == 0) {
       if (std::chrono::steady_clock::now() > deadline) return -1;
