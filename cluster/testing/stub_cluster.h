@@ -25,7 +25,10 @@ class StubCluster {
   using Session = std::vector<std::string>;
   static constexpr std::chrono::milliseconds kWait{5000};
 
-  explicit StubCluster(std::vector<Session> sessions) : sessions_(std::move(sessions)) {
+  // `wait` bounds each wait (a test gives kWait scaled by the test time scale,
+  // os/testing/time_scale.h).
+  explicit StubCluster(std::vector<Session> sessions, std::chrono::milliseconds wait = kWait)
+      : sessions_(std::move(sessions)), wait_(wait) {
     listener_ = net::testing::listenOnLoopback(port_);
     if (listener_ < 0) return;
     thread_ = std::thread([this] { serve(); });
@@ -48,9 +51,9 @@ class StubCluster {
   int dropped() const { return dropped_; }
 
  private:
-  // Waits at most kWait, in short slices so a stop is seen, for `fd` to be readable.
+  // Waits at most wait_, in short slices so a stop is seen, for `fd` to be readable.
   bool readable(int fd) const {
-    const auto end = std::chrono::steady_clock::now() + kWait;
+    const auto end = std::chrono::steady_clock::now() + wait_;
     while (!stop_ && std::chrono::steady_clock::now() < end) {
       pollfd p{fd, POLLIN, 0};
       if (::poll(&p, 1, 50) > 0) return true;
@@ -92,6 +95,7 @@ class StubCluster {
   }
 
   std::vector<Session> sessions_;
+  std::chrono::milliseconds wait_;
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_{false};

@@ -79,6 +79,11 @@ std::string ddeFileText(const std::string& path) {
   return s.str();
 }
 
+// The stand-in cluster's waits for a connection and a login, stretched for a loaded machine.
+std::chrono::milliseconds stubWait() {
+  return os::testing::scaled(testing::StubCluster::kWait);
+}
+
 // Bytes that arrived at the sockets the loop watches and were not read yet.
 int unreadBytes() {
   int total = 0;
@@ -332,13 +337,15 @@ TEST_F(PacketDdeTest, TheTelnetClusterLinesReachTheMonitorAndItReconnectsAfterAD
   const std::string a = ddeSpotLine("JA1A", "14025.0"), b = ddeSpotLine("JA1B", "14026.0"),
                     c = ddeSpotLine("JA1C", "14027.0"), d = ddeSpotLine("JA1D", "14028.0");
   const std::string overlong = "WX de DL2XYZ: " + std::string(2000, 'x') + "\r\n";
-  testing::StubCluster cluster({
-      {negotiation + "\r\nWelcome\r\nPlease enter your call: ",
-       a + a.substr(0, a.size() - 1) + "WWV de W1AW <18Z>:\0 SFI=150\n"s +
-           "To ALL de K1XX: hello\r\n" + overlong + b.substr(0, 30),
-       b.substr(30) + c.substr(0, c.size() - 2)},  // C without its end, then the drop
-      {"login:", d},
-  });
+  testing::StubCluster cluster(
+      {
+          {negotiation + "\r\nWelcome\r\nPlease enter your call: ",
+           a + a.substr(0, a.size() - 1) + "WWV de W1AW <18Z>:\0 SFI=150\n"s +
+               "To ALL de K1XX: hello\r\n" + overlong + b.substr(0, 30),
+           b.substr(30) + c.substr(0, c.size() - 2)},  // C without its end, then the drop
+          {"login:", d},
+      },
+      stubWait());
   ASSERT_NE(cluster.port(), 0);
   useTelnetCluster(cluster.port());
   settings::definitions().DEF_CALL = "DL1ABC";
@@ -404,7 +411,7 @@ TEST_F(PacketDdeTest, TheCutNoticeOfEveryConnectionKeepsTheMonitorsLimit) {
   for (int i = 0; i < 4; ++i)
     sessions.push_back(
         {"login: ", "WX de DL2XYZ: " + std::to_string(i) + std::string(2000, 'x') + "\r\n"});
-  testing::StubCluster cluster(sessions);
+  testing::StubCluster cluster(sessions, stubWait());
   ASSERT_NE(cluster.port(), 0);
   useTelnetCluster(cluster.port());
   settings::definitions().DEF_CALL = "DL1ZZX";
@@ -619,7 +626,7 @@ TEST_F(PacketDdeTest, ABurstOfThousandsOfSpotsLosesAndMergesNone) {
   constexpr int kSpots = 2000;
   std::string burst;
   for (int i = 0; i < kSpots; ++i) burst += ddeSpotLine(burstCall(i), "14025.0");
-  testing::StubCluster cluster({{"login: ", burst}});
+  testing::StubCluster cluster({{"login: ", burst}}, stubWait());
   ASSERT_NE(cluster.port(), 0);
   useTelnetCluster(cluster.port());
   settings::definitions().DEF_CALL = "DL1ZZX";
@@ -659,7 +666,8 @@ TEST_F(PacketDdeTest, SpotsThatFollowTheNodesPromptOnItsLineArrive) {
   // The last one beeped for, BEL before its line.
   testing::StubCluster cluster(
       {{"login: ", "Hello, this is GB7ZZZ\r\nDL1ZZX de GB7ZZZ 21-Dec-2026 0912Z dxspider >" + a +
-                       "DL1ZZX-4> " + b + "\a\a" + c}});
+                       "DL1ZZX-4> " + b + "\a\a" + c}},
+      stubWait());
   ASSERT_NE(cluster.port(), 0);
   useTelnetCluster(cluster.port());
   settings::definitions().DEF_CALL = "DL1ZZX";
@@ -680,7 +688,8 @@ TEST_F(PacketDdeTest, ANodeThatRefusesTheLoginIsNotAskedEveryTenSeconds) {
   testing::StubCluster cluster({{"login: ", refused},
                                 {"login: ", refused},
                                 {"login: ", ddeSpotLine("JA1ZZV", "14025.0")},
-                                {"login: ", refused}});
+                                {"login: ", refused}},
+                               stubWait());
   ASSERT_NE(cluster.port(), 0);
   useTelnetCluster(cluster.port());
   settings::definitions().DEF_CALL = "DL1ZZX";
@@ -706,7 +715,7 @@ TEST_F(PacketDdeTest, ANodeThatRefusesTheLoginIsNotAskedEveryTenSeconds) {
 // A node that says nothing for a while is asked whether it is still there, so a link that died
 // without a word (a router restarted) ends and is tried again instead of looking connected.
 TEST_F(PacketDdeTest, AQuietClusterLinkIsCheckedForLife) {
-  testing::StubCluster cluster({{"Welcome to the node\r\n"}});  // then it waits, silent
+  testing::StubCluster cluster({{"Welcome to the node\r\n"}}, stubWait());  // then it waits, silent
   ASSERT_NE(cluster.port(), 0);
   useTelnetCluster(cluster.port());
   PACKETDDE* w = open();
