@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/net/testing/http_stub.h"
+#include "platform/net/testing/loopback_listener.h"
 #include "platform/net/testing/tls_stub.h"
 #include "platform/net/url.h"
 
@@ -21,19 +22,6 @@ namespace {
 using testing::HttpStub;
 using testing::StubAnswer;
 using testing::StubRequest;
-
-// A port on 127.0.0.1 nobody listens on.
-int closedPort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof a;
-  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  ::close(fd);
-  return ntohs(a.sin_port);
-}
 
 TEST(UrlTest, ValuesAreEncodedAndAddressesKeepTheirScheme) {
   EXPECT_EQ(percentEncode("DL1ABC"), "DL1ABC");
@@ -127,8 +115,13 @@ TEST(HttpClientTest, FailuresGiveAnEmptyAnswer) {
   }
   HttpClient client("Velmar");
   client.connectTimeout = std::chrono::milliseconds(300);
-  EXPECT_EQ(client.fetch("http://127.0.0.1:" + std::to_string(closedPort()) + "/"), "");
+  // Nobody listens there, and no other test program running beside is given the port meanwhile.
+  int port = 0;
+  const int refusing = testing::holdRefusingPort(port);
+  ASSERT_GE(refusing, 0);
+  EXPECT_EQ(client.fetch("http://127.0.0.1:" + std::to_string(port) + "/"), "");
   EXPECT_TRUE(client.lastUnanswered());
+  ::close(refusing);
   EXPECT_EQ(client.fetch("file:///etc/passwd"), "");  // only http and https
 }
 
