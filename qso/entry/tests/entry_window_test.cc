@@ -142,6 +142,10 @@ TEST_F(EntryWindowTest, RotorInterfaceDecidesTheRotorButtons) {
     int rotor;
     bool enabled;
   };
+  // Ports that are nowhere: the default COM1 may well open, on a machine with its device, once
+  // another test of this program run has made the port class.
+  settings::definitions().DEF_BIGBOY_COM = settings::definitions().DEF_PROSISTEL_COM =
+      scratch_ / "no-such-port";
   for (const Case c : {Case{0, false}, Case{2, true}, Case{4, false}, Case{5, false}}) {
     SCOPED_TRACE(c.rotor);
     settings::definitions().DEF_ROTOR_IF = std::uint8_t(c.rotor);
