@@ -22,8 +22,10 @@
 #include "platform/gui/message_box.h"
 #include "platform/gui/owner_alignment.h"
 #include "platform/lang/texts.h"
+#include "platform/table/dbserver.h"
 #include "platform/table/notifications.h"
 #include "platform/xbase/class_registry.h"
+#include "platform/xbase/error.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "settings/settings.h"
@@ -97,6 +99,16 @@ QSONOTIZUPDATE::QSONOTIZUPDATE(gui::Window* owner, table::DbServer* server)
   static constexpr ShippedColumn kShipped[] = {{"Callsign", "CALLSIGN", 82},
                                                {"Qsotext", "QSOTEXT", 250}};
   setUpGrid(kShipped);
+  // An empty grid alone would read as "no notes" while they are all still on disk.
+  if (!server->used()) {
+    const xbase::Error* why = server->status();
+    const std::string reason = why && !why->description.empty() ? why->description : "";
+    gui::messageBox(this,
+                    lang::pick("Die QSO-Notizen (QSONOTIZ.DBF) können nicht geöffnet werden",
+                               "The QSO notes (QSONOTIZ.DBF) cannot be opened") +
+                        (reason.empty() ? std::string(".") : ": " + reason + "."),
+                    "VELMAR", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  }
 }
 
 QSONOTIZUPDATE::~QSONOTIZUPDATE() = default;

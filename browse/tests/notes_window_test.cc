@@ -4,6 +4,7 @@
 #include "browse/notes_window.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "browse/colour_dialog.h"
 #include "browse/search_box.h"
@@ -135,6 +136,35 @@ TEST_F(NotesWindowTest, AHeldTableDefersThePackAndSaysSoWithoutLosingAnything) {
   for (const grid::Row& row : second->grid()->rows()) EXPECT_NE(row.id, 4);
   ASSERT_TRUE(driver.close(*second));
   EXPECT_TRUE(driver.expectationsMet());
+}
+
+// Without its memo file (or with a damaged one) the notes table does not open: the operator is
+// told why instead of being shown an empty table, and the notes on disk stay as they were.
+TEST_F(NotesWindowTest, AMissingOrDamagedMemoFileIsToldNotShownAsNoNotes) {
+  const std::string memo = folder / "QSONOTIZ.fpt";
+  const std::string table = os::testing::ScratchFolder::readFile(folder / "QSONOTIZ.DBF");
+  const std::string memoBytes = os::testing::ScratchFolder::readFile(memo);
+  std::string zeroBlocks = memoBytes;
+  zeroBlocks[6] = zeroBlocks[7] = '\0';
+  struct Case {
+    const char* what;
+    std::optional<std::string> memo;  // nullopt: no memo file
+    const char* reason;
+  } cases[] = {{"missing", std::nullopt, "memo file missing"},
+               {"block size 0", zeroBlocks, "block size of 0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(memo);
+    if (c.memo) os::testing::ScratchFolder::writeFile(memo, *c.memo);
+    driver.expectMessageBox(BoxMatch{"VELMAR", c.reason});
+    auto w = open();
+    EXPECT_TRUE(driver.expectationsMet());
+    EXPECT_TRUE(w->grid()->rows().empty());
+    ASSERT_TRUE(driver.close(*w));
+    EXPECT_EQ(os::testing::ScratchFolder::readFile(folder / "QSONOTIZ.DBF"), table);
+  }
+  os::testing::ScratchFolder::writeFile(memo, memoBytes);
+  EXPECT_EQ(data::readQsoNote("F5AA"), "sked on 6 m");
 }
 
 TEST_F(NotesWindowTest, AMovedColumnAsksOnceAndTheLayoutIsUsedNextTime) {
