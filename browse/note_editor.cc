@@ -11,6 +11,7 @@
 #include "platform/gui/message_box.h"
 #include "platform/gui/owner_alignment.h"
 #include "platform/lang/texts.h"
+#include "platform/xbase/error.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "settings/config_file.h"
@@ -51,6 +52,15 @@ constexpr gui::LayoutSpec kLayout{.name = "le_notiz_vo",
 const gui::ListedLayouts kListedNoteEditor{&kLayout};
 
 constexpr std::size_t kCallWidth = 10;
+
+// Why the notes table cannot be opened at all (a missing or damaged memo file), "" when it opens:
+// a store or delete that failed is told with its real cause, not as another window's hold.
+std::string openFailure() {
+  data::QSONOTIZ notes;
+  if (notes.used()) return {};
+  const xbase::Error* why = notes.status();
+  return why && !why->description.empty() ? why->description : std::string("?");
+}
 
 }  // namespace note_editor
 }  // namespace
@@ -112,22 +122,31 @@ void QsoNoteText::save() {
         "VELMAR", gui::MB_OK | gui::MB_ICONEXCLAMATION);
     return;
   }
-  if (data::storeQsoNote(noteCall_, note) == data::NoteStore::kFailed)
+  if (data::storeQsoNote(noteCall_, note) == data::NoteStore::kFailed) {
+    const std::string why = note_editor::openFailure();
     gui::messageBox(&window_,
-                    lang::pick("Die QSO-Notiz konnte nicht gespeichert werden.",
-                               "The QSO note could not be saved."),
+                    lang::pick("Die QSO-Notiz konnte nicht gespeichert werden",
+                               "The QSO note could not be saved") +
+                        (why.empty() ? std::string(".") : ": " + why + "."),
                     "VELMAR", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  }
 }
 
 void QsoNoteText::remove() {
   if (xbase::TRIM(noteCall_).empty()) return;
   if (data::deleteQsoNote(noteCall_) == data::NoteDelete::kTableInUse) {
-    gui::messageBox(&window_,
-                    lang::pick("Die QSO-Notizen sind in einem anderen Fenster geöffnet. Die Notiz "
-                               "wurde nicht gelöscht.",
-                               "The QSO notes are open in another window. The note was not "
-                               "deleted."),
-                    "VELMAR", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+    const std::string why = note_editor::openFailure();
+    gui::messageBox(
+        &window_,
+        why.empty()
+            ? lang::pick("Die QSO-Notizen sind in einem anderen Fenster geöffnet. Die "
+                         "Notiz wurde nicht gelöscht.",
+                         "The QSO notes are open in another window. The note was not "
+                         "deleted.")
+            : lang::pick("Die QSO-Notizen können nicht geöffnet werden (" + why +
+                             "). Die Notiz wurde nicht gelöscht.",
+                         "The QSO notes cannot be opened (" + why + "). The note was not deleted."),
+        "VELMAR", gui::MB_OK | gui::MB_ICONEXCLAMATION);
     return;
   }
   if (auto* editor = dynamic_cast<gui::Edit*>(control(edit_))) editor->setText("");

@@ -3,6 +3,8 @@
 // says so and deletes nothing.
 #include "browse/note_editor.h"
 
+#include <filesystem>
+
 #include "browse/tests/browse_fixture.h"
 #include "framework/windows/dtawindow.h"
 #include "platform/gui/edit.h"
@@ -116,6 +118,28 @@ TEST_F(NoteEditorTest, DeleteWhileAnotherWindowHoldsTheTableSaysSoAndKeepsEveryt
   EXPECT_EQ(editor->editorText(), "QSL via bureau");
   EXPECT_EQ(noteRecords(), records({{"DL1ABC", false}, {"K1ZZ", false}}));
   EXPECT_TRUE(driver.expectationsMet());
+}
+
+// Without its memo file the notes table cannot be opened: save and delete say so with the
+// cause, not that another window holds the table, and the typed text stays.
+TEST_F(NoteEditorTest, AMissingMemoFileIsNamedAsTheCauseOfAFailedSaveOrDelete) {
+  editor->SET_TEXT("QSL via bureau", "K1ZZ");
+  const std::string memo = folder / "QSONOTIZ.fpt";
+  const std::string memoBytes = os::testing::ScratchFolder::readFile(memo);
+  std::filesystem::remove(memo);
+  driver.expectMessageBox(BoxMatch{"VELMAR", "cannot be opened (memo file missing"});
+  press("LE_PBDEL");
+  EXPECT_TRUE(driver.expectationsMet());
+  for (const gui::MessageBox& box : driver.messageBoxes())
+    EXPECT_EQ(box.text().find("another window"), std::string::npos) << box.text();
+  EXPECT_EQ(editor->editorText(), "QSL via bureau");
+  type("direct only");
+  driver.expectMessageBox(BoxMatch{"VELMAR", "could not be saved: memo file missing"});
+  press("LE_NOTIZ_PB");
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(editor->editorText(), "direct only");
+  os::testing::ScratchFolder::writeFile(memo, memoBytes);
+  EXPECT_EQ(data::readQsoNote("K1ZZ"), "QSL via bureau");
 }
 
 TEST_F(NoteEditorTest, ALongCallsignKeepsTenCharactersAndAnEmptyOneActsOnNothing) {
