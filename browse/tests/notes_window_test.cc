@@ -4,6 +4,7 @@
 #include "browse/notes_window.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "browse/colour_dialog.h"
@@ -12,6 +13,7 @@
 #include "framework/grid/column_layout.h"
 #include "platform/grid/column.h"
 #include "platform/grid/edit_control.h"
+#include "platform/gui/error_box.h"
 #include "platform/gui/test/driver.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/table_settings.h"
@@ -165,6 +167,53 @@ TEST_F(NotesWindowTest, AMissingOrDamagedMemoFileIsToldNotShownAsNoNotes) {
   }
   os::testing::ScratchFolder::writeFile(memo, memoBytes);
   EXPECT_EQ(data::readQsoNote("F5AA"), "sked on 6 m");
+}
+
+// One note whose memo pointer lies past the memo file's end (a cut copy, a crash of another
+// program): the operator is told once, the other notes are shown and the damaged one can be
+// found and deleted.
+TEST_F(NotesWindowTest, ADamagedNoteIsToldOnceAndTheOtherNotesAreShown) {
+  const std::string path = folder / "QSONOTIZ.DBF";
+  std::string table = os::testing::ScratchFolder::readFile(path);
+  const auto word = [&](std::size_t at) {
+    return std::size_t(static_cast<unsigned char>(table[at])) |
+           std::size_t(static_cast<unsigned char>(table[at + 1])) << 8;
+  };
+  const std::size_t headerSize = word(8), recordSize = word(10);
+  std::size_t fieldOffset = 1, width = 0;
+  for (std::size_t d = 32; table[d] != '\r'; d += 32) {
+    width = static_cast<unsigned char>(table[d + 16]);
+    if (table.compare(d, 7, "QSOTEXT") == 0) break;
+    fieldOffset += width;
+  }
+  const std::size_t pointer = headerSize + 3 * recordSize + fieldOffset;  // F5AA, the fourth
+  // A block far past the end, in the pointer's own form (digits, or a number in binary).
+  table.replace(
+      pointer, width,
+      width == 4 ? std::string("\xff\xff\xff\x00", 4) : std::string(width - 8, ' ') + "99999999");
+  os::testing::ScratchFolder::writeFile(path, table);
+
+  driver.expectMessageBox(BoxMatch{gui::kErrorBoxTitle, "beyond the end of the memo file"});
+  auto w = open();
+  framework::BRWBBROWSER& g = *w->grid();
+  g.refresh();  // a second page read tells nothing more
+  EXPECT_TRUE(driver.expectationsMet());
+  ASSERT_EQ(g.rows().size(), 5u);
+  const std::size_t text = g.positionOf(*g.findColumn(xbase::Symbol("QSOTEXT"))) - 1;
+  std::map<grid::RowId, std::string> shown;
+  for (const grid::Row& row : g.rows()) shown[row.id] = row.cells[text].text;
+  EXPECT_EQ(shown, (std::map<grid::RowId, std::string>{{1, "QSL via bureau"},
+                                                       {2, "contest station"},
+                                                       {3, "met in Friedrichshafen   "},
+                                                       {4, std::string(grid::kDamagedMemoText)},
+                                                       {5, "DOK A01"}}));
+  ASSERT_TRUE(g.goToRecord(4));
+  expectQuestion(1897);
+  w->PUSH_DELETE();
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(noteRecords().size(), 4u);
+  EXPECT_EQ(data::readQsoNote("DK2AB"), "DOK A01");
 }
 
 TEST_F(NotesWindowTest, AMovedColumnAsksOnceAndTheLayoutIsUsedNextTime) {

@@ -10,6 +10,7 @@
 #include "platform/table/dbserver.h"
 #include "platform/table/fieldspec.h"
 #include "platform/table/notifications.h"
+#include "platform/xbase/error_handler.h"
 #include "platform/xbase/object_model.h"
 
 namespace grid {
@@ -421,7 +422,17 @@ Row Grid::readRow(Row row) {
       cell.text.clear();
       continue;
     }
-    cell.value = column.value(*source_);
+    if (std::optional<xbase::Error> failed =
+            xbase::trapError([&] { cell.value = column.value(*source_); })) {
+      // One damaged memo must not keep every other row from view: its cell says so, and the
+      // operator is told once; any other error is raised as before.
+      if (failed->subsystem != "DBFMEMO") xbase::raiseError(std::move(*failed));
+      if (!damagedMemoTold_) {
+        damagedMemoTold_ = true;
+        xbase::raise(*failed);
+      }
+      cell.value = xbase::Value(std::string(kDamagedMemoText));
+    }
     if (cell.value.isString() && column.picture.empty())
       cell.text.assign(cell.value.asString());  // into the row's buffer, no new string
     else

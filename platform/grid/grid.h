@@ -33,6 +33,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/grid/column.h"
@@ -48,6 +49,9 @@ class DbServer;
 namespace grid {
 
 class ArrayServer;
+
+// What a cell shows for a memo its table cannot read (a damaged block pointer).
+inline constexpr std::string_view kDamagedMemoText = "<damaged memo>";
 
 using gui::WHEEL_DELTA;
 using gui::WM_MOUSEWHEEL;
@@ -398,8 +402,9 @@ class Grid : public gui::Control {
   int captionHeight_ = 0;
   double thumb_ = 0;
   bool variableRows_ = false;
-  int wheelRest_ = 0;    // wheel delta short of a notch
-  RowId announced_ = 0;  // the row the server's clients were last told of
+  bool damagedMemoTold_ = false;  // a damaged memo is told once, not at every page read
+  int wheelRest_ = 0;             // wheel delta short of a notch
+  RowId announced_ = 0;           // the row the server's clients were last told of
   std::pair<RowId, const Column*> selected_{0, nullptr};  // the cell of the last CELLSELECT
   std::shared_ptr<EditControl> editor_;
   gui::Font font_;
