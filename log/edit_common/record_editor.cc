@@ -135,6 +135,10 @@ void RecordEditor::PUSH_NOTIZ() {
   const Symbol notesClass(setup_.notesClass);
   table::DbServer* records = window_.server();
   if (!records || !xbase::isClassName(notesClass) || sideWindow(notes_)) return;
+  // The note is read first: one its memo file cannot give ends here, before an editor exists
+  // that would stay unseen with the command grey.
+  const std::string call = records->fieldGet(Value("CALLSIGN")).asString();
+  const std::string note = setup_.fillNotes ? data::readQsoNote(call) : std::string();
   gui::Window* shell = window_.owner();
   auto* notes = xbase::createInstance(notesClass, {shell ? Value::checked(*shell) : Value()})
                     .objectAs<gui::Window>();
@@ -142,9 +146,7 @@ void RecordEditor::PUSH_NOTIZ() {
   if (gui::Window* b = button("PUSH_NOTIZ")) b->disable();
   enableMenuItem("_LE_NOTIZ", false);
   notes_ = notes->handle();
-  const std::string call = records->fieldGet(Value("CALLSIGN")).asString();
-  if (setup_.fillNotes)
-    setup_.fillNotes(*notes, data::readQsoNote(call), call, !xbase::TRIM(call).empty());
+  if (setup_.fillNotes) setup_.fillNotes(*notes, note, call, !xbase::TRIM(call).empty());
   notes->show(gui::SW_SHOWNORMAL);
 }
 

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "browse/note_editor.h"
+#include "browse/tests/browse_fixture.h"
 #include "log/edit/tests/logedit_fixture.h"
 #include "platform/grid/edit_control.h"
+#include "platform/gui/error_box.h"
 #include "platform/gui/test/driver.h"
+#include "platform/os/testing/scratch_folder.h"
 #include "platform/table/notifications.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
@@ -103,6 +106,27 @@ TEST_F(LogEditShellTest, WhileTheNotesEditorIsOpenItsCommandsAreGrey) {
   EXPECT_EQ(driver.find(Symbol("LE_NOTIZ")), nullptr);
   EXPECT_TRUE(w->control("PUSH_NOTIZ")->isEnabled());
   EXPECT_TRUE(driver.chooseMenuItem(*w, Symbol("_LE_NOTIZ")));
+}
+
+// A note its memo file cannot give (the file cut after its header): the operator is told, no
+// editor is left behind unseen, and the command works again once the file is whole.
+TEST_F(LogEditShellTest, ANoteThatCannotBeReadLeavesTheNotesCommandUsable) {
+  browse::testing::makeNotesTable(folder, {{"DL1ABC", "sked on 6 m"}});
+  const std::string memo = folder / "QSONOTIZ.fpt";
+  const std::string whole = os::testing::ScratchFolder::readFile(memo);
+  os::testing::ScratchFolder::writeFile(memo, whole.substr(0, 512));
+  auto w = open();
+  w->server()->goTo(1);
+  driver.expectMessageBox({gui::kErrorBoxTitle, "beyond the end of the memo file"});
+  driver.chooseMenuItem(*w, Symbol("_LE_NOTIZ"));
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(driver.find(Symbol("LE_NOTIZ")), nullptr);
+  EXPECT_TRUE(w->control("PUSH_NOTIZ")->isEnabled());
+  os::testing::ScratchFolder::writeFile(memo, whole);
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("_LE_NOTIZ")));
+  auto* notes = dynamic_cast<browse::LE_NOTIZ*>(driver.find(Symbol("LE_NOTIZ")));
+  ASSERT_TRUE(notes);
+  EXPECT_EQ(xbase::TRIM(notes->noteCall()), "DL1ABC");
 }
 
 TEST_F(LogEditShellTest, AChangedColumnLayoutIsOfferedOnceAtClose) {
