@@ -69,6 +69,10 @@ struct ContactState {
   // The callbook page found data for the callsign (copied with F7, F8) and a DIG number (F9).
   bool lHasCdData = false;
   bool lHasDigData = false;
+  // With contest serial numbers: the serial-number file the sent report was last read from and
+  // the report read, so that a frequency of a band counted in another file can take its report.
+  std::string cContestReportFile;
+  std::string cContestReportRead;
 };
 
 // The list windows the window opened, each a child of the shell; NIL while none is open.

@@ -127,9 +127,28 @@ void publishMode(CALLINPUT& w) {
                 {Value(std::string("VELMAR_DATA")), Value(std::string("MODE"))});
 }
 
+void readSentReport(CALLINPUT& w, bool cw) {
+  const int band = radio::velBands().GETBAND(fieldText(w.QSO_QRG_VAR));
+  w.contact.cContestReportFile = contestNumberPath(band);
+  w.contact.cContestReportRead = readContestReport(band, cw);
+  setText(w.QSO_GRPT_VAR, w.contact.cContestReportRead);
+}
+
+void followContestBand(CALLINPUT& w) {
+  // A VHF/UHF contest counts each band in a file of its own, and a cleared form has no band
+  // until the rig or the operator gives the frequency: the number to send is the new band's.
+  // A report the operator changed stays.
+  if (!settings::definitions().DEF_QSONR || w.contact.cContestReportFile.empty()) return;
+  const int band = radio::velBands().GETBAND(fieldText(w.QSO_QRG_VAR));
+  if (contestNumberPath(band) == w.contact.cContestReportFile) return;
+  if (fieldText(w.QSO_GRPT_VAR) != w.contact.cContestReportRead) return;
+  readSentReport(w, isCwMode(w.aCwDigiModes, fieldText(w.QSO_MODE_VAR)));
+}
+
 void setBandFromFrequency(CALLINPUT& w) {
   if (QsoDataPage* page = w.dataPage())
     page->SETBAND(unsigned(radio::velBands().GETBAND(fieldText(w.QSO_QRG_VAR))));
+  followContestBand(w);
 }
 
 EntryTimeFields entryTimeFields(CALLINPUT& w) {
@@ -201,7 +220,7 @@ void CALLINPUT::MAKE_DEF(bool withTimes) {
   setText(QSO_ERPT_VAR,
           fieldDefault(d.DEF_SERP, fieldText(QSO_ERPT_VAR), cw ? d.DEF_VERPCW : d.DEF_VERP, 7));
   if (d.DEF_QSONR)
-    setText(QSO_GRPT_VAR, readContestReport(radio::velBands().GETBAND(fieldText(QSO_QRG_VAR)), cw));
+    readSentReport(*this, cw);
   else
     setText(QSO_GRPT_VAR,
             fieldDefault(d.DEF_SGRP, fieldText(QSO_GRPT_VAR), cw ? d.DEF_VGRPCW : d.DEF_VGRP, 7));
@@ -343,6 +362,7 @@ void leaveFrequency(CALLINPUT& w) {
   endTimeNow(w);
   const int band = radio::velBands().GETBAND(fieldText(w.QSO_QRG_VAR));
   if (QsoDataPage* page = w.dataPage()) page->SETBAND(unsigned(band));
+  followContestBand(w);
   if (band == 0) {
     gui::messageBeep(gui::MB_ICONEXCLAMATION);
     return;

@@ -30,8 +30,15 @@ std::string valueText(const xbase::Value& v);
 // Frequency and mode to the DDE topic, when the window serves it.
 void publishFrequency(CALLINPUT& w);
 void publishMode(CALLINPUT& w);
-// Page 1's band from the frequency field.
+// Page 1's band from the frequency field; with contest serial numbers the band's report too
+// (followContestBand).
 void setBandFromFrequency(CALLINPUT& w);
+// With contest serial numbers: the sent report from the serial-number file of the frequency
+// field's band, remembered with its file.
+void readSentReport(CALLINPUT& w, bool cw);
+// The sent report read again when the frequency field's band is counted in another file than
+// the report shown came from, unless the operator changed the report.
+void followContestBand(CALLINPUT& w);
 // The window's fields as its automatic times take them.
 EntryTimeFields entryTimeFields(CALLINPUT& w);
 // The end time to now, as leaving a field does.

@@ -327,6 +327,49 @@ TEST_F(EntryStationDayTest, TheSMeterLeavesAContestSerialNumberAlone) {
   EXPECT_EQ(folder.read("qsonr2.nbr"), "599013 ");
   EXPECT_EQ(w->QSO_GRPT_VAR->currentText(), "599013 ");
 }
+// In the VHF/UHF contest each band counts on its own, and the form is cleared to a blank
+// frequency that the rig fills in afterwards: the report to send follows the band of the
+// frequency that arrives, so the second contact on 2 m gives out 002, not 001 again; a report
+// the operator typed is kept.
+TEST_F(EntryStationDayTest, TheSerialToSendFollowsTheBandTheRigReportsAfterASave) {
+  driver.clock().set({2026, 12, 17, 14, 31, 5});
+  startProgram();
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_CONTST = d.DEF_QSONR = true;
+  d.DEF_CTPKT = "UKW";
+  d.DEF_SQRG = 0;
+  d.DEF_SMOD = 1;
+  d.DEF_VMOD = "USB";
+  CALLINPUT* w = &openEntry();
+  const auto rig = [&](const char* qrg) {
+    xbase::send(*w, Symbol("PUTQRGVALUE"), {xbase::Value(qrg), xbase::Value(false)});
+  };
+  rig("144.300");
+  EXPECT_EQ(w->QSO_GRPT_VAR->currentText(), "59001  ");
+  typeOver(w->QSO_CALL_VAR, "dl1zzx");
+  pressF4();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(folder.read("qsonr2.nbr"), "59002  ");
+  EXPECT_EQ(xbase::ALLTRIM(w->QSO_QRG_VAR->currentText()), "");
+  rig("144.300");
+  EXPECT_EQ(w->QSO_GRPT_VAR->currentText(), "59002  ");
+  rig("432.200");  // 70 cm: no contact there yet
+  EXPECT_EQ(w->QSO_GRPT_VAR->currentText(), "59001  ");
+  rig("144.300");
+  EXPECT_EQ(w->QSO_GRPT_VAR->currentText(), "59002  ");
+  typeOver(w->QSO_CALL_VAR, "ok1zzy");
+  pressF4();
+  EXPECT_TRUE(driver.expectationsMet());
+  expectLogged(logged(1), {{"CALLSIGN", "'DL1ZZX'"}, {"GRPT", "'59001'"}, {"BAND", "2"}}, 1);
+  expectLogged(logged(2), {{"CALLSIGN", "'OK1ZZY'"}, {"GRPT", "'59002'"}, {"BAND", "2"}}, 2);
+  EXPECT_EQ(folder.read("qsonr2.nbr"), "59003  ");
+  // A report typed over is the operator's: a reading of the rig leaves it.
+  rig("144.300");
+  typeOver(w->QSO_GRPT_VAR, "57123");
+  rig("432.200");
+  EXPECT_EQ(xbase::ALLTRIM(w->QSO_GRPT_VAR->currentText()), "57123");
+}
+
 // Asked at saving whether to correct an end time before the begin time, the operator types the
 // right one while the contact's end time follows the clock, and saves from the field: the clock
 // does not write over the typing.
