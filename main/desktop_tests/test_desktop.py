@@ -2746,5 +2746,190 @@ class LogEditor(ProgramCase):
                 if r["CALLSIGN"].strip() == "DL1ABC"]
 
 
+
+def qso_notes(folder):
+    """The QSO notes table's callsigns and texts, the deleted left out."""
+    return {r["CALLSIGN"].strip(): (r["QSOTEXT"] or "").replace("\r\n", "\n")
+            for r in table_fields(folder, "qsonotiz.dbf")[1]}
+
+
+class QsoNotes(EntryCase):
+    NOTE = "Sked Sundays 14.195"
+
+    def notes_page(self, run, call):
+        """The call typed and left, then the notes page by its key; its editor clicked."""
+        self.display.type(call)
+        self.display.key("Tab")
+        run.wait_focus("QSO_DATUM_VAR")
+        self.display.key("alt+8")
+        run.wait_for("the notes page for " + call,
+                     lambda ls: (t := run.window(name="TITEL2", lines=ls)) and t["visible"] and
+                     t["text"].strip() == call)
+        self.click_field(run, "QSO_NOTIZ_ED")
+
+    def test_a_note_typed_on_the_entry_page_is_stored_shown_again_and_listed(self):
+        run = self.started()
+        self.open_entry_by_keyboard(run)
+        self.notes_page(run, "DL1ABC")
+        self.assertEqual("", field(run, "QSO_NOTIZ_ED"))
+        self.display.type(self.NOTE)
+        run.wait_for("the note typed", lambda ls: field(run, "QSO_NOTIZ_ED", ls) == self.NOTE)
+        run.click_on(run.wait_usable("PBOK"))
+        run.wait_for("the note stored", lambda ls: qso_notes(self.folder).get("DL1ABC") ==
+                     self.NOTE)
+
+        # The QSO saved from the first page: the log holds it, the note is kept once.
+        self.display.key("alt+1")
+        self.click_field(run, "QSO_QRG_VAR")
+        self.display.type("14.195")
+        self.display.key("Tab")
+        run.wait_focus("QSO_MODE_VAR")
+        self.display.type("SSB")
+        self.display.key("F4")
+        self.saved(run)
+        self.assertEqual(["DL1ABC"], [r["CALLSIGN"].strip() for r in log_records(self.folder)])
+        self.assertEqual({"DL1ABC": self.NOTE}, qso_notes(self.folder))
+
+        # The next contact with the call shows the note; another call shows none.
+        self.notes_page(run, "DL1ABC")
+        self.assertEqual(self.NOTE, field(run, "QSO_NOTIZ_ED"))
+        if os.environ.get("VELMAR_SCREENSHOT_DIR"):
+            self.display.screenshot(
+                os.path.join(os.environ["VELMAR_SCREENSHOT_DIR"], "desktop-qso-notes.png"))
+        self.display.key("alt+1")
+        self.click_field(run, "QSO_CALL_VAR")
+        self.display.key("ctrl+a")
+        self.notes_page(run, "K1ABC")
+        self.assertEqual("", field(run, "QSO_NOTIZ_ED"))
+        self.display.key("alt+1")
+        self.click_field(run, "QSO_CALL_VAR")
+        self.display.key("ctrl+a", "BackSpace")
+        self.display.key("ctrl+F4")
+        run.wait_gone("the entry window", lambda ls: run.window("CALLINPUT", lines=ls))
+
+        # The notes editor of the menu lists it.
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Edit logfile"))
+        run.click_on(run.wait_menu("Edit QSO Notes"))
+        run.wait_window("QSONOTIZUPDATE")
+        run.wait_for("the note listed in the editor", lambda ls: any(
+            "DL1ABC" in "".join(l.get("cells", [])) for l in ls if l["kind"] == "window"))
+        self.display.key("ctrl+F4")
+        run.wait_gone("the notes editor", lambda ls: run.window("QSONOTIZUPDATE", lines=ls))
+        self.assertEqual({"DL1ABC": self.NOTE}, qso_notes(self.folder))
+        self.exit_program(run)
+
+
+
+def locator_centre(locator):
+    """The centre of a six-character locator's subsquare, degrees north and east."""
+    loc = locator.upper()
+    lon = (ord(loc[0]) - 65) * 20 - 180 + int(loc[2]) * 2 + (ord(loc[4]) - 65 + 0.5) / 12
+    lat = (ord(loc[1]) - 65) * 10 - 90 + int(loc[3]) + (ord(loc[5]) - 65 + 0.5) / 24
+    return lat, lon
+
+
+def km_between(a, b):
+    import math
+    (la1, lo1), (la2, lo2) = (tuple(map(math.radians, locator_centre(x))) for x in (a, b))
+    c = (math.sin(la1) * math.sin(la2) + math.cos(la1) * math.cos(la2) * math.cos(lo2 - lo1))
+    return 6371.0 * math.acos(max(-1.0, min(1.0, c)))
+
+
+class UhfContestLive(StationCase):
+    """A VHF contest evening: the rig on 2 m, serial numbers sent, the live window and the
+    number window beside the entry window."""
+    CONTACTS = (("DL1ABC", "JO31AB"), ("OK1XYZ", "JO70FB"), ("DL2XYZ", "JO31AC"))
+
+    def test_2m_contacts_with_serials_and_locators_score_their_distances(self):
+        run = self.started()
+        set_own_locator(self, run)
+        self.exit_program(run)
+        add_config_section(self.folder, "velmar_contest",
+                           {"contestmode": "YES", "contestAutoCalc": "YES",
+                            "contestpunkte": "UKW", "contestQSOnr": "YES"})
+        rig = start_rig(self, 144300000, "USB")
+        set_keys(self.folder, "velmar_cat", rig_keys(rig))
+        run = self.started()
+        run.click_on(run.wait_menu("Contest Evaluation"))
+        run.click_on(run.wait_menu("UKW Contest"))
+        run.wait_window("UKWEVAL")
+        self.assertEqual("0", field(run, "UKWQ2"))
+        self.open_entry_by_keyboard(run)
+        for number, (call, locator) in enumerate(self.CONTACTS, 1):
+            run.wait_for("the rig's 2 m frequency in the entry window",
+                         lambda ls: (q := field(run, "QSO_QRG_VAR", ls)) and
+                         float(q.replace(",", ".")) == 144.3)
+            self.display.type(call)
+            self.display.key("Tab")
+            run.wait_focus("QSO_DATUM_VAR")
+            self.click_field(run, "QSO_LOCATOR_VAR")
+            self.display.type(locator)
+            run.wait_for(f"the serial {number} to send",
+                         lambda ls: field(run, "QSO_GRPT_VAR", ls) == f"59{number:03d}")
+            self.display.key("F4")
+            self.saved(run)
+        records = log_records(self.folder)
+        self.assertEqual([c for c, _ in self.CONTACTS], [r["CALLSIGN"].strip() for r in records])
+        for r, (number, (call, locator)) in zip(records, enumerate(self.CONTACTS, 1)):
+            with self.subTest(call=call):
+                self.assertEqual(f"59{number:03d}", r["GRPT"].strip())
+                self.assertEqual(locator, r["LOCATOR"].strip())
+                self.assertEqual(2, int(r["BAND"]))
+                self.assertEqual("USB", r["MODE"].strip())
+                self.assertAlmostEqual(144.3, float(r["FREQ"]), places=4)
+                self.assertAlmostEqual(km_between(OWN_LOCATOR, locator), int(r["POINTS"]),
+                                       delta=2)
+        points = [int(r["POINTS"]) for r in records]
+        shown = {"UKWQ2": "3", "UKWMD2": str(max(points)), "UKWS2": "2",
+                 "UKWSUM2": str(sum(points)), "UKWAD2": str(sum(points) // 3), "UKWQ70": "0"}
+        run.wait_for(f"the VHF window showing {shown}", lambda ls: all(
+            field(run, k, ls) == v for k, v in shown.items()))
+
+        # The next contact on 2 m is offered the fourth serial, the one the band's file keeps.
+        run.wait_for("the serial 4 to send", lambda ls: field(run, "QSO_GRPT_VAR", ls) == "59004")
+        with open(find_file(self.folder, "qsonr2.nbr"), "rb") as f:
+            self.assertEqual(b"59004  ", f.read())
+        # The number window (its digits are painted, not told) opens beside it and takes SSB.
+        run.click_on(run.wait_menu("Contest Evaluation"))
+        run.click_on(run.wait_menu("Contest Number"))
+        run.wait_window("CONTESTNUMMER")
+        run.click_on(run.wait_window(name="SSBRB"))
+        run.wait_for("SSB chosen", lambda ls: run.window(name="SSBRB", lines=ls)["checked"])
+        # Leaving the empty callsign field started a fresh contact: with the rig's 2 m frequency
+        # back, the entry window offers the band's serial again.
+        run.wait_for("the serial 4 offered again",
+                     lambda ls: field(run, "QSO_GRPT_VAR", ls) == "59004" and
+                     field(run, "QSO_QRG_VAR", ls) == "144.300")
+        self.exit_program(run)
+
+
+
+class DokEditor(ProgramCase):
+    def test_a_dok_typed_into_a_new_record_is_stored(self):
+        run = self.started()
+        # A fresh program folder holds no DOK table: the editor makes it.
+        self.assertIsNone(find_file(self.folder, "DOK.DBF"))
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Edit logfile"))
+        run.click_on(run.wait_menu("Edit DOK"))
+        run.wait_window("DOKUPDATE")
+        self.display.key("alt+n")
+        run.wait_focus("DOK")
+        for text, next_field in (("z99", "DOK_NAME"), ("Testort", "DXCC"), ("dl", "DISTRICT"),
+                                 ("z", "FLAGS")):
+            self.display.type(text)
+            self.display.key("Tab")
+            run.wait_focus(next_field)
+        self.display.key("ctrl+F4")
+        run.wait_gone("the editor", lambda ls: run.window("DOKUPDATE", lines=ls))
+        rows = table_fields(self.folder, "DOK.DBF")[1]
+        (new,) = rows
+        self.assertEqual(("Testort", "DL", "Z"), (new["DOK_NAME"].strip(), new["DXCC"].strip(),
+                                                  new["DISTRICT"].strip()))
+        self.exit_program(run)
+
+
 if __name__ == "__main__":
     run_classes(sys.modules[__name__], sys.argv[1:])
+
