@@ -2930,6 +2930,37 @@ class DokEditor(ProgramCase):
         self.exit_program(run)
 
 
+
+class QslLabelRun(ProgramCase):
+    def test_the_cards_to_send_printed_as_labels_and_marked_are_booked_sent(self):
+        run = self.started()
+        qso = {"DATUM": "20240315", "BAND": "20", "MODE": "SSB", "FREQ": "14.195"}
+        merge_qsos(self, run, [
+            dict(qso, CALLSIGN="DL1ABC", AZEIT="12:00", DXCC="DL", GQSL="J"),
+            dict(qso, CALLSIGN="K1ABC", AZEIT="12:10", DXCC="K", GQSL="J"),
+            dict(qso, CALLSIGN="F5XYZ", AZEIT="12:20", DXCC="F", GQSL="N")])
+        run.click_on(run.wait_menu("QSL Management"))
+        run.click_on(run.wait_menu("Selection from all QSOs"))
+        run.wait_window("QSL_SELECTALL")
+        run.click_on(run.wait_menu("QSL print selection"))
+        run.click_on(run.wait_menu("All outgoing QSLs"))
+        run.wait_dialog("Open")
+        self.display.type("qsl_labels.rpt")
+        self.display.key("Return")
+        # The preview of the labels (two cards to send, the third QSO has none), closed as its
+        # window's close box does; the mark step follows.
+        run.wait_window("RPPREVIEW", text="VELMAR QSL Printing")
+        self.display.close_window("VELMAR QSL Printing")
+        run.wait_window("QSL_MARKQSO")
+        self.assertTrue(run.wait_window(name="ALLQSLPRINTEDRB")["checked"])
+        run.click_on(run.wait_window(name="OKPB"))
+        run.wait_gone("the mark dialog", lambda ls: run.window("QSL_MARKQSO", lines=ls))
+        self.display.key("ctrl+F4")  # the shell closes its active child
+        run.wait_gone("the QSL window", lambda ls: run.window("QSL_SELECTALL", lines=ls))
+        self.exit_program(run)
+        cards = {r["CALLSIGN"].strip(): r["GQSL"].strip() for r in log_records(self.folder)}
+        self.assertEqual({"DL1ABC": "S", "K1ABC": "S", "F5XYZ": "N"}, cards)
+
 if __name__ == "__main__":
     run_classes(sys.modules[__name__], sys.argv[1:])
 
