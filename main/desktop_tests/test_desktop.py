@@ -2961,6 +2961,50 @@ class QslLabelRun(ProgramCase):
         cards = {r["CALLSIGN"].strip(): r["GQSL"].strip() for r in log_records(self.folder)}
         self.assertEqual({"DL1ABC": "S", "K1ABC": "S", "F5XYZ": "N"}, cards)
 
+
+class WpxContestLive(StationCase):
+    """A WPX contest in CW on 20 m: serial numbers from 599001, prefixes counted once."""
+
+    def test_cw_contacts_get_serials_and_the_live_window_counts_prefixes(self):
+        run = self.started()
+        self.exit_program(run)
+        add_config_section(self.folder, "velmar_contest",
+                           {"contestmode": "YES", "contestAutoCalc": "YES",
+                            "contestpunkte": "WPX", "contestQSOnr": "YES"})
+        rig = start_rig(self, 14025000, "CW")
+        set_keys(self.folder, "velmar_cat", rig_keys(rig))
+        run = self.started()
+        run.click_on(run.wait_menu("Contest Evaluation"))
+        run.click_on(run.wait_menu("WPX Contest"))
+        run.wait_window("WPXEVAL")
+        self.open_entry_by_keyboard(run)
+        calls = ("K1ABC", "DL1ABC", "K1XYZ")
+        for number, call in enumerate(calls, 1):
+            run.wait_for("the rig's CW on 20 m in the entry window",
+                         lambda ls: (q := field(run, "QSO_QRG_VAR", ls)) and
+                         float(q.replace(",", ".")) == 14.025 and
+                         field(run, "QSO_MODE_VAR", ls) == "CW")
+            self.display.type(call)
+            self.display.key("Tab")
+            run.wait_focus("QSO_DATUM_VAR")
+            run.wait_for(f"the serial {number} to send",
+                         lambda ls: field(run, "QSO_GRPT_VAR", ls) == f"599{number:03d}")
+            self.display.key("F4")
+            self.saved(run)
+        records = log_records(self.folder)
+        self.assertEqual([(c, f"599{n:03d}", "CW", 20) for n, c in enumerate(calls, 1)],
+                         [(r["CALLSIGN"].strip(), r["GRPT"].strip(), r["MODE"].strip(),
+                           int(r["BAND"])) for r in records])
+        self.assertEqual(["K1", "DL1", "K1"], [r["WPX"].strip() for r in records])
+        # Three QSOs on 20 m, two prefixes: K1 once.
+        run.wait_for("the WPX window counting them", lambda ls: field(run, "WPXQ20", ls) == "3" and
+                     field(run, "WPXW20", ls) == "2" and field(run, "WPXQSUM", ls) == "3" and
+                     field(run, "WPXWSUM", ls) == "2")
+        with open(find_file(self.folder, "qsonr.nbr"), "rb") as f:
+            self.assertEqual(b"599004 ", f.read())
+        self.exit_program(run)
+
+
 if __name__ == "__main__":
     run_classes(sys.modules[__name__], sys.argv[1:])
 

@@ -69,9 +69,11 @@ struct ContactState {
   // The callbook page found data for the callsign (copied with F7, F8) and a DIG number (F9).
   bool lHasCdData = false;
   bool lHasDigData = false;
-  // With contest serial numbers: the serial-number file the sent report was last read from and
-  // the report read, so that a frequency of a band counted in another file can take its report.
+  // With contest serial numbers: the serial-number file (its name) the sent report was last
+  // read from, for a CW mode or not, and the report read; a frequency of a band counted in
+  // another file, or a mode that arrives later, can take its report then.
   std::string cContestReportFile;
+  bool lContestReportCw = false;
   std::string cContestReportRead;
 };
 

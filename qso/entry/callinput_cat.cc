@@ -50,6 +50,7 @@ void CALLINPUT::PUTMODEVALUE(const std::string& mode) {
   if (inOperatorsHands(QSO_MODE_VAR, mode)) return;
   setText(QSO_MODE_VAR, mode);
   publishMode(*this);
+  followContestReport(*this);
 }
 
 void CALLINPUT::PUTSMETERVALUE(const std::string& report) {

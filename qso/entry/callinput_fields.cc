@@ -27,6 +27,7 @@
 #include "radio/distance.h"
 #include "radio/locator.h"
 #include "radio/messages.h"
+#include "settings/qso_entry_layout.h"
 #include "settings/settings.h"
 
 namespace qso {
@@ -66,7 +67,10 @@ void clearWorked(CALLINPUT& w, int kind) {
 
 void modeReports(CALLINPUT& w) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
-  if (d.DEF_QSONR) return;
+  if (d.DEF_QSONR) {
+    followContestReport(w);
+    return;
+  }
   const bool cw = isCwMode(w.aCwDigiModes, fieldText(w.QSO_MODE_VAR));
   if (d.DEF_SERP == 1) setText(w.QSO_ERPT_VAR, cw ? d.DEF_VERPCW : d.DEF_VERP);
   if (d.DEF_SGRP == 1) setText(w.QSO_GRPT_VAR, cw ? d.DEF_VGRPCW : d.DEF_VGRP);
@@ -129,26 +133,31 @@ void publishMode(CALLINPUT& w) {
 
 void readSentReport(CALLINPUT& w, bool cw) {
   const int band = radio::velBands().GETBAND(fieldText(w.QSO_QRG_VAR));
-  w.contact.cContestReportFile = contestNumberPath(band);
+  w.contact.cContestReportFile = settings::GET_MEM_FILE(band);
+  w.contact.lContestReportCw = cw;
   w.contact.cContestReportRead = readContestReport(band, cw);
   setText(w.QSO_GRPT_VAR, w.contact.cContestReportRead);
 }
 
-void followContestBand(CALLINPUT& w) {
-  // A VHF/UHF contest counts each band in a file of its own, and a cleared form has no band
-  // until the rig or the operator gives the frequency: the number to send is the new band's.
-  // A report the operator changed stays.
+void followContestReport(CALLINPUT& w) {
+  // The form is made, and after a save cleared, before the rig tells frequency and mode: the
+  // report read then may be another band's (a VHF/UHF contest counts each band in a file of its
+  // own) or the first report of the wrong kind ("59001" where the rig then gives CW). A report
+  // the operator changed stays.
   if (!settings::definitions().DEF_QSONR || w.contact.cContestReportFile.empty()) return;
   const int band = radio::velBands().GETBAND(fieldText(w.QSO_QRG_VAR));
-  if (contestNumberPath(band) == w.contact.cContestReportFile) return;
+  const bool cw = isCwMode(w.aCwDigiModes, fieldText(w.QSO_MODE_VAR));
+  if (settings::GET_MEM_FILE(band) == w.contact.cContestReportFile &&
+      cw == w.contact.lContestReportCw)
+    return;
   if (fieldText(w.QSO_GRPT_VAR) != w.contact.cContestReportRead) return;
-  readSentReport(w, isCwMode(w.aCwDigiModes, fieldText(w.QSO_MODE_VAR)));
+  readSentReport(w, cw);
 }
 
 void setBandFromFrequency(CALLINPUT& w) {
   if (QsoDataPage* page = w.dataPage())
     page->SETBAND(unsigned(radio::velBands().GETBAND(fieldText(w.QSO_QRG_VAR))));
-  followContestBand(w);
+  followContestReport(w);
 }
 
 EntryTimeFields entryTimeFields(CALLINPUT& w) {
@@ -362,7 +371,7 @@ void leaveFrequency(CALLINPUT& w) {
   endTimeNow(w);
   const int band = radio::velBands().GETBAND(fieldText(w.QSO_QRG_VAR));
   if (QsoDataPage* page = w.dataPage()) page->SETBAND(unsigned(band));
-  followContestBand(w);
+  followContestReport(w);
   if (band == 0) {
     gui::messageBeep(gui::MB_ICONEXCLAMATION);
     return;

@@ -22,8 +22,8 @@ grid::Grid* pageGrid(CALLINPUT& w, int n);
 std::string fieldText(const gui::Edit* field);
 // The entry field at `position` of the entry-field list, from the layout's controls.
 gui::Edit* entryFieldAt(CALLINPUT& w, int position);
-// The mode's report presets, which act only where the source always writes its value, and not
-// while contest serial numbers run.
+// The mode's report presets, which act only where the source always writes its value; while
+// contest serial numbers run only the report to send follows the mode (followContestReport).
 void modeReports(CALLINPUT& w);
 // A text result of a call by name; "" for anything else.
 std::string valueText(const xbase::Value& v);
@@ -31,14 +31,15 @@ std::string valueText(const xbase::Value& v);
 void publishFrequency(CALLINPUT& w);
 void publishMode(CALLINPUT& w);
 // Page 1's band from the frequency field; with contest serial numbers the band's report too
-// (followContestBand).
+// (followContestReport).
 void setBandFromFrequency(CALLINPUT& w);
 // With contest serial numbers: the sent report from the serial-number file of the frequency
-// field's band, remembered with its file.
+// field's band, for the mode field's kind, remembered with its file and kind.
 void readSentReport(CALLINPUT& w, bool cw);
-// The sent report read again when the frequency field's band is counted in another file than
-// the report shown came from, unless the operator changed the report.
-void followContestBand(CALLINPUT& w);
+// The sent report read again when the frequency field's band is counted in another file, or the
+// mode field's kind (CW or not) is another, than the report shown was read for; unless the
+// operator changed the report.
+void followContestReport(CALLINPUT& w);
 // The window's fields as its automatic times take them.
 EntryTimeFields entryTimeFields(CALLINPUT& w);
 // The end time to now, as leaving a field does.

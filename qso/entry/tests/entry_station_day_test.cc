@@ -370,6 +370,36 @@ TEST_F(EntryStationDayTest, TheSerialToSendFollowsTheBandTheRigReportsAfterASave
   EXPECT_EQ(xbase::ALLTRIM(w->QSO_GRPT_VAR->currentText()), "57123");
 }
 
+// The entry window opens before the rig has told its mode: the first report of a CW contest is
+// the CW one once the rig (or the operator) gives CW, so the contest does not run on "59001" in
+// CW; with a count under way the file's report stays whatever the mode.
+TEST_F(EntryStationDayTest, TheFirstSerialTakesTheModeThatArrivesAfterTheWindowOpened) {
+  driver.clock().set({2026, 12, 17, 14, 31, 5});
+  startProgram();
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_CONTST = d.DEF_QSONR = true;
+  d.DEF_CTPKT = "WPX";
+  d.DEF_SQRG = d.DEF_SMOD = 0;
+  CALLINPUT* w = &openEntry();
+  EXPECT_EQ(w->QSO_GRPT_VAR->currentText(), "59001  ");
+  xbase::send(*w, Symbol("PUTQRGVALUE"), {xbase::Value("14.025"), xbase::Value(false)});
+  xbase::send(*w, Symbol("PUTMODEVALUE"), {xbase::Value("CW")});
+  EXPECT_EQ(w->QSO_GRPT_VAR->currentText(), "599001 ");
+  typeOver(w->QSO_CALL_VAR, "k1zzx");
+  typeOver(w->QSO_MODE_VAR, "SSB");  // typed by the operator
+  EXPECT_EQ(w->QSO_GRPT_VAR->currentText(), "59001  ");
+  typeOver(w->QSO_MODE_VAR, "CW");
+  EXPECT_EQ(w->QSO_GRPT_VAR->currentText(), "599001 ");
+  EXPECT_EQ(xbase::ALLTRIM(w->QSO_QRG_VAR->currentText()), "14.025");
+  pressF4();
+  EXPECT_TRUE(driver.expectationsMet());
+  expectLogged(logged(1), {{"CALLSIGN", "'K1ZZX'"}, {"GRPT", "'599001'"}, {"MODE", "'CW'"}}, 1);
+  EXPECT_EQ(folder.read("qsonr.nbr"), "599002 ");
+  // The count runs on in the file: another mode does not change the next number's form.
+  xbase::send(*w, Symbol("PUTMODEVALUE"), {xbase::Value("USB")});
+  EXPECT_EQ(w->QSO_GRPT_VAR->currentText(), "599002 ");
+}
+
 // Asked at saving whether to correct an end time before the begin time, the operator types the
 // right one while the contact's end time follows the clock, and saves from the field: the clock
 // does not write over the typing.
