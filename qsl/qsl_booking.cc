@@ -5,6 +5,7 @@
 
 #include "exchange/label_run.h"
 #include "platform/table/dbserver.h"
+#include "platform/table/notifications.h"
 #include "platform/xbase/strings.h"
 
 namespace qsl {
@@ -29,6 +30,27 @@ void bookPrintedUpTo(table::DbServer& log, table::DbServer& printed, const std::
     const std::uint32_t record = bookedRecord(log, printed, candidates, booked);
     if (record && log.goTo(record)) log.fieldPut(Value("GQSL"), Value(sent));
   });
+}
+
+void bookPrintedInView(table::DbServer& log, table::DbServer& printed, const std::string& callsign,
+                       const std::string& sent, const xbase::Value& viewOrder) {
+  const std::uint32_t at = log.recNo();
+  log.suspendNotification();
+  log.setOrder(Value(std::string("log1")));
+  const auto giveBack = [&] {
+    log.commit();
+    log.setOrder(viewOrder);
+    log.goTo(at);
+    log.resetNotification();
+    log.notify(table::kNotifyFileChange);
+  };
+  try {
+    bookPrintedUpTo(log, printed, callsign, sent);
+  } catch (...) {
+    giveBack();
+    throw;
+  }
+  giveBack();
 }
 
 }  // namespace qsl

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/xbase/value.h"
+
 namespace table {
 class DbServer;
 }
@@ -18,5 +20,11 @@ namespace qsl {
 // lacks is skipped.
 void bookPrintedUpTo(table::DbServer& log, table::DbServer& printed, const std::string& callsign,
                      const std::string& sent);
+
+// bookPrintedUpTo on the log of a window's view: the log is put in the order log1 with its
+// notices held, and given back after, also when a QSO another user holds locked stops the
+// booking: committed, in `viewOrder` (0: record order), on the record it was on, its windows told.
+void bookPrintedInView(table::DbServer& log, table::DbServer& printed, const std::string& callsign,
+                       const std::string& sent, const xbase::Value& viewOrder);
 
 }  // namespace qsl

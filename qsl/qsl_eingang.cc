@@ -303,29 +303,9 @@ void QSL_EINGANG::DISPLAYQSLIMAGE(const std::string& key) {
 void QSL_EINGANG::UPDATEGQSL(table::DbServer& sortTable) {
   table::DbServer* log = server();
   if (!log || !log->used() || !printedCarries(sortTable, QSLCALLSIGN)) return;
-  const std::uint32_t at = log->recNo();
   const Value order = log->orderInfo(table::DBOI_NAME);
-  log->suspendNotification();
-  log->setOrder(Value(std::string("log1")));
-  const std::string sent = outgoingLetter(CardState::kDone, language());
-  const auto giveBack = [&] {
-    log->commit();
-    if (order.isString() && !order.asString().empty())
-      log->setOrder(order);
-    else
-      log->setOrder(Value(0.0));
-    log->goTo(at);
-    log->resetNotification();
-    log->notify(table::kNotifyFileChange);
-  };
-  try {
-    bookPrintedUpTo(*log, sortTable, QSLCALLSIGN, sent);
-  } catch (...) {
-    // A QSO that another user holds locked stops the booking: the view comes back all the same.
-    giveBack();
-    throw;
-  }
-  giveBack();
+  bookPrintedInView(*log, sortTable, QSLCALLSIGN, outgoingLetter(CardState::kDone, language()),
+                    order.isString() && !order.asString().empty() ? order : Value(0.0));
 }
 
 bool QSL_EINGANG::queryClose() {

@@ -84,31 +84,11 @@ void QSL_SELECTALL::recordNotice(int code) {
 void QSL_SELECTALL::UPDATEGQSL(table::DbServer& sortTable, bool allQsos) {
   table::DbServer* log = server();
   if (!log || !log->used() || !printedCarries(sortTable, QSLCALLSIGN)) return;
-  const std::uint32_t at = log->recNo();
   const Value view = log->orderInfo(table::DBOI_NAME);
-  log->suspendNotification();
-  log->setOrder(Value(std::string("log1")));
-  const std::string sent = sentLetter();
-  const auto giveBack = [&] {
-    log->commit();
-    // The view's own index stays attached: back to its order rather than to a file another
-    // outgoing window may have rebuilt since.
-    if (allQsos || !view.isString() || view.asString().empty())
-      log->setOrder(Value(0.0));
-    else
-      log->setOrder(view);
-    log->goTo(at);
-    log->resetNotification();
-    log->notify(table::kNotifyFileChange);
-  };
-  try {
-    bookPrintedUpTo(*log, sortTable, QSLCALLSIGN, sent);
-  } catch (...) {
-    // A QSO that another user holds locked stops the booking: the view comes back all the same.
-    giveBack();
-    throw;
-  }
-  giveBack();
+  // The view's own index stays attached: back to its order rather than to a file another
+  // outgoing window may have rebuilt since.
+  bookPrintedInView(*log, sortTable, QSLCALLSIGN, sentLetter(),
+                    allQsos || !view.isString() || view.asString().empty() ? Value(0.0) : view);
 }
 
 }  // namespace qsl
