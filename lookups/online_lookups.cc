@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/gui/event_loop.h"
+#include "platform/xbase/clock.h"
 
 namespace lookups {
 namespace {
@@ -16,7 +17,12 @@ namespace {
 struct Outage {
   std::string reason;
   bool reported = false;
+  std::optional<xbase::Clock::TimePoint> seen;  // when a caller first found it, on its thread
 };
+
+// A server that gave no answer is left alone this long, then asked again: a link that dropped
+// (a router restarting, the Wi-Fi gone for a while) serves again without a restart.
+constexpr auto kOutageRetry = std::chrono::minutes(5);
 
 // Workers write, the GUI thread reads. Never destroyed: a worker may outlive main().
 struct Outages {
@@ -95,7 +101,17 @@ std::string OnlineLookups::outage() const {
   std::lock_guard<std::mutex> lock(outages().mutex);
   auto& all = outages().bySettings;
   auto it = all.find(settingsKey_);
-  return it == all.end() ? std::string() : it->second.reason;
+  if (it == all.end()) return {};
+  // Timed on the asking thread: the worker that noted the outage reads no clock.
+  const xbase::Clock::TimePoint now = xbase::clock().now();
+  Outage& o = it->second;
+  if (!o.seen) {
+    o.seen = now;
+  } else if (now - *o.seen >= kOutageRetry || now < *o.seen) {
+    all.erase(it);
+    return {};
+  }
+  return o.reason;
 }
 
 std::string OnlineLookups::takeOutageReport() const {

@@ -1,8 +1,8 @@
 // The online callbook asked beside the GUI thread, so nobody typing waits on the network. Each
 // engine runs at most one look-up at a time on a worker thread; a call asked meanwhile waits
 // behind it (only the newest), and the finished answer is posted to a window as a message. A
-// server that gave no answer is remembered for the session, per settings: it is not asked again
-// until the settings change, and it is reported once.
+// server that gave no answer is remembered per settings for five minutes from when it is next
+// asked for: it is not asked again in that time, and it is reported once.
 #pragma once
 
 #include <chrono>
@@ -44,7 +44,7 @@ class OnlineLookups {
   // Why this server gave no answer, the first time it is asked after the failure was noted; ""
   // otherwise. The one report of an outage belongs to whoever gets the text.
   std::string takeOutageReport() const;
-  // Why this server gave no answer this session; "" when it has not failed.
+  // Why this server gave no answer; "" when it has not failed or the pause after it is over.
   std::string outage() const;
 
   std::string hostAddress() const;

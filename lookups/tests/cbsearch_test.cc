@@ -15,6 +15,7 @@
 #include "lookups/online_lookups.h"
 #include "platform/net/testing/http_stub.h"
 #include "platform/xbase/class_registry.h"
+#include "platform/xbase/clock.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "settings/settings.h"
@@ -260,7 +261,9 @@ TEST_F(CbsearchTest, StartedLookUpsRunBesideTheCallerAndOnlyTheNewestCallIsAnswe
   EXPECT_FALSE(e.HASQRZDATA());
 }
 
-TEST_F(CbsearchTest, ASilentServerIsAskedAndReportedOnceUntilTheSettingsChange) {
+TEST_F(CbsearchTest, ASilentServerIsLeftAloneForFiveMinutesUnlessTheSettingsChange) {
+  xbase::FixedClock clock(xbase::LocalDateTime{2026, 12, 21, 18, 0, 0});
+  xbase::ClockGuard clockGuard(clock);
   HttpStub stub([](const StubRequest&) { return StubAnswer{"", true}; });
   OnlineBudgetGuard budget(std::chrono::milliseconds(300));
   settings::VEL_DEFINITIONS& d = settings::definitions();
@@ -278,13 +281,20 @@ TEST_F(CbsearchTest, ASilentServerIsAskedAndReportedOnceUntilTheSettingsChange) 
   EXPECT_EQ(why.find("s3cret"), std::string::npos);
   EXPECT_EQ(e.QRZOUTAGE(), "");  // told once
 
-  // Remembered for the session: neither this engine nor a new one asks again.
+  // Remembered: neither this engine nor a new one asks again for five minutes.
   EXPECT_FALSE(e.STARTQRZ("DL1ABC", gui::kNoHandle, 0));
   CBSEARCH again;
   again.SEARCHQRZ("DL1ABC");
   EXPECT_FALSE(again.HASQRZDATA());
   EXPECT_EQ(again.QRZOUTAGE(), "");
+  clock.advance(std::chrono::minutes(4));
+  EXPECT_FALSE(e.STARTQRZ("DL1ABC", gui::kNoHandle, 0));
   EXPECT_EQ(stub.requests().size(), 1u);
+  // Then it is asked again, as a link that dropped may be back, and a new silence is told.
+  clock.advance(std::chrono::minutes(1));
+  ASSERT_TRUE(e.STARTQRZ("DL1ABC", gui::kNoHandle, 0));
+  ASSERT_TRUE(awaitOnline(e, "DL1ABC"));  // the stub still holds the first: silent again
+  EXPECT_NE(e.QRZOUTAGE(), "");
   // Other settings are tried afresh.
   d.DEF_CD_QRZ_PW = "other";
   CBSEARCH changed;
