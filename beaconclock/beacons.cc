@@ -71,10 +71,6 @@ int slotAt(int utcSeconds) {
   return utcSeconds % kCycleSeconds / 10 + 1;
 }
 
-bool slotStarts(int utcSeconds) {
-  return utcSeconds % kCycleSeconds % 10 == 0;
-}
-
 int beaconOnAir(int slot, int frequency) {
   const int beacon = slot - frequency;
   return beacon < 1 ? beacon + kBeaconCount : beacon;

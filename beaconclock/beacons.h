@@ -72,10 +72,8 @@ Shown shownNumbers(Path path);
 // `value` right-aligned in `width` characters (wider when it needs more).
 std::string rightAligned(long value, int width);
 
-// The slot (1 to 18) of the three-minute cycle at `utcSeconds` after midnight UTC, and whether
-// that second is the first of its slot.
+// The slot (1 to 18) of the three-minute cycle at `utcSeconds` after midnight UTC.
 int slotAt(int utcSeconds);
-bool slotStarts(int utcSeconds);
 // The beacon (1 to 18) on frequency `frequency` (0 = 14.100 ... 4 = 28.200) in slot `slot`.
 int beaconOnAir(int slot, int frequency);
 

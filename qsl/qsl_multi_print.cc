@@ -4,6 +4,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/os/folders.h"
 #include "platform/table/table_settings.h"
+#include "platform/xbase/on_unwind.h"
 #include "qsl/qsl_multiline.h"
 #include "qsl/qsl_print_selection.h"
 #include "qsl/qsl_window.h"
@@ -11,7 +12,7 @@
 namespace qsl {
 
 void QslWindow::printMultiLabels(QslSelection selection) {
-  const SelectionGuard guard(*this);
+  const xbase::OnUnwind guard([this] { closeSelection(); });
   QSOPERLABEL = 0;
   printAll_ = selection != QslSelection::kMarked;
   gui::create<QSLSELECTMULTILINE>(this)->show(gui::SW_SHOWNORMAL);
@@ -24,7 +25,7 @@ void QslWindow::printMultiLabels(QslSelection selection) {
 }
 
 void QslWindow::COPYQSLFORPRINT(const std::string& type) {
-  const SelectionGuard guard(*this);
+  const xbase::OnUnwind guard([this] { closeSelection(); });
   if (!selection_ || !selection_->used()) return;
   if (!holdsLabels(*selection_)) {
     closeSelection();

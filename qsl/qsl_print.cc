@@ -20,6 +20,7 @@
 #include "platform/table/work_area.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
+#include "platform/xbase/on_unwind.h"
 #include "platform/xbase/strings.h"
 #include "qsl/qsl_dialogs.h"
 #include "qsl/qsl_print_selection.h"
@@ -77,17 +78,10 @@ void QslWindow::closeSelection() {
   backToProgramFolder();
 }
 
-QslWindow::SelectionGuard::~SelectionGuard() {
-  if (std::uncaught_exceptions() == errors) return;
-  try {
-    window.closeSelection();
-  } catch (...) {
-    // The error under way is the one the operator is told of.
-  }
-}
-
 void QslWindow::printSelection(QslSelection selection, QslReport report) {
-  const SelectionGuard guard(*this);
+  // A command ended by a run-time error (a full disk, a damaged work table) closes the work
+  // tables as its end would, so that the window's next command can open them.
+  const xbase::OnUnwind guard([this] { closeSelection(); });
   if (openSelection(kSortTable)) {
     selection_->pack();
     copySelection(selection);
@@ -108,7 +102,7 @@ void QslWindow::printSelection(QslSelection selection, QslReport report) {
 }
 
 void QslWindow::printBlankLabels(bool multi) {
-  const SelectionGuard guard(*this);
+  const xbase::OnUnwind guard([this] { closeSelection(); });
   auto dialog = gui::create<QSLSELECTBLANKO>(this);
   dialog->show(gui::SW_SHOWNORMAL);
   // Closed without "&OK": nothing is printed and no table is emptied.
@@ -130,7 +124,7 @@ void QslWindow::printBlankLabels(bool multi) {
 }
 
 void QslWindow::exportSelection(QslSelection selection) {
-  const SelectionGuard guard(*this);
+  const xbase::OnUnwind guard([this] { closeSelection(); });
   static const Symbol kDialog("EDIT_MARK");
   if (openSelection(kAdifTable)) {
     selection_->pack();

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -207,15 +206,6 @@ class QslWindow : public framework::DTAWINDOW {
                  const std::string& source, table::DbServer& table, bool indexed);
   void markStep(const std::string* type);
   void closeSelection();
-  // Held by each print and export command: when a run-time error (a full disk, a damaged work
-  // table) ends the command halfway, the work tables are closed as the command's end would close
-  // them, so that the window's next command can open them again.
-  struct SelectionGuard {
-    explicit SelectionGuard(QslWindow& w) : window(w), errors(std::uncaught_exceptions()) {}
-    ~SelectionGuard();
-    QslWindow& window;
-    int errors;  // the errors under way when the command began
-  };
   // The marks of the view counted anew into the caption (the mark step keeps the count and the
   // caption true).
   void recountMarks();

@@ -81,8 +81,6 @@ TEST(Schedule, EachBeaconMovesUpOneFrequencyASlot) {
   EXPECT_EQ(slotAt(179), 18);
   EXPECT_EQ(slotAt(180), 1);
   EXPECT_EQ(slotAt(14 * 3600 + 40), 5);
-  EXPECT_TRUE(slotStarts(170));
-  EXPECT_FALSE(slotStarts(171));
 }
 
 TEST(Clock, UtcSecondsWrappedIntoTheDay) {

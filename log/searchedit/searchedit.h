@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <memory>
 #include <span>
 #include <string>
@@ -173,15 +172,6 @@ class SEARCHEDIT : public SEARCHEDIT_VO, public RecordEditor, public logsearch::
   // Opens the print copy empty and copies every result record, or the marked ones, into it.
   bool fillPrintCopy(bool all);
   void closePrintCopy();
-  // Held by each label run: when a run-time error (a full disk, a label table of another make)
-  // ends the run halfway, the print copy and the label table are closed as the run's end would
-  // close them, so that the next run can open them again.
-  struct PrintCopyGuard {
-    explicit PrintCopyGuard(SEARCHEDIT& w) : window(w), errors(std::uncaught_exceptions()) {}
-    ~PrintCopyGuard();
-    SEARCHEDIT& window;
-    int errors;  // the errors under way when the run began
-  };
   void markPrinted(bool all);
   ColumnFind columnFind() override;
 

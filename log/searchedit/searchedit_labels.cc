@@ -12,6 +12,7 @@
 #include "platform/table/notifications.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
+#include "platform/xbase/on_unwind.h"
 #include "platform/xbase/strings.h"
 #include "shell/winshell_reports.h"
 
@@ -64,17 +65,10 @@ void SEARCHEDIT::closePrintCopy() {
   shell::resetDefaultFolder();
 }
 
-SEARCHEDIT::PrintCopyGuard::~PrintCopyGuard() {
-  if (std::uncaught_exceptions() == errors) return;
-  try {
-    window.closePrintCopy();
-  } catch (...) {
-    // The error under way is the one the operator is told of.
-  }
-}
-
 void SEARCHEDIT::printLabels(bool all) {
-  const PrintCopyGuard guard(*this);
+  // A run ended by a run-time error (a full disk, a label table of another make) closes the
+  // print copy and the label table as its end would, so that the next run can open them.
+  const xbase::OnUnwind guard([this] { closePrintCopy(); });
   storePageEdits();
   if (fillPrintCopy(all) && qslSort_->lastRec() > 0) {
     DXCCQSLMGR(*qslSort_);
@@ -87,7 +81,7 @@ void SEARCHEDIT::printLabels(bool all) {
 }
 
 void SEARCHEDIT::printMultiLabels(bool all) {
-  const PrintCopyGuard guard(*this);
+  const xbase::OnUnwind guard([this] { closePrintCopy(); });
   storePageEdits();
   QSOPERLABEL = 0;
   lQslAllRecords_ = all;
@@ -97,7 +91,7 @@ void SEARCHEDIT::printMultiLabels(bool all) {
 }
 
 void SEARCHEDIT::COPYQSLFORPRINT() {
-  const PrintCopyGuard guard(*this);
+  const xbase::OnUnwind guard([this] { closePrintCopy(); });
   if (!qslSort_ || !qslSort_->used()) return;
   if (!qsl::holdsLabels(*qslSort_)) {
     closePrintCopy();
