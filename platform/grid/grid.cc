@@ -10,6 +10,7 @@
 #include "platform/table/dbserver.h"
 #include "platform/table/fieldspec.h"
 #include "platform/table/notifications.h"
+#include "platform/table/table_error.h"
 #include "platform/xbase/error_handler.h"
 #include "platform/xbase/object_model.h"
 
@@ -426,7 +427,7 @@ Row Grid::readRow(Row row) {
             xbase::trapError([&] { cell.value = column.value(*source_); })) {
       // One damaged memo must not keep every other row from view: its cell says so, and the
       // operator is told once; any other error is raised as before.
-      if (failed->subsystem != "DBFMEMO") xbase::raiseError(std::move(*failed));
+      if (failed->subsystem != table::kMemoSubsystem) xbase::raiseError(std::move(*failed));
       if (!damagedMemoTold_) {
         damagedMemoTold_ = true;
         xbase::raise(*failed);

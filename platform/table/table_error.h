@@ -8,6 +8,9 @@
 
 namespace table {
 
+// The subsystem of the memo files' errors: a caller may tell a damaged memo from other failures.
+inline constexpr char kMemoSubsystem[] = "DBFMEMO";
+
 // What a table error says. Fields left at their defaults stay empty or zero in the error.
 struct TableErrorInfo {
   xbase::ErrorKind kind = xbase::ErrorKind::kGeneric;

@@ -151,7 +151,7 @@ xbase::Value decodeField(const FieldDescriptor& f, const char* record, CodePage 
         raiseTableError({.kind = xbase::ErrorKind::kCorrupt,
                          .operation = "FIELD " + f.name,
                          .text = "damaged memo pointer: not a block number",
-                         .subsystem = "DBFMEMO"});
+                         .subsystem = kMemoSubsystem});
       if (*block == 0) return std::string();
       if (!memo)
         raiseTableError({.kind = xbase::ErrorKind::kReadFailed,
@@ -167,7 +167,7 @@ xbase::Value decodeField(const FieldDescriptor& f, const char* record, CodePage 
              .text = why.description.empty() ? "memo block unreadable" : why.description,
              .file = why.fileName,
              .osCode = why.osCode,
-             .subsystem = "DBFMEMO"});
+             .subsystem = kMemoSubsystem});
       }
       if (f.type == 'M') return textFromFile(*bytes, page);
       return std::move(*bytes);  // pictures and blobs stay bytes

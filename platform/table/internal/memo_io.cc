@@ -33,7 +33,7 @@ xbase::Error memoError(xbase::ErrorKind kind, std::string_view operation, const 
                      .text = std::move(description),
                      .file = path,
                      .osCode = osCode,
-                     .subsystem = "DBFMEMO"});
+                     .subsystem = kMemoSubsystem});
 }
 
 FileHandle openFile(const std::string& path, bool readOnly, xbase::Error* error) {
