@@ -415,6 +415,8 @@ TEST_F(LogMergeTest, ChoosingFirstEndsAsAppendingOneByOne) {
     const std::vector<std::string> expected = logRecords();
     writeLog(log);
     const MergeResult r = merge(folder / "SRC.DBF", options);
+    EXPECT_FALSE(r.refused);  // says which way a short run ended
+    EXPECT_FALSE(r.failed);
     EXPECT_EQ(r.appended + log.size(), expected.size());
     EXPECT_EQ(logRecords(), expected);
   }
