@@ -340,6 +340,8 @@ class EntryReopened(EntryCase):
     def test_the_window_opened_again_shows_as_at_its_first_opening(self):
         run = self.started()
         self.open_entry_by_mouse(run)
+        # The start's splash screen stays a while on a slow machine; it is no part of the view.
+        run.wait_gone("the splash screen", lambda ls: run.window("SPLASHSCREEN", lines=ls))
         fresh = entry_view(run)
         # A QSO half typed, another page looked at and the first one chosen again, then the
         # window closed with the callsign still there.
